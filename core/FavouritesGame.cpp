@@ -1,0 +1,29 @@
+// Favourites game: bets the twins, the numbers that came exactly twice among the 24 latest.
+#include "MainWindow.h"
+
+namespace zandolor {
+
+void TForm1::Button5Click() {
+    auto& count = st.FavoritenZaehler;
+    count.fill(0);
+    for (std::size_t i = 1; i <= 24; ++i) {
+        const std::int32_t v = st.PermanenzFavoriten[i];
+        if (isTableNumber(v)) count[static_cast<std::size_t>(v)] += 1;
+    }
+    for (std::int32_t& c : count)
+        if (c == 1) c = 0;
+    for (std::int32_t& c : count)
+        if (c > 2) c = 0;
+    std::int32_t sum = 0;
+    for (std::int32_t c : count) sum += c;
+    st.FavoritenSumme = sum;
+    if (st.FavoritenSumme > 9) Button43Click();
+}
+
+void TForm1::Button43Click() {
+    for (int n = 0; n < NumberCount; ++n)
+        if (st.FavoritenZaehler[static_cast<std::size_t>(n)] == 2) showCell(n);
+    st.FavoritenZaehler.fill(0);
+}
+
+}  // namespace zandolor

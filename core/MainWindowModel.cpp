@@ -1,0 +1,116 @@
+#include "MainWindowModel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "Numbers.h"
+
+namespace zandolor {
+
+namespace {
+
+constexpr std::array<std::string_view, ElementCount> kNames = {
+#define ZANDOLOR_NAME_ENTRY(name) #name,
+    ZANDOLOR_MAIN_WINDOW_ELEMENTS(ZANDOLOR_NAME_ENTRY)
+#undef ZANDOLOR_NAME_ENTRY
+};
+
+// Elements by label number; unused numbers stay at Edit1 and are rejected by labelElement.
+constexpr std::array<El, 121> makeLabelTable() {
+    std::array<El, 121> t{};
+    for (auto& e : t) e = El::Edit1;
+    for (int i = 0; i < ElementCount; ++i) {
+        std::string_view n = kNames[static_cast<std::size_t>(i)];
+        if (n.substr(0, 5) != "Label") continue;
+        int v = 0;
+        for (char c : n.substr(5)) v = v * 10 + (c - '0');
+        t[static_cast<std::size_t>(v)] = static_cast<El>(i);
+    }
+    return t;
+}
+constexpr std::array<El, 121> kLabels = makeLabelTable();
+
+struct Design {
+    El element;
+    std::string_view text;
+};
+
+// Captions and design texts of the main window.
+constexpr Design kDesignTexts[] = {
+    {El::Edit1, "00"},
+    {El::Button1, "OK"},
+    {El::Button2, "Vordergrund"},
+    {El::Button3, "Hintergrund"},
+    {El::Button4, "Reset"},
+    {El::Button43, "43 Zwillinge setzen"},
+    {El::CheckBox1, "Zandolor"},
+    {El::CheckBox2, "Fiktiven Verlust abwarten"},
+    {El::CheckBox3, "Restanten setzen"},
+    {El::CheckBox4, "Favoriten setzen"},
+    {El::Label1, "Eingabe"},
+    {El::Label16, "Einsatz Coup:"},
+    {El::Label24, "Gewinn:"},
+    {El::Label28, "Anfangssaldo:"},
+    {El::Label29, "Stücke"},
+    {El::Label30, "0"},
+    {El::Label32, "0"},
+    {El::Label33, "Stücke"},
+    {El::Label34, "Saldo Neu:"},
+    {El::Label35, "Stücke"},
+    {El::Label36, "0"},
+    {El::Label38, "Stücke"},
+    {El::Label39, "0"},
+    {El::Label80, "Label80"},
+    {El::Label98, "Coup:"},
+    {El::Label99, "--"},
+};
+
+}  // namespace
+
+std::string FontColour::text() const {
+    if (isDefault) return "default";
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", r, g, b);
+    return buf;
+}
+
+MainWindowModel::MainWindowModel() {
+    for (const Design& d : kDesignTexts) setText(d.element, d.text);
+    for (int k = 1; k <= 12; ++k) setText(columnSlot(k), "--");
+    for (int k = 1; k <= 7; ++k) setText(siebenerSlot(k), "--");
+    for (int n = 0; n < NumberCount; ++n) {
+        El cell = cellElement(n);
+        setText(cell, DecimalText(n));
+        setColour(cell, n == 0 ? Green : isRed(n) ? Red : Black);
+        El side = restantenLabel(n);
+        setText(side, nameOf(side));
+    }
+    setColour(El::Label98, Yellow);
+    setColour(El::Label99, Yellow);
+    setTicked(El::CheckBox1, true);
+}
+
+std::string_view MainWindowModel::nameOf(El e) { return kNames[static_cast<std::size_t>(e)]; }
+
+std::optional<El> MainWindowModel::byName(std::string_view name) {
+    auto it = std::find(kNames.begin(), kNames.end(), name);
+    if (it == kNames.end()) return std::nullopt;
+    return static_cast<El>(it - kNames.begin());
+}
+
+El labelElement(int n) {
+    if (n >= 1 && n <= 120) {
+        El e = kLabels[static_cast<std::size_t>(n)];
+        if (e != El::Edit1) return e;
+    }
+    throw std::out_of_range("no element Label" + std::to_string(n));
+}
+
+El restantenLabel(int n) {
+    if (n == 0) return El::Label79;
+    if (n <= 15) return kLabels[static_cast<std::size_t>(82 + n)];
+    return kLabels[static_cast<std::size_t>(84 + n)];
+}
+
+}  // namespace zandolor

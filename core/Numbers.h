@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zandolor {
+
+// The numbers of a single-zero table are 0 to 36; 37 marks an empty slot in every number array.
+inline constexpr std::int32_t KeineZahl = 37;
+inline constexpr int NumberCount = 37;
+
+constexpr bool isTableNumber(std::int32_t v) { return v >= 0 && v <= 36; }
+
+// The red pockets of the wheel.
+inline constexpr std::array<std::int32_t, 18> RoteZahlen = {1,  3,  5,  7,  9,  12, 14, 16, 18,
+                                                            19, 21, 23, 25, 27, 30, 32, 34, 36};
+
+constexpr bool isRed(std::int32_t v) {
+    for (std::int32_t r : RoteZahlen)
+        if (r == v) return true;
+    return false;
+}
+
+// Decimal text of a 32-bit value without leading zeros, with a minus sign when negative. Held
+// in place, so that showing a figure never allocates.
+class DecimalText {
+public:
+    explicit DecimalText(std::int32_t v) {
+        auto r = std::to_chars(buf_.data(), buf_.data() + buf_.size(), v);
+        len_ = static_cast<unsigned char>(r.ptr - buf_.data());
+    }
+    std::string_view view() const { return {buf_.data(), len_}; }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+
+private:
+    std::array<char, 12> buf_{};
+    unsigned char len_ = 0;
+};
+
+inline std::string decimalText(std::int32_t v) { return DecimalText(v).str(); }
+
+// The number 0 to 36 whose decimal text is exactly `text`, or -1 when no number has that text
+// ("05", " 5", "+5" and "--" are no number's text).
+constexpr int numberWithText(std::string_view text) {
+    if (text.empty() || text.size() > 2) return -1;
+    for (char c : text)
+        if (c < '0' || c > '9') return -1;
+    if (text.size() == 2 && text[0] == '0') return -1;
+    int v = 0;
+    for (char c : text) v = v * 10 + (c - '0');
+    return v <= 36 ? v : -1;
+}
+
+}  // namespace zandolor

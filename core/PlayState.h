@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "Numbers.h"
+
+namespace zandolor {
+
+// The one play state of a session: the four result histories, the bet list, the figures in
+// pieces and the games' own values. Every value starts at 0, as at process start; the start
+// sequence of the main window brings it into its starting condition. The bet grid
+// `Satzanzeige` is the visibility of the cells `Label40` to `Label76` of the window model.
+struct PlayState {
+    std::array<std::int32_t, 51> Permanenz{};
+    std::array<std::int32_t, 13> PermanenzAnzeige{};
+    std::array<std::int32_t, 81> PermanenzRestanten{};
+    std::array<std::int32_t, 51> PermanenzFavoriten{};
+
+    // Entry n is n when number n is bet on the coming spin, else KeineZahl.
+    std::array<std::int32_t, NumberCount> Satzliste{};
+
+    std::int32_t CoupZaehler = 0;     // "OK" commands since the start sequence
+    std::int32_t EinsatzCoup = 0;     // stake of the coming spin
+    std::int32_t Gewinn = 0;          // win of the spin just entered: 0 or 36
+    std::int32_t Gesamteinsatz = 0;   // stakes minus wins over every spin, never reset
+    std::int32_t Anfangssaldo = 0;    // starting balance
+    std::int32_t SaldoNeu = 0;        // current balance
+    std::int32_t FiktivEndsaldo = 0;  // bets are shown only while SaldoNeu is at or below it
+
+    // Distinct-run game: kept across spins, untouched by the start sequence and "Reset".
+    std::int32_t Satzsignal6 = 0;
+    std::int32_t Satzsignal7 = 0;
+    std::int32_t Satzsignal8 = 0;
+
+    // Sleepers game: 1 for every number among the 80 latest results, and their count.
+    std::array<std::int32_t, NumberCount> RestantenGefallen{};
+    std::int32_t RestantenSumme = 0;
+
+    // Favourites game: 2 for every twin among the 24 latest results, and the sum.
+    std::array<std::int32_t, NumberCount> FavoritenZaehler{};
+    std::int32_t FavoritenSumme = 0;
+};
+
+// Fills every entry of a history with KeineZahl.
+template <std::size_t N>
+void fillKeineZahl(std::array<std::int32_t, N>& history) {
+    history.fill(KeineZahl);
+}
+
+}  // namespace zandolor

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the given purpose needs, when any of them is missing.
+# Usage: scripts/install-deps.sh run|test
+# Works without a terminal or standard input (CI).
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation nlohmann-json3-dev)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev googletest libbenchmark-dev
+               nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool clang libclang-rt-14-dev)
+
+case "${1:-test}" in
+  run) wanted=("${run_packages[@]}") ;;
+  test) wanted=("${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q < /dev/null
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" < /dev/null
