@@ -10,12 +10,13 @@ void TForm1::Button5Click() {
         const std::int32_t v = st.PermanenzFavoriten[i];
         if (isTableNumber(v)) count[static_cast<std::size_t>(v)] += 1;
     }
-    for (std::int32_t& c : count)
-        if (c == 1) c = 0;
-    for (std::int32_t& c : count)
-        if (c > 2) c = 0;
+    // Numbers seen once, and numbers seen three times or more, are no twins: only the counters
+    // that read 2 stay.
     std::int32_t sum = 0;
-    for (std::int32_t c : count) sum += c;
+    for (std::int32_t& c : count) {
+        if (c != 2) c = 0;
+        sum += c;
+    }
     st.FavoritenSumme = sum;
     if (st.FavoritenSumme > 9) Button43Click();
 }

@@ -107,10 +107,11 @@ El labelElement(int n) {
     throw std::out_of_range("no element Label" + std::to_string(n));
 }
 
-El restantenLabel(int n) {
-    if (n == 0) return El::Label79;
-    if (n <= 15) return kLabels[static_cast<std::size_t>(82 + n)];
-    return kLabels[static_cast<std::size_t>(84 + n)];
-}
+// The typed accessors rely on these runs of consecutive elements.
+static_assert(static_cast<int>(El::Label76) - static_cast<int>(El::Label40) == 36);
+static_assert(static_cast<int>(El::Label23) - static_cast<int>(El::Label17) == 6);
+static_assert(static_cast<int>(El::Label13) - static_cast<int>(El::Label2) == 11);
+static_assert(static_cast<int>(El::Label97) - static_cast<int>(El::Label83) == 14);
+static_assert(static_cast<int>(El::Label120) - static_cast<int>(El::Label100) == 20);
 
 }  // namespace zandolor

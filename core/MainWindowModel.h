@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ElementText.h"
+
 namespace zandolor {
 
 // Every named element of the main window that the play logic or the front end reads or writes.
@@ -59,7 +61,7 @@ inline constexpr FontColour Green = FontColour::rgb(0, 128, 0);
 inline constexpr FontColour Yellow = FontColour::rgb(255, 255, 0);
 
 struct Element {
-    std::string text;
+    ElementText text;
     bool visible = true;
     FontColour colour;
     bool ticked = false;
@@ -75,8 +77,12 @@ public:
     Element& operator[](El e) { return elements_[static_cast<std::size_t>(e)]; }
     const Element& operator[](El e) const { return elements_[static_cast<std::size_t>(e)]; }
 
-    void setText(El e, std::string_view text) { (*this)[e].text.assign(text); }
-    const std::string& text(El e) const { return (*this)[e].text; }
+    // Most texts a spin writes are the ones already shown; those cost only the comparison.
+    void setText(El e, std::string_view text) {
+        ElementText& t = (*this)[e].text;
+        if (!t.equals(text)) t.assign(text);
+    }
+    std::string_view text(El e) const { return (*this)[e].text.view(); }
     void setVisible(El e, bool v) { (*this)[e].visible = v; }
     bool visible(El e) const { return (*this)[e].visible; }
     void setColour(El e, FontColour c) { (*this)[e].colour = c; }
@@ -105,6 +111,12 @@ inline El columnSlot(int k) { return static_cast<El>(static_cast<int>(El::Label2
 
 // The label of number n (0 to 36) in the sleepers' side column `Restantenanzeige`:
 // `Label79`, `Label83` to `Label97`, `Label100` to `Label120`.
-El restantenLabel(int n);
+inline El restantenLabel(int n) {
+    // Label79 and Label80 stand right before Label83 in the element list, Label98 and Label99
+    // right before Label100.
+    if (n == 0) return El::Label79;
+    if (n <= 15) return static_cast<El>(static_cast<int>(El::Label83) + n - 1);
+    return static_cast<El>(static_cast<int>(El::Label100) + n - 16);
+}
 
 }  // namespace zandolor

@@ -18,10 +18,14 @@ constexpr bool isTableNumber(std::int32_t v) { return v >= 0 && v <= 36; }
 inline constexpr std::array<std::int32_t, 18> RoteZahlen = {1,  3,  5,  7,  9,  12, 14, 16, 18,
                                                             19, 21, 23, 25, 27, 30, 32, 34, 36};
 
+constexpr std::uint64_t redMask() {
+    std::uint64_t m = 0;
+    for (std::int32_t r : RoteZahlen) m |= std::uint64_t{1} << r;
+    return m;
+}
+
 constexpr bool isRed(std::int32_t v) {
-    for (std::int32_t r : RoteZahlen)
-        if (r == v) return true;
-    return false;
+    return isTableNumber(v) && ((redMask() >> v) & 1u) != 0;
 }
 
 // Decimal text of a 32-bit value without leading zeros, with a minus sign when negative. Held
@@ -29,6 +33,12 @@ constexpr bool isRed(std::int32_t v) {
 class DecimalText {
 public:
     explicit DecimalText(std::int32_t v) {
+        if (v >= 0 && v < 100) {  // the table's numbers and the small figures
+            len_ = v < 10 ? 1 : 2;
+            buf_[0] = static_cast<char>(v < 10 ? '0' + v : '0' + v / 10);
+            buf_[1] = static_cast<char>('0' + v % 10);
+            return;
+        }
         auto r = std::to_chars(buf_.data(), buf_.data() + buf_.size(), v);
         len_ = static_cast<unsigned char>(r.ptr - buf_.data());
     }

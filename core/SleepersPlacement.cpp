@@ -13,7 +13,7 @@ void TForm1::Button40Click() {
         }
     }
     for (int n = 0; n < NumberCount; ++n)
-        if (ui.text(restantenLabel(n)) == "0") showCell(n);
+        if (ui[restantenLabel(n)].text == "0") showCell(n);
 }
 
 }  // namespace zandolor

@@ -13,10 +13,13 @@ void writeBetList(TForm1& f) {
 }  // namespace
 
 void TForm1::Button7Click() {
-    st.EinsatzCoup = 0;
-    for (int n = 0; n < NumberCount; ++n)
-        if (cellVisible(n)) ++st.EinsatzCoup;
-    writeBetList(*this);
+    std::int32_t stake = 0;
+    for (int n = 0; n < NumberCount; ++n) {
+        const bool bet = cellVisible(n);
+        stake += bet ? 1 : 0;
+        st.Satzliste[static_cast<std::size_t>(n)] = bet ? n : KeineZahl;
+    }
+    st.EinsatzCoup = stake;
     ui.setText(El::Label32, DecimalText(st.EinsatzCoup));
 }
 
