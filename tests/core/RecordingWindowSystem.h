@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,7 +15,7 @@ namespace zandolor::test {
 // A window system that records every request. A modal dialog runs `onModal` (if set) while it
 // is "open", the way a player would act in it, and then counts as closed.
 class RecordingWindowSystem : public WindowSystem {
-public:
+  public:
     std::vector<Dialog> modals;
     std::vector<Dialog> closed;
     std::vector<std::string> errors;
@@ -36,10 +39,14 @@ public:
     void setStayOnTop(bool on) override { stayOnTop.push_back(on); }
     std::string shortDateToday() override { return date; }
 
-private:
+    bool dialogOpen() const { return open_; }
+
+  private:
     bool open_ = false;
     Dialog current_ = Dialog::TForm2;
 };
+
+inline constexpr std::int32_t K = KeineZahl;
 
 // A started main window with its recording window system.
 struct Session {
@@ -53,15 +60,45 @@ struct Session {
         form.ui.setText(El::Edit1, text);
         form.Button1Click();
     }
-    void spins(std::initializer_list<int> results) {
+    void spins(const std::vector<int>& results) {
         for (int r : results) spin(std::to_string(r));
     }
+    void spins(std::initializer_list<int> results) { spins(std::vector<int>(results)); }
+
+    // Ticks exactly the given game check boxes (CheckBox1 "Zandolor", CheckBox3 "Restanten
+    // setzen", CheckBox4 "Favoriten setzen").
+    void games(bool zandolor, bool restanten, bool favoriten) {
+        form.ui.setTicked(El::CheckBox1, zandolor);
+        form.ui.setTicked(El::CheckBox3, restanten);
+        form.ui.setTicked(El::CheckBox4, favoriten);
+    }
+
     std::vector<int> visibleCells() const {
         std::vector<int> v;
         for (int n = 0; n < NumberCount; ++n)
             if (form.cellVisible(n)) v.push_back(n);
         return v;
     }
+    // The numbers that the bet list holds (entries other than KeineZahl), ascending.
+    std::vector<int> betList() const {
+        std::vector<int> v;
+        for (std::int32_t e : form.st.Satzliste)
+            if (e != KeineZahl) v.push_back(e);
+        return v;
+    }
+    // The texts of the seven `Siebenerliste` slots.
+    std::vector<std::string> siebenerliste() const {
+        std::vector<std::string> v;
+        for (int k = 1; k <= 7; ++k) v.emplace_back(form.ui.text(siebenerSlot(k)));
+        return v;
+    }
+    std::string text(El e) const { return std::string(form.ui.text(e)); }
 };
+
+// The first `count` entries of a history.
+template <std::size_t N>
+std::vector<std::int32_t> head(const std::array<std::int32_t, N>& h, std::size_t count) {
+    return std::vector<std::int32_t>(h.begin(), h.begin() + static_cast<std::ptrdiff_t>(count));
+}
 
 }  // namespace zandolor::test

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "IntegerConversion.h"
+#include "RecordingWindowSystem.h"
+
+namespace zandolor::test {
+namespace {
+
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+
+TEST(StakeCount, StakeAndBetListFollowTheVisibleCells) {
+    const std::vector<std::vector<int>> cases = {
+        {}, {0, 36}, {17}, {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                            13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                            26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}};
+    for (const auto& marked : cases) {
+        SCOPED_TRACE(::testing::PrintToString(marked));
+        Session s;
+        for (int n : marked) s.form.showCell(n);
+        s.form.Button7Click();
+        s.form.Button14Click();
+        EXPECT_EQ(s.form.st.EinsatzCoup, static_cast<std::int32_t>(marked.size()));
+        EXPECT_EQ(s.text(El::Label32), std::to_string(marked.size()));
+        for (int n = 0; n <= 36; ++n) {
+            const bool bet = std::find(marked.begin(), marked.end(), n) != marked.end();
+            EXPECT_EQ(s.form.st.Satzliste[static_cast<std::size_t>(n)], bet ? n : KeineZahl) << n;
+        }
+        EXPECT_EQ(s.visibleCells(), marked);  // the gate is open at 1000 <= 1000000
+    }
+}
+
+// 12, 5, 30, 7, 19 leave five numbers bet; the sixth result settles them.
+TEST(WinAndBalance, SettlesTheSixthSpinAgainstFiveMarks) {
+    const struct {
+        const char* result;
+        std::int32_t gewinn, saldo;
+    } cases[] = {
+        {"7", 36, 1031}, {"12", 36, 1031}, {"17", 0, 995}, {"0", 0, 995},    {"37", 0, 995},
+        {"40", 0, 995},  {"-1", 0, 995},   {"-7", 0, 995}, {"$7", 36, 1031},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        Session s;
+        s.spins({12, 5, 30, 7, 19});
+        ASSERT_EQ(s.form.st.EinsatzCoup, 5);
+        ASSERT_EQ(s.form.st.SaldoNeu, 1000);
+        s.spin(c.result);
+        EXPECT_EQ(s.form.st.Gewinn, c.gewinn);
+        EXPECT_EQ(s.text(El::Label39), std::to_string(c.gewinn));
+        EXPECT_EQ(s.form.st.Gesamteinsatz, 1000 - c.saldo);
+        EXPECT_EQ(s.form.st.SaldoNeu, c.saldo);
+        EXPECT_EQ(s.text(El::Label36), std::to_string(c.saldo));
+    }
+}
+
+TEST(WinAndBalance, ZeroIsPaidLikeAnyNumber) {
+    Session s;
+    s.spins({1, 2, 3, 0, 4});
+    ASSERT_TRUE(s.form.cellVisible(0));
+    ASSERT_EQ(s.form.st.Satzliste[0], 0);
+    s.spin("0");
+    EXPECT_EQ(s.form.st.Gewinn, 36);
+    EXPECT_EQ(s.form.st.SaldoNeu, 1031);
+}
+
+TEST(WinAndBalance, NoStakeNoChange) {
+    Session s;
+    s.form.ui.setTicked(El::CheckBox1, false);
+    s.spins({1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(s.form.st.Gesamteinsatz, 0);
+    EXPECT_EQ(s.text(El::Label36), "1000");
+}
+
+TEST(WinAndBalance, NothingIsPaidOnTheFirstSpin) {
+    Session s;
+    s.form.ui.setTicked(El::CheckBox1, false);
+    for (int n = 0; n <= 36; ++n) s.form.st.Satzliste[static_cast<std::size_t>(n)] = n;
+    s.spin("5");
+    EXPECT_EQ(s.form.st.Gewinn, 0);
+    EXPECT_EQ(s.text(El::Label39), "0");
+    // the same list on the second spin pays
+    for (int n = 0; n <= 36; ++n) s.form.st.Satzliste[static_cast<std::size_t>(n)] = n;
+    s.spin("5");
+    EXPECT_EQ(s.form.st.Gewinn, 36);
+    // a KeineZahl entry never pays, even for a typed 37
+    s.form.st.Satzliste.fill(KeineZahl);
+    s.spin("37");
+    EXPECT_EQ(s.form.st.Gewinn, 0);
+}
+
+// The fictitious-loss gate hides the marks while SaldoNeu > FiktivEndsaldo, but the stake and
+// the bet list keep them.
+TEST(FictitiousLossGate, OpenAtTheThresholdClosedOneAbove) {
+    for (const std::int32_t threshold : {1000, 999}) {
+        SCOPED_TRACE(threshold);
+        Session s;
+        s.form.st.FiktivEndsaldo = threshold;
+        s.spins({12, 5, 30, 7, 19});
+        EXPECT_EQ(s.form.st.EinsatzCoup, 5);
+        EXPECT_EQ(s.text(El::Label32), "5");
+        EXPECT_EQ(s.betList(), (std::vector<int>{5, 7, 12, 19, 30}));
+        if (threshold == 1000)
+            EXPECT_EQ(s.visibleCells(), (std::vector<int>{5, 7, 12, 19, 30}));
+        else
+            EXPECT_TRUE(s.visibleCells().empty());
+    }
+}
+
+TEST(FictitiousLossGate, HiddenBetsArePaidAndChargedUntilTheBalanceReachesTheThreshold) {
+    Session s;
+    s.form.st.FiktivEndsaldo = 990;
+    s.spins({1, 2, 3, 4, 5});
+    EXPECT_TRUE(s.visibleCells().empty());
+    s.spin("3");  // a hit on a hidden mark is paid in full
+    EXPECT_EQ(s.form.st.Gewinn, 36);
+    EXPECT_EQ(s.form.st.SaldoNeu, 1031);
+
+    Session t;
+    t.form.st.FiktivEndsaldo = 990;
+    t.spins({1, 2, 3, 4, 5, 6});  // miss: 995, still above
+    EXPECT_EQ(t.form.st.SaldoNeu, 995);
+    EXPECT_TRUE(t.visibleCells().empty());
+    EXPECT_EQ(t.form.st.EinsatzCoup, 6);
+    t.spin("7");  // miss: 989, the marks of this spin are shown
+    EXPECT_EQ(t.form.st.SaldoNeu, 989);
+    EXPECT_EQ(t.visibleCells(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(WinAndBalance, ANewStartingBalanceReBasesTheBalance) {
+    Session s;
+    s.form.ui.setTicked(El::CheckBox1, false);
+    s.form.st.Gesamteinsatz = 120;  // a net loss of 120 pieces so far
+    s.spin("3");
+    ASSERT_EQ(s.text(El::Label36), "880");
+    s.ws.onModal = [&](Dialog) {
+        s.form.Form2.Edit1 = "500";
+        s.form.Form2.Button1Click();
+    };
+    s.form.Anfangssaldoeingeben1Click();
+    EXPECT_EQ(s.form.st.SaldoNeu, 500);
+    EXPECT_EQ(s.text(El::Label36), "880");
+    s.spin("4");
+    EXPECT_EQ(s.text(El::Label36), "380");
+    EXPECT_EQ(s.form.st.SaldoNeu, 380);
+    EXPECT_EQ(s.form.st.Gesamteinsatz, 120);  // kept across "Reset" as well
+    s.form.Button4Click();
+    s.spin("5");
+    EXPECT_EQ(s.form.st.SaldoNeu, 380);
+}
+
+// Figures wrap around in 32 bits; the sanitizer build shows that no step overflows a signed
+// integer on the way.
+TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
+    const struct {
+        const char* start;
+        const char* result;  // after 12, 5, 30, 7, 19 (stake 5)
+        std::int32_t saldo;
+        const char* label;
+    } cases[] = {
+        {"2147483647", "7", Min + 30, "-2147483618"},
+        {"-2147483648", "17", Max - 4, "2147483643"},
+        {"$7FFFFFFF", "17", Max - 5, "2147483642"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        Session s;
+        s.ws.onModal = [&](Dialog) {
+            s.form.Form2.Edit1 = c.start;
+            s.form.Form2.Button1Click();
+        };
+        s.form.Anfangssaldoeingeben1Click();
+        s.form.st.FiktivEndsaldo = Max;  // keep the gate open
+        s.spins({12, 5, 30, 7, 19});
+        s.spin(c.result);
+        EXPECT_EQ(s.form.st.SaldoNeu, c.saldo);
+        EXPECT_EQ(s.text(El::Label36), c.label);
+        // a hit writes the wrapped balance into the dialog field, which converts back
+        if (s.form.st.Gewinn == 36) {
+            EXPECT_EQ(tryStrToInt(s.form.Form11.Edit1), c.saldo);
+        }
+    }
+
+    Session s;
+    s.form.st.Gesamteinsatz = Max;
+    s.form.st.CoupZaehler = Max;
+    s.spins({12, 5, 30, 7, 19});
+    EXPECT_EQ(s.form.st.CoupZaehler, Min + 4);
+    EXPECT_EQ(s.text(El::Label99), "-2147483644");
+    EXPECT_EQ(s.form.st.SaldoNeu, 1000 - Max);
+    s.spin("30");  // counter below 2: no win, and the stake wraps the total
+    EXPECT_EQ(s.form.st.Gewinn, 0);
+    EXPECT_EQ(s.form.st.Gesamteinsatz, Min + 4);
+}
+
+}  // namespace
+}  // namespace zandolor::test
