@@ -1,0 +1,128 @@
+#include "Replay.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "ReplaySession.h"
+#include "ScriptLine.h"
+#include "Snapshot.h"
+
+namespace zandolor::replay {
+
+namespace {
+
+constexpr const char* kProgram = "zandolor-replay";
+
+constexpr const char* kScriptUsage =
+    "Usage: zandolor-replay [SCRIPT]\n"
+    "\n"
+    "Plays a script of player actions through the play core, started as at program start,\n"
+    "and prints the whole state after each action as one JSON object per line. Reads SCRIPT,\n"
+    "or standard input when no file is named.\n"
+    "\n"
+    "Script lines (empty lines and lines starting with # are skipped):\n"
+    "  type TEXT           replace the text of the entry field Edit1 with TEXT\n"
+    "  ok                  \"OK\" on whatever Edit1 holds\n"
+    "  spin TEXT           type TEXT, then ok\n"
+    "  check N 1|0         tick or untick CheckBoxN, N from 1 to 4\n"
+    "  reset               \"Reset\"\n"
+    "  saldo TEXT          menu \"1. Anfangssaldo eingeben\", field TEXT, \"OK\"\n"
+    "  fiktiv TEXT         menu \"2. Fiktiven Verlust festlegen\", field TEXT, \"OK\"\n"
+    "  press43             \"43 Zwillinge setzen\"\n"
+    "  afterhit keep       answer \"Fiktiver Verlust\" after a hit with \"OK\" (the default)\n"
+    "  afterhit close      close that dialog with its close box\n"
+    "  afterhit type TEXT  type TEXT into that dialog and press \"OK\"\n"
+    "\n"
+    "Exit status: 0 when every line was an action; 2 when a line is not one (the lines before\n"
+    "it have been played) or an option is unknown; 1 when the script cannot be read.\n";
+
+void printUsage(std::ostream& out) {
+    out << kScriptUsage;
+    // The usage of further modes follows here.
+    out.flush();
+}
+
+int usageError(std::ostream& err, const std::string& what) {
+    err << kProgram << ": " << what << " (see --help)\n";
+    err.flush();
+    return kExitUsage;
+}
+
+// The mode named by the first argument; script mode when none is named.
+Mode* chooseMode(const std::vector<std::string>& args) {
+    // Further modes, chosen by their option as first argument, are added here, e.g.
+    //   if (!args.empty() && args.front() == "--permanence") return &runPermanenceMode;
+    (void)args;
+    return &runScriptMode;
+}
+
+int readFailure(std::ostream& err, const std::string& path, const std::string& reason) {
+    err << kProgram << ": cannot read script '" << path << "': " << reason << '\n';
+    err.flush();
+    return kExitFailure;
+}
+
+int playScriptFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return readFailure(err, path, "is a directory");
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open())
+        return readFailure(err, path, errno != 0 ? std::strerror(errno) : "cannot open");
+    const int status = playScript(file, out, err);
+    if (file.bad()) return readFailure(err, path, "read error");
+    return status;
+}
+
+}  // namespace
+
+int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
+    for (const std::string& a : args) {
+        if (a == "--help") {
+            printUsage(out);
+            return kExitOk;
+        }
+    }
+    return chooseMode(args)(args, in, out, err);
+}
+
+int runScriptMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    for (const std::string& a : args)
+        if (a.starts_with("--")) return usageError(err, "unknown option '" + a + "'");
+    if (args.size() > 1) return usageError(err, "more than one script named");
+    if (args.empty()) return playScript(in, out, err);
+    return playScriptFile(args.front(), out, err);
+}
+
+int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
+    ReplaySession session;
+    SnapshotWriter snapshot;
+    std::string line;
+    long lineNumber = 0;
+    while (std::getline(script, line)) {
+        ++lineNumber;
+        const std::string_view text = withoutCarriageReturn(line);
+        const ParsedLine parsed = parseLine(text);
+        if (parsed.kind == ParsedLine::Kind::Skip) continue;
+        if (parsed.kind == ParsedLine::Kind::Invalid) {
+            out.flush();
+            err << kProgram << ": line " << lineNumber << ": not an action of the script\n";
+            err.flush();
+            return kExitUsage;
+        }
+        session.play(parsed.action);
+        out << snapshot.line(text, session.form, session.ws) << '\n';
+        out.flush();
+        if (!out) {
+            err << kProgram << ": cannot write the output\n";
+            return kExitFailure;
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace zandolor::replay

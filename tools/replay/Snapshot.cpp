@@ -1,0 +1,139 @@
+#include "Snapshot.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zandolor::replay {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Gives the values of an object in a fixed key order: the first pass over an empty document
+// creates the keys, every later pass finds each value at its position.
+class ObjectFiller {
+  public:
+    explicit ObjectFiller(Json& object) : building_(object.is_null()) {
+        if (building_) object = Json::object();
+        map_ = &object.get_ref<Json::object_t&>();
+    }
+    Json& operator[](std::string_view key) {
+        if (building_) return (*map_)[std::string(key)];
+        return (map_->begin() + static_cast<std::ptrdiff_t>(index_++))->second;
+    }
+
+  private:
+    bool building_;
+    Json::object_t* map_ = nullptr;
+    std::size_t index_ = 0;
+};
+
+void setInt(Json& j, std::int32_t v) {
+    j = v;
+}
+
+void setText(Json& j, std::string_view text) {
+    if (!j.is_string()) j = std::string();
+    j.get_ref<std::string&>().assign(text);
+}
+
+Json::array_t& arrayOf(Json& j, std::size_t size) {
+    if (!j.is_array()) j = Json::array();
+    auto& a = j.get_ref<Json::array_t&>();
+    a.resize(size);
+    return a;
+}
+
+template <std::size_t N>
+void setInts(Json& j, const std::array<std::int32_t, N>& values) {
+    auto& a = arrayOf(j, N);
+    for (std::size_t i = 0; i < N; ++i) a[i] = values[i];
+}
+
+void setTexts(Json& j, const std::vector<std::string>& texts) {
+    auto& a = arrayOf(j, texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) setText(a[i], texts[i]);
+}
+
+void setVisibleCells(Json& j, const TForm1& form) {
+    auto& a = arrayOf(j, 0);
+    for (int n = 0; n < NumberCount; ++n)
+        if (form.cellVisible(n)) a.emplace_back(n);
+}
+
+// The labels of the snapshot, in their order: the permanence column, `Siebenerliste`, the
+// balance panel, the spin count and the sleepers' side column.
+std::vector<El> snapshotLabels() {
+    std::vector<El> labels;
+    auto add = [&labels](int from, int to) {
+        for (int n = from; n <= to; ++n) labels.push_back(labelElement(n));
+    };
+    add(2, 13);
+    add(17, 23);
+    for (int n : {30, 32, 36, 39, 99, 79}) add(n, n);
+    add(83, 97);
+    add(100, 120);
+    return labels;
+}
+
+void setLabels(Json& j, const MainWindowModel& ui) {
+    static const std::vector<El> labels = snapshotLabels();
+    ObjectFiller o(j);
+    for (El e : labels) setText(o[MainWindowModel::nameOf(e)], ui.text(e));
+}
+
+void setColours(Json& j, const MainWindowModel& ui) {
+    ObjectFiller o(j);
+    for (int k = 1; k <= 12; ++k) {
+        const El e = columnSlot(k);
+        setText(o[MainWindowModel::nameOf(e)], ui.colour(e).text());
+    }
+}
+
+void setPlayState(ObjectFiller& o, const PlayState& st) {
+    setInt(o["CoupZaehler"], st.CoupZaehler);
+    setInt(o["EinsatzCoup"], st.EinsatzCoup);
+    setInt(o["Gewinn"], st.Gewinn);
+    setInt(o["Gesamteinsatz"], st.Gesamteinsatz);
+    setInt(o["Anfangssaldo"], st.Anfangssaldo);
+    setInt(o["SaldoNeu"], st.SaldoNeu);
+    setInt(o["FiktivEndsaldo"], st.FiktivEndsaldo);
+    setInt(o["Satzsignal6"], st.Satzsignal6);
+    setInt(o["Satzsignal7"], st.Satzsignal7);
+    setInt(o["Satzsignal8"], st.Satzsignal8);
+    setInts(o["RestantenGefallen"], st.RestantenGefallen);
+    setInt(o["RestantenSumme"], st.RestantenSumme);
+    setInts(o["FavoritenZaehler"], st.FavoritenZaehler);
+    setInt(o["FavoritenSumme"], st.FavoritenSumme);
+    setInts(o["Permanenz"], st.Permanenz);
+    setInts(o["PermanenzAnzeige"], st.PermanenzAnzeige);
+    setInts(o["PermanenzRestanten"], st.PermanenzRestanten);
+    setInts(o["PermanenzFavoriten"], st.PermanenzFavoriten);
+    setInts(o["Satzliste"], st.Satzliste);
+}
+
+}  // namespace
+
+const nlohmann::ordered_json& SnapshotWriter::take(std::string_view action, const TForm1& form,
+                                                   const HeadlessWindowSystem& ws) {
+    ObjectFiller o(doc_);
+    setText(o["action"], action);
+    setTexts(o["errors"], ws.errors);
+    setTexts(o["dialogs"], ws.dialogs);
+    setPlayState(o, form.st);
+    setVisibleCells(o["Satzanzeige"], form);
+    setLabels(o["labels"], form.ui);
+    setColours(o["colors"], form.ui);
+    setText(o["Edit1"], form.ui.text(El::Edit1));
+    setText(o["TForm2.Edit1"], form.Form2.Edit1);
+    setText(o["TForm11.Edit1"], form.Form11.Edit1);
+    return doc_;
+}
+
+std::string SnapshotWriter::line(std::string_view action, const TForm1& form,
+                                 const HeadlessWindowSystem& ws) {
+    return take(action, form, ws).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace zandolor::replay
