@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ColumnStats.h"
+#include "CoreSession.h"
+#include "GameSelection.h"
+
+namespace zandolor::backtest {
+
+class BalanceTrace;
+class Progress;
+
+// The figures of every column after a back-test.
+struct BacktestResult {
+    std::int64_t spins = 0;
+    std::int64_t startingBalance = 0;
+    std::vector<Column> columns;
+    std::vector<ColumnFigures> figures;  // one per column
+};
+
+// Plays one permanence through one core per column side by side: one core for each chosen game
+// alone and one for the chosen games together (shared when only one game is chosen).
+class Backtest {
+  public:
+    Backtest(GameSet chosen, std::string_view startingBalance);
+
+    // One spin in every column.
+    void play(std::int32_t number);
+
+    std::int64_t spins() const { return spins_; }
+    // The column of the chosen games together.
+    const ColumnStats& together() const { return stats_.back(); }
+    BacktestResult result() const;
+
+  private:
+    std::vector<Column> columns_;
+    std::vector<std::unique_ptr<CoreSession>> sessions_;  // one per distinct set of games
+    std::vector<ColumnStats> stats_;                      // one per session
+    std::vector<std::size_t> sessionOf_;                  // column -> session
+    std::int64_t spins_ = 0;
+};
+
+// Plays every number; records the balance of the games together in `trace` and reports the
+// progress, when given.
+BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
+                           std::string_view startingBalance, BalanceTrace* trace = nullptr,
+                           Progress* progress = nullptr);
+
+}  // namespace zandolor::backtest

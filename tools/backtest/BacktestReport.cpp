@@ -1,0 +1,66 @@
+#include "BacktestReport.h"
+
+#include "TextTable.h"
+
+namespace zandolor::backtest {
+
+nlohmann::ordered_json figuresJson(const ColumnFigures& f) {
+    nlohmann::ordered_json j;
+    j["betSpins"] = f.betSpins;
+    j["staked"] = f.staked;
+    j["hits"] = f.hits;
+    j["won"] = f.won;
+    j["net"] = f.net;
+    j["finalBalance"] = f.finalBalance;
+    j["lowestBalance"] = f.lowestBalance;
+    j["maxDrawdown"] = f.maxDrawdown;
+    j["longestDry"] = f.longestDry;
+    j["perPiece"] = f.perPiece;
+    j["expectedPerPiece"] = f.expectedPerPiece;
+    j["z"] = f.z;
+    return j;
+}
+
+nlohmann::ordered_json backtestJson(const BacktestResult& r) {
+    nlohmann::ordered_json j;
+    j["spins"] = r.spins;
+    nlohmann::ordered_json games = nlohmann::ordered_json::object();
+    for (std::size_t c = 0; c < r.columns.size(); ++c)
+        games[r.columns[c].key] = figuresJson(r.figures[c]);
+    j["games"] = std::move(games);
+    return j;
+}
+
+void printBacktestSummary(std::ostream& out, const BacktestResult& r) {
+    out << "Back-Test: " << tableNumber(static_cast<double>(r.spins)) << " Coups, Anfangssaldo "
+        << tableNumber(static_cast<double>(r.startingBalance)) << " Stücke\n\n";
+    std::vector<std::string> header{""};
+    for (const Column& c : r.columns) header.push_back(c.title);
+    TextTable table(std::move(header));
+    auto row = [&](std::string label, auto value) {
+        std::vector<std::string> cells{std::move(label)};
+        for (const ColumnFigures& f : r.figures) cells.push_back(value(f));
+        table.addRow(std::move(cells));
+    };
+    auto whole = [](std::int64_t ColumnFigures::*field) {
+        return
+            [field](const ColumnFigures& f) { return tableNumber(static_cast<double>(f.*field)); };
+    };
+    row("Coups", [&](const ColumnFigures&) { return tableNumber(static_cast<double>(r.spins)); });
+    row("Coups mit Satz", whole(&ColumnFigures::betSpins));
+    row("Gesetzte Stücke", whole(&ColumnFigures::staked));
+    row("Treffer", whole(&ColumnFigures::hits));
+    row("Gewonnene Stücke", whole(&ColumnFigures::won));
+    row("Ergebnis (Stücke)", whole(&ColumnFigures::net));
+    row("Ergebnis je Stück", [](const ColumnFigures& f) { return tableNumber(f.perPiece, 5); });
+    row("Erwartung je Stück",
+        [](const ColumnFigures& f) { return tableNumber(f.expectedPerPiece, 5); });
+    row("z-Wert", [](const ColumnFigures& f) { return tableNumber(f.z, 2); });
+    row("Endsaldo", whole(&ColumnFigures::finalBalance));
+    row("Tiefster Saldo", whole(&ColumnFigures::lowestBalance));
+    row("Größter Rückgang", whole(&ColumnFigures::maxDrawdown));
+    row("Längste Serie ohne Treffer", whole(&ColumnFigures::longestDry));
+    table.print(out);
+}
+
+}  // namespace zandolor::backtest

@@ -1,0 +1,84 @@
+#include "GameSelection.h"
+
+#include "CommandError.h"
+
+namespace zandolor::backtest {
+
+std::string_view gameKey(Game g) {
+    switch (g) {
+        case Game::Zandolor:
+            return "zandolor";
+        case Game::Restanten:
+            return "restanten";
+        case Game::Favoriten:
+            return "favoriten";
+    }
+    return "";
+}
+
+std::string_view gameTitle(Game g) {
+    switch (g) {
+        case Game::Zandolor:
+            return "Zandolor";
+        case Game::Restanten:
+            return "Restanten";
+        case Game::Favoriten:
+            return "Favoriten";
+    }
+    return "";
+}
+
+El gameCheckBox(Game g) {
+    switch (g) {
+        case Game::Zandolor:
+            return El::CheckBox1;
+        case Game::Restanten:
+            return El::CheckBox3;
+        case Game::Favoriten:
+            return El::CheckBox4;
+    }
+    return El::CheckBox1;
+}
+
+int GameSet::size() const {
+    return static_cast<int>(games().size());
+}
+
+std::vector<Game> GameSet::games() const {
+    std::vector<Game> out;
+    for (Game g : AllGames)
+        if (contains(g)) out.push_back(g);
+    return out;
+}
+
+GameSet parseGameList(std::string_view list) {
+    GameSet set;
+    std::string_view rest = list;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view name = rest.substr(0, comma);
+        bool known = false;
+        for (Game g : AllGames) {
+            if (name != gameKey(g)) continue;
+            if (set.contains(g)) throw CommandError("game '" + std::string(name) + "' named twice");
+            set.add(g);
+            known = true;
+        }
+        if (!known)
+            throw CommandError("unknown game '" + std::string(name) +
+                               "' (choose from zandolor, restanten, favoriten)");
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return set;
+}
+
+std::vector<Column> columnsFor(GameSet chosen) {
+    std::vector<Column> columns;
+    for (Game g : chosen.games())
+        columns.push_back({std::string(gameKey(g)), std::string(gameTitle(g)), GameSet::only(g)});
+    columns.push_back({"together", "Zusammen", chosen});
+    return columns;
+}
+
+}  // namespace zandolor::backtest
