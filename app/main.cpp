@@ -1,0 +1,12 @@
+// Program start: the main window is created first, its dialogs are created hidden with it, then
+// the main window is shown and the event loop runs until the main window closes.
+#include <QApplication>
+
+#include "zandolor.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    zandolor::gui::MainWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Helpers for a private X session: Xvfb on a free display with the openbox window manager.
+# Source this file, then:
+#   x11_start [WIDTHxHEIGHT]   starts Xvfb and openbox, exports DISPLAY
+#   x11_wait_window NAME [SEC] prints the id of the mapped window named NAME (bounded wait)
+#   x11_stop                   ends every process started here (also run on exit)
+
+x11_pids=()
+x11_tmp=""
+
+x11_stop() {
+  local pid
+  for pid in "${x11_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${x11_pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  x11_pids=()
+  [ -n "$x11_tmp" ] && rm -rf "$x11_tmp"
+  x11_tmp=""
+}
+
+x11_start() {
+  local screen=${1:-1280x1024}
+  x11_tmp=$(mktemp -d)
+  trap x11_stop EXIT
+  # -displayfd lets the server pick a display number that no other server uses.
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$x11_tmp/display" \
+    >"$x11_tmp/xvfb.log" 2>&1 &
+  x11_pids+=($!)
+  local i
+  for i in $(seq 100); do
+    [ -s "$x11_tmp/display" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$x11_tmp/display" ]; then
+    echo "Xvfb did not start" >&2
+    cat "$x11_tmp/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -n1 "$x11_tmp/display")"
+  openbox --sm-disable >"$x11_tmp/openbox.log" 2>&1 &
+  x11_pids+=($!)
+  # The window manager is ready once it has announced itself on the root window.
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start" >&2
+  return 1
+}
+
+# Starts a program in the session; its process is ended by x11_stop.
+x11_run() {
+  "$@" &
+  x11_pids+=($!)
+}
+
+x11_wait_window() {
+  local name=$1 timeout=${2:-20} i id
+  for i in $(seq $((timeout * 10))); do
+    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "window '$name' did not appear within ${timeout}s" >&2
+  return 1
+}

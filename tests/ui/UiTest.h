@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QString>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "zandolor.h"
+
+namespace zandolor::gui::test {
+
+// A main window shown and activated, so that its start sequence has run.
+std::unique_ptr<MainWindow> startedWindow();
+
+// The child of the main window with this objectName.
+template <class T = QWidget>
+T* child(const MainWindow& w, const char* name) {
+    return w.findChild<T*>(QString::fromLatin1(name));
+}
+
+QString labelText(const MainWindow& w, const char* name);
+
+// Runs `act` on the modal window with this objectName as soon as it is open (within a nested
+// event loop of the code under test). `done`, if given, is set once `act` has run.
+void onModal(const QString& name, std::function<void(QWidget&)> act, bool* done = nullptr);
+
+// Types the text into the main window's entry field and presses Enter there.
+void enterResult(MainWindow& w, const QString& text, Qt::Key key = Qt::Key_Return);
+
+// The texts the model holds equal what the widgets show: text, visibility, font colour, tick.
+void verifyShowsModel(const MainWindow& w);
+
+}  // namespace zandolor::gui::test
+
+// A test program's main: no display is needed, whoever runs it.
+#define ZANDOLOR_UI_TEST_MAIN(TestClass)                \
+    int main(int argc, char** argv) {                   \
+        qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        QApplication app(argc, argv);                   \
+        QApplication::setQuitOnLastWindowClosed(false); \
+        TestClass tc;                                   \
+        return QTest::qExec(&tc, argc, argv);           \
+    }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PlainDialog.h"
+
+namespace zandolor::gui {
+
+// The quit dialog "Beenden?" (TForm4). "Beenden" asks to end the program; "Weiterspielen" and
+// the close box only close the dialog.
+class Form4Dialog : public PlainDialog {
+    Q_OBJECT
+
+  public:
+    explicit Form4Dialog(QWidget* parent);
+
+    // Opens the dialog modally with the focus on "Beenden".
+    int exec() override;
+
+  Q_SIGNALS:
+    void quitRequested();
+
+  private:
+    QPushButton* quit_;
+};
+
+}  // namespace zandolor::gui

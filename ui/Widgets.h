@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <functional>
+
+namespace zandolor::gui {
+
+// A label that shows its text as plain text and keeps the mouse clicks made on it, so that a
+// click on a shown text never reaches the panel or window beneath it.
+class Label : public QLabel {
+  public:
+    explicit Label(QWidget* parent) : Label(QString(), parent) {}
+    Label(const QString& text, QWidget* parent);
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A panel (or the window's bare background): it keeps the clicks on its own surface and runs
+// `onClick`, if set, when a click ends on it. Clicks on visible child controls stay with them;
+// a hidden child leaves its place to the panel.
+class Panel : public QFrame {
+  public:
+    explicit Panel(QWidget* parent, bool raisedBevel);
+
+    std::function<void()> onClick;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+}  // namespace zandolor::gui

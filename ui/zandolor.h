@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "MainWindow.h"
+#include "MainWindowView.h"
+#include "WindowSystem.h"
+
+class QAction;
+
+namespace zandolor::gui {
+
+class FieldDialog;
+class Form2Dialog;
+class Form4Dialog;
+class Form10Dialog;
+class Form11Dialog;
+
+// The main window "zando-lor Merlon Version" (TForm1). It owns the play core's TForm1 and is
+// its window system: every player event first hands the player's input to the core's window
+// model, runs the core's command and then draws the whole model again.
+class MainWindow : public QMainWindow, public WindowSystem {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const TForm1& core() const { return form_; }
+    const MainWindowView& view() const { return view_; }
+    QDialog* dialog(Dialog d) const;
+    // Whether the window was last asked into the topmost band (true) or out of it.
+    bool stayOnTop() const { return stayOnTop_; }
+
+    // --- WindowSystem ---------------------------------------------------------------------------
+    void showModal(Dialog d) override;
+    void closeDialog(Dialog d) override;
+    void showError(const std::string& text) override;
+    void requestFocus(FocusTarget target) override;
+    void setStayOnTop(bool on) override;
+    std::string shortDateToday() override;
+
+  protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void createMenu();
+    void connectControls();
+    void connectDialogs();
+    // Hands the entry field and the check boxes to the model, runs the command, draws the model.
+    void run(const std::function<void()>& command);
+    void collectInput();
+    void render();
+
+    TForm1 form_;
+    QWidget* client_;
+    MainWindowView view_;
+    Form2Dialog* form2_;
+    Form4Dialog* form4_;
+    Form10Dialog* form10_;
+    Form11Dialog* form11_;
+    bool stayOnTop_ = false;
+};
+
+}  // namespace zandolor::gui
