@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -86,7 +87,16 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
             return kExitOk;
         }
     }
-    return chooseMode(args)(args, in, out, err);
+    try {
+        return chooseMode(args)(args, in, out, err);
+    } catch (const std::exception& e) {
+        // Nothing the script does throws; this is the last guard (out of memory and the like).
+        // Snapshot lines are written whole, so the output holds no partial line.
+        out.flush();
+        err << kProgram << ": " << e.what() << '\n';
+        err.flush();
+        return kExitFailure;
+    }
 }
 
 int runScriptMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
