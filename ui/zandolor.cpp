@@ -69,6 +69,7 @@ void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
     QMenu* file = bar->addMenu("Datei");
     file->setObjectName("Datei1");
+    file->setFont(windowFont());  // a popup is a window of its own and inherits no font
     file->menuAction()->setObjectName("Datei1");
     const auto item = [this](QMenu* menu, const char* name, const QString& text,
                              void (TForm1::*command)()) {
@@ -179,6 +180,7 @@ void MainWindow::closeDialog(Dialog d) {
 }
 
 void MainWindow::showError(const std::string& text) {
+    render();  // what the failed command did before the failure is shown behind the box
     QWidget* parent = QApplication::activeModalWidget();
     ErrorBox::show(parent ? parent : this, QString::fromStdString(text));
 }

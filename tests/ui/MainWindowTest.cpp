@@ -130,6 +130,7 @@ class MainWindowTest : public QObject {
             QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             QCOMPARE(box.textFormat(), Qt::PlainText);
             QCOMPARE(box.text(), QString("'<b>x</b>' ist kein gültiger Integerwert."));
+            QCOMPARE(labelText(*w, "Label99"), QString("1"));  // shown behind the box
         });
         enterResult(*w, "<b>x</b>");
         QCOMPARE(boxes, 1);
