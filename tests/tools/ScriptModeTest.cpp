@@ -1,6 +1,7 @@
 // The script language, the command line and the snapshot format of zandolor-replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -228,6 +229,28 @@ TEST_F(ReplayScriptFile, ThatCannotBeReadIsAFailureWithoutOutput) {
         EXPECT_NE(r.err.find(path), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
     }
+}
+
+// Standard input that fails after its first line.
+class FailingInput : public std::streambuf {
+  public:
+    FailingInput() { setg(text_, text_, text_ + sizeof text_ - 1); }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("device gone"); }
+
+  private:
+    char text_[8] = "spin 1\n";
+};
+
+TEST(ReplayScript, InputThatFailsEndsWithStatus1AfterTheLinesRead) {
+    FailingInput input;
+    std::istream in(&input);
+    std::ostringstream out, err;
+    EXPECT_EQ(runReplay({}, in, out, err), 1);
+    const std::string printed = out.str();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
+    EXPECT_NE(err.str().find("line 2"), std::string::npos) << err.str();
 }
 
 // A long session with every kind of action; the after-hit dialog opens on the hits.

@@ -53,8 +53,11 @@ int usageError(std::ostream& err, const std::string& what) {
 
 // The mode named by the first argument; script mode when none is named.
 Mode* chooseMode(const std::vector<std::string>& args) {
-    // Further modes, chosen by their option as first argument, are added here, e.g.
-    //   if (!args.empty() && args.front() == "--permanence") return &runPermanenceMode;
+    // Further modes, chosen by their option as first argument, are added here. A mode that
+    // does not read standard input fits in through a lambda, e.g.
+    //   if (!args.empty() && args.front() == "--permanence")
+    //       return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
+    //                 std::ostream& e) { return backtest::runBacktestCommand(a, o, e); };
     (void)args;
     return &runScriptMode;
 }
@@ -72,9 +75,7 @@ int playScriptFile(const std::string& path, std::ostream& out, std::ostream& err
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open())
         return readFailure(err, path, errno != 0 ? std::strerror(errno) : "cannot open");
-    const int status = playScript(file, out, err);
-    if (file.bad()) return readFailure(err, path, "read error");
-    return status;
+    return playScript(file, out, err);
 }
 
 }  // namespace
@@ -131,6 +132,11 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
             err << kProgram << ": cannot write the output\n";
             return kExitFailure;
         }
+    }
+    if (script.bad()) {
+        err << kProgram << ": the script could not be read to its end (line " << lineNumber + 1
+            << ")\n";
+        return kExitFailure;
     }
     return kExitOk;
 }
