@@ -78,6 +78,8 @@ TEST_F(Favourites, UntickedTheCountersStayForTheButtonAndResetKeepsTheHistory) {
     s.spins({5, 5});
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(twinsCounted(), (std::vector<int>{1, 2, 3, 4}));
+    s.form.Button43Click();  // the visible button marks the twins of the last run
+    EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4}));
 
     s.form.ui.setTicked(El::CheckBox4, true);
     s.form.Button4Click();

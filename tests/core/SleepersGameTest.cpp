@@ -81,19 +81,22 @@ TEST_F(Sleepers, AResultCountsFor80Spins) {
     EXPECT_TRUE(s.form.cellVisible(5));
 }
 
-TEST_F(Sleepers, EntryZeroIsNotRead) {
+TEST_F(Sleepers, EntryZeroIsNotReadAndNoCellIsHidden) {
     s.form.st.CoupZaehler = 100;
     s.form.st.PermanenzRestanten.fill(KeineZahl);
     s.form.st.PermanenzRestanten[0] = 7;
     s.form.st.PermanenzRestanten[1] = 8;
     s.form.st.PermanenzRestanten[2] = 8;
     s.form.hideAllCells();
+    s.form.showCell(8);  // as if marked by another game
     s.form.Button39Click();
     EXPECT_EQ(s.form.st.RestantenGefallen[7], 0);
     EXPECT_EQ(s.form.st.RestantenGefallen[8], 1);
     EXPECT_EQ(s.form.st.RestantenSumme, 1);  // a repeated number counts once
+    EXPECT_EQ(s.text(restantenLabel(8)), "1");
     EXPECT_TRUE(s.form.cellVisible(7));
-    EXPECT_FALSE(s.form.cellVisible(8));
+    EXPECT_TRUE(s.form.cellVisible(8));  // the step never hides a cell
+    EXPECT_EQ(s.visibleCells().size(), 37u);
 }
 
 TEST_F(Sleepers, UntickedTheColumnKeepsItsTextsAndNothingIsBet) {
