@@ -26,6 +26,8 @@ void onModal(const QString& name, std::function<void(QWidget&)> act, bool* done)
     QObject::connect(timer, &QTimer::timeout, [timer, name, act = std::move(act), done] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal->objectName() != name) return;
+        // The player acts once the window has been activated (and has set its focus).
+        if (!modal->isActiveWindow()) return;
         timer->stop();
         timer->deleteLater();
         act(*modal);

@@ -22,8 +22,8 @@ T* child(const MainWindow& w, const char* name) {
 
 QString labelText(const MainWindow& w, const char* name);
 
-// Runs `act` on the modal window with this objectName as soon as it is open (within a nested
-// event loop of the code under test). `done`, if given, is set once `act` has run.
+// Runs `act` on the modal window with this objectName as soon as it is open and active (within a
+// nested event loop of the code under test). `done`, if given, is set once `act` has run.
 void onModal(const QString& name, std::function<void(QWidget&)> act, bool* done = nullptr);
 
 // Types the text into the main window's entry field and presses Enter there.
