@@ -39,8 +39,6 @@ class RecordingWindowSystem : public WindowSystem {
     void setStayOnTop(bool on) override { stayOnTop.push_back(on); }
     std::string shortDateToday() override { return date; }
 
-    bool dialogOpen() const { return open_; }
-
   private:
     bool open_ = false;
     Dialog current_ = Dialog::TForm2;

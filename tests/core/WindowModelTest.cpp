@@ -112,6 +112,27 @@ TEST(WindowModel, LookupByNameRoundTripsAndRejectsUnknownNames) {
     EXPECT_EQ(m.colour(El::Label2), FontColour::rgb(0, 255, 0));
 }
 
+// Short and long texts, and every change between them, read back exactly as written.
+TEST(WindowModel, TextsReadBackExactlyWhateverTheirLength) {
+    const std::string texts[] = {"",
+                                 "0",
+                                 std::string(23, 'a'),
+                                 std::string(24, 'b'),
+                                 "--",
+                                 std::string(200, 'c') + "\xC3\xBC",
+                                 std::string("7\0x", 3),
+                                 std::string(22, 'd') + "\xC3\xBC",
+                                 "-2147483648",
+                                 std::string(24, 'b')};
+    MainWindowModel m;
+    for (const std::string& t : texts) {
+        m.setText(El::Edit1, t);
+        m.setText(El::Label36, t);
+        EXPECT_EQ(std::string(m.text(El::Edit1)), t);
+        EXPECT_EQ(std::string(m.text(El::Label36)), t);
+    }
+}
+
 TEST(WindowModel, ElementsOfNumbersAndSlots) {
     // grid cell n is Label40 + n
     for (int n = 0; n <= 36; ++n) EXPECT_EQ(cellElement(n), named(labelName(40 + n))) << n;
