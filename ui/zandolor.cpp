@@ -100,7 +100,7 @@ void MainWindow::connectControls() {
     onClick(El::Button4, &TForm1::Button4Click);
     onClick(El::Button43, &TForm1::Button43Click);
     const auto panel4Click = [this] { run([this] { form_.Panel4Click(); }); };
-    static_cast<Panel*>(client_)->onClick = panel4Click;
+    client_->onClick = panel4Click;
     view_.panel(El::Panel1)->onClick = panel4Click;
     view_.panel(El::Panel4)->onClick = panel4Click;
     connect(view_.edit1(), &QLineEdit::textEdited, this,

@@ -13,6 +13,7 @@ class QAction;
 namespace zandolor::gui {
 
 class FieldDialog;
+class Panel;
 class Form2Dialog;
 class Form4Dialog;
 class Form10Dialog;
@@ -56,7 +57,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     void render();
 
     TForm1 form_;
-    QWidget* client_;
+    Panel* client_;
     MainWindowView view_;
     Form2Dialog* form2_;
     Form4Dialog* form4_;
