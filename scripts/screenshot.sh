@@ -19,7 +19,7 @@ if [ -z "$program" ]; then
   build=${ZANDOLOR_BUILD_DIR:-build-run}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
         -DZANDOLOR_BUILD_BENCHMARKS=OFF >/dev/null
-  cmake --build "$build" --target zandolor >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target zandolor >/dev/null
   program=$build/app/zandolor
 fi
 
