@@ -181,6 +181,22 @@ TEST(ReplayCommandLine, HelpPrintsTheUsage) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("Usage: zandolor-replay [SCRIPT]"), std::string::npos);
     EXPECT_NE(r.out.find("afterhit type TEXT"), std::string::npos);
+    EXPECT_NE(r.out.find("--permanence FILE..."), std::string::npos);
+    EXPECT_NE(r.out.find("--simulate SESSIONS"), std::string::npos);
+}
+
+TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestOrTheSimulation) {
+    // Both modes read no script: standard input stays untouched and their own checks answer.
+    const ReplayRun backtest = runWith({"--permanence"}, "spin 1\n", false);
+    EXPECT_EQ(backtest.status, 2);
+    EXPECT_EQ(backtest.out, "");
+    EXPECT_EQ(backtest.err.find("line 1"), std::string::npos) << backtest.err;
+
+    const ReplayRun simulation =
+        runWith({"--simulate", "2", "--spins", "3", "--json", "--threads", "1"}, "", false);
+    EXPECT_EQ(simulation.status, 0) << simulation.err;
+    const nlohmann::json summary = nlohmann::json::parse(simulation.out);
+    EXPECT_TRUE(summary.contains("games"));
 }
 
 TEST(ReplayCommandLine, UnknownOptionsAndExtraArgumentsAreUsageErrors) {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BacktestCommand.h"
 #include "ReplaySession.h"
+#include "SimulateCommand.h"
 #include "ScriptLine.h"
 #include "Snapshot.h"
 
@@ -40,8 +42,7 @@ constexpr const char* kScriptUsage =
     "it have been played) or an option is unknown; 1 when the script cannot be read.\n";
 
 void printUsage(std::ostream& out) {
-    out << kScriptUsage;
-    // The usage of further modes follows here.
+    out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << backtest::simulateUsage();
     out.flush();
 }
 
@@ -53,12 +54,12 @@ int usageError(std::ostream& err, const std::string& what) {
 
 // The mode named by the first argument; script mode when none is named.
 Mode* chooseMode(const std::vector<std::string>& args) {
-    // Further modes, chosen by their option as first argument, are added here. A mode that
-    // does not read standard input fits in through a lambda, e.g.
-    //   if (!args.empty() && args.front() == "--permanence")
-    //       return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
-    //                 std::ostream& e) { return backtest::runBacktestCommand(a, o, e); };
-    (void)args;
+    if (!args.empty() && args.front() == "--permanence")
+        return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
+                  std::ostream& e) { return backtest::runBacktestCommand(a, o, e); };
+    if (!args.empty() && args.front() == "--simulate")
+        return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
+                  std::ostream& e) { return backtest::runSimulateCommand(a, o, e); };
     return &runScriptMode;
 }
 
