@@ -14,7 +14,7 @@ void TForm1::Button5Click() {
     // that read 2 stay.
     std::int32_t sum = 0;
     for (std::int32_t& c : count) {
-        if (c != 2) c = 0;
+        c = static_cast<std::int32_t>(c == 2) * 2;  // without a branch: the counts follow the spins
         sum += c;
     }
     st.FavoritenSumme = sum;
@@ -22,8 +22,11 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button43Click() {
-    for (int n = 0; n < NumberCount; ++n)
-        if (st.FavoritenZaehler[static_cast<std::size_t>(n)] == 2) showCell(n);
+    // Shows every twin's cell and leaves the others as they are, without a branch per number.
+    for (int n = 0; n < NumberCount; ++n) {
+        Element& cell = ui[cellElement(n)];
+        cell.visible = cell.visible | (st.FavoritenZaehler[static_cast<std::size_t>(n)] == 2);
+    }
     st.FavoritenZaehler.fill(0);
 }
 

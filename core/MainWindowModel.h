@@ -77,11 +77,9 @@ public:
     Element& operator[](El e) { return elements_[static_cast<std::size_t>(e)]; }
     const Element& operator[](El e) const { return elements_[static_cast<std::size_t>(e)]; }
 
-    // Most texts a spin writes are the ones already shown; those cost only the comparison.
-    void setText(El e, std::string_view text) {
-        ElementText& t = (*this)[e].text;
-        if (!t.equals(text)) t.assign(text);
-    }
+    // Writes without comparing first: the short texts of a spin are copied in place, and a
+    // comparison that fails at a place no predictor can guess costs more than the copy.
+    void setText(El e, std::string_view text) { (*this)[e].text.assign(text); }
     std::string_view text(El e) const { return (*this)[e].text.view(); }
     void setVisible(El e, bool v) { (*this)[e].visible = v; }
     bool visible(El e) const { return (*this)[e].visible; }

@@ -5,9 +5,15 @@ namespace zandolor {
 
 namespace {
 
+// n for a visible cell, else KeineZahl; without a branch, since which cells are visible follows
+// the spins and no predictor guesses it.
+std::int32_t betListEntry(int n, bool visible) {
+    return KeineZahl + static_cast<std::int32_t>(visible) * (n - KeineZahl);
+}
+
 void writeBetList(TForm1& f) {
     for (int n = 0; n < NumberCount; ++n)
-        f.st.Satzliste[static_cast<std::size_t>(n)] = f.cellVisible(n) ? n : KeineZahl;
+        f.st.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, f.cellVisible(n));
 }
 
 }  // namespace
@@ -16,8 +22,8 @@ void TForm1::Button7Click() {
     std::int32_t stake = 0;
     for (int n = 0; n < NumberCount; ++n) {
         const bool bet = cellVisible(n);
-        stake += bet ? 1 : 0;
-        st.Satzliste[static_cast<std::size_t>(n)] = bet ? n : KeineZahl;
+        stake += static_cast<std::int32_t>(bet);
+        st.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, bet);
     }
     st.EinsatzCoup = stake;
     ui.setText(El::Label32, DecimalText(st.EinsatzCoup));
