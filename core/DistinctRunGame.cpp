@@ -11,14 +11,15 @@ std::int32_t result(const PlayState& st, int j) {
     return st.Permanenz[static_cast<std::size_t>(j == 1 ? 0 : j)];
 }
 
-// 1 when r1 to r(N-1) are present and r1 to rN are pairwise different.
+// 1 when r1 to r(N-1) are present and r1 to rN are pairwise different. Every test is made and
+// the failures collected, rather than leaving at the first: where that would be follows the
+// spins, and no branch predictor guesses it.
 std::int32_t signalFor(const PlayState& st, int n) {
-    for (int j = 1; j <= n - 1; ++j)
-        if (result(st, j) == KeineZahl) return 0;
+    bool failed = false;
+    for (int j = 1; j <= n - 1; ++j) failed |= result(st, j) == KeineZahl;
     for (int a = 1; a <= n; ++a)
-        for (int b = a + 1; b <= n; ++b)
-            if (result(st, a) == result(st, b)) return 0;
-    return 1;
+        for (int b = a + 1; b <= n; ++b) failed |= result(st, a) == result(st, b);
+    return failed ? 0 : 1;
 }
 
 }  // namespace

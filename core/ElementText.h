@@ -19,7 +19,12 @@ public:
 
     void assign(std::string_view s) {
         size_ = static_cast<std::uint32_t>(s.size());
-        if (s.size() <= kInPlace) {
+        if (s.size() - 1 < 2) {
+            // One or two characters, most texts of a spin: no loop whose end depends on the
+            // number shown (for one character the spare byte gets a copy of it, unseen).
+            inPlace_[0] = s[0];
+            inPlace_[1] = s[s.size() - 1];
+        } else if (s.size() <= kInPlace) {
             for (std::size_t i = 0; i < s.size(); ++i) inPlace_[i] = s[i];
         } else {
             long_.assign(s);

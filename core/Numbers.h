@@ -25,7 +25,10 @@ constexpr std::uint64_t redMask() {
 }
 
 constexpr bool isRed(std::int32_t v) {
-    return isTableNumber(v) && ((redMask() >> v) & 1u) != 0;
+    // Without a branch: the spins decide which way it goes. Values outside 0 to 36 shift by a
+    // masked amount and are cleared by the range test.
+    const auto u = static_cast<std::uint32_t>(v);
+    return ((u <= 36u) & static_cast<unsigned>((redMask() >> (u & 63u)) & 1u)) != 0;
 }
 
 // Decimal text of a 32-bit value without leading zeros, with a minus sign when negative. Held
@@ -34,9 +37,11 @@ class DecimalText {
 public:
     explicit DecimalText(std::int32_t v) {
         if (v >= 0 && v < 100) {  // the table's numbers and the small figures
-            len_ = v < 10 ? 1 : 2;
-            buf_[0] = static_cast<char>(v < 10 ? '0' + v : '0' + v / 10);
-            buf_[1] = static_cast<char>('0' + v % 10);
+            // One or two digits chosen by arithmetic, not by a branch on the spin's number.
+            const int twoDigits = v >= 10, tens = v / 10, ones = v % 10;
+            len_ = static_cast<unsigned char>(1 + twoDigits);
+            buf_[0] = static_cast<char>('0' + ones + twoDigits * (tens - ones));
+            buf_[1] = static_cast<char>('0' + ones);
             return;
         }
         auto r = std::to_chars(buf_.data(), buf_.data() + buf_.size(), v);

@@ -3,6 +3,19 @@
 
 namespace zandolor {
 
+namespace {
+
+// The colour of each number in the column, looked up rather than chosen by branches that
+// follow the spins.
+constexpr std::array<FontColour, NumberCount> PocketColour = [] {
+    std::array<FontColour, NumberCount> c{};
+    for (int n = 0; n < NumberCount; ++n)
+        c[static_cast<std::size_t>(n)] = n == 0 ? Lime : isRed(n) ? Red : Black;
+    return c;
+}();
+
+}  // namespace
+
 void TForm1::Button11Click() {
     for (int k = 12; k >= 1; --k) {
         const std::int32_t v = st.PermanenzAnzeige[static_cast<std::size_t>(k)];
@@ -13,7 +26,7 @@ void TForm1::Button11Click() {
             ui.setText(slot, DecimalText(v));
         }
         // The colour follows the text just set: red numbers red, zero lime, all else black.
-        ui.setColour(slot, v == 0 ? Lime : isRed(v) ? Red : Black);
+        ui.setColour(slot, isTableNumber(v) ? PocketColour[static_cast<std::size_t>(v)] : Black);
     }
 }
 
