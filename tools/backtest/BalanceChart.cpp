@@ -20,7 +20,7 @@ double expectedBalance(const BalanceChartInfo& info, const TracePoint& p) {
 
 svg::PlotArea plotArea(const std::vector<TracePoint>& points, const BalanceChartInfo& info) {
     svg::PlotArea a;
-    a.left = 100, a.top = 80, a.width = 860, a.height = 420;
+    a.left = 115, a.top = 90, a.width = 850, a.height = 410;
     a.xMax = static_cast<double>(std::max<std::int64_t>(info.spins, 1));
     double lo = static_cast<double>(info.startingBalance), hi = lo;
     for (const TracePoint& p : points) {
@@ -52,18 +52,25 @@ std::string legendEntry(double x, double y, std::string_view stroke, std::string
 }
 
 std::string subtitle(const BalanceChartInfo& info) {
-    std::string s = info.games + " \xC2\xB7 " + svg::germanNumber(static_cast<double>(info.spins)) +
-                    " Coups \xC2\xB7 Anfangssaldo " +
-                    svg::germanNumber(static_cast<double>(info.startingBalance)) + " Stücke";
+    return info.games + " \xC2\xB7 " + svg::germanNumber(static_cast<double>(info.spins)) +
+           " Coups \xC2\xB7 Anfangssaldo " +
+           svg::germanNumber(static_cast<double>(info.startingBalance)) + " Stücke";
+}
+
+// The permanence files by name, without their folders, cut to fit the width.
+std::string sourcesLine(const BalanceChartInfo& info) {
     std::string files;
     for (const std::string& f : info.sources) {
         const std::size_t slash = f.find_last_of('/');
-        files +=
-            (files.empty() ? "" : ", ") + (slash == std::string::npos ? f : f.substr(slash + 1));
+        if (!files.empty()) files += ", ";
+        files += slash == std::string::npos ? f : f.substr(slash + 1);
     }
-    if (files.size() > 90) files = files.substr(0, 87) + "...";
-    if (!files.empty()) s += " \xC2\xB7 " + files;
-    return s;
+    if (files.size() > 140) {
+        std::size_t cut = 137;
+        while (cut > 0 && (static_cast<unsigned char>(files[cut]) & 0xC0) == 0x80) --cut;
+        files = files.substr(0, cut) + "...";
+    }
+    return files;
 }
 
 }  // namespace
@@ -73,7 +80,9 @@ std::string balanceChartSvg(const std::vector<TracePoint>& points, const Balance
     std::string out = svg::documentStart(Width, Height, "Saldo nach jedem Coup");
     out += svg::text(Width / 2.0, 26, "Saldo nach jedem Coup",
                      "text-anchor=\"middle\" font-size=\"17\" font-weight=\"bold\"");
-    out += svg::text(Width / 2.0, 46, subtitle(info), "text-anchor=\"middle\" fill=\"#555555\"");
+    out += svg::text(Width / 2.0, 44, subtitle(info), "text-anchor=\"middle\" fill=\"#555555\"");
+    out += svg::text(Width / 2.0, 61, sourcesLine(info),
+                     "text-anchor=\"middle\" fill=\"#777777\" font-size=\"11\"");
     out += svg::axes(a, svg::niceTicks(a.xMin, a.xMax, 8), svg::niceTicks(a.yMin, a.yMax, 8), 0, 0,
                      "Coup", "Saldo (Stücke)");
     const double start = a.y(static_cast<double>(info.startingBalance));
@@ -86,7 +95,7 @@ std::string balanceChartSvg(const std::vector<TracePoint>& points, const Balance
     out += polyline(a, points, info, false,
                     "id=\"saldo\" stroke=\"#1f5fa8\" stroke-width=\"1.2\" "
                     "stroke-linejoin=\"round\"");
-    const double ly = 64;
+    const double ly = 77;
     out +=
         legendEntry(a.left, ly, "stroke=\"#1f5fa8\" stroke-width=\"2\"", "Saldo (Spiele zusammen)");
     out += legendEntry(a.left + 250, ly,

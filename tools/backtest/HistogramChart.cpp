@@ -52,7 +52,7 @@ std::string histogramSvg(const std::vector<std::int64_t>& finals, const Histogra
     const std::vector<HistogramBar> bars = histogramBars(finals);
     const double n = std::max<double>(static_cast<double>(finals.size()), 1);
     svg::PlotArea a;
-    a.left = 100, a.top = 80, a.width = 860, a.height = 420;
+    a.left = 115, a.top = 70, a.width = 850, a.height = 430;
     const double start = static_cast<double>(info.startingBalance);
     a.xMin = bars.empty() ? start - 1 : std::min(static_cast<double>(bars.front().from), start);
     a.xMax = bars.empty() ? start + 1 : std::max(static_cast<double>(bars.back().to + 1), start);

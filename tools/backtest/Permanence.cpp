@@ -83,9 +83,12 @@ void parsePermanence(std::string_view text, std::string_view name,
             while (end < text.size() && !isSeparator(text[end])) ++end;
             const std::string_view token = text.substr(i, end - i);
             const auto value = decimalValue(token);
-            if (!value)
-                fail(name, line,
-                     "'" + printable(token) + "' is not a decimal number in the 32-bit range");
+            if (!value) {
+                std::string what = "'";
+                what += printable(token);
+                what += "' is not a decimal number in the 32-bit range";
+                fail(name, line, what);
+            }
             numbers.push_back(*value);
             commaPending = false;
             i = end;

@@ -25,12 +25,14 @@ void Progress::update(std::int64_t done, std::int64_t total) {
     if (now - start_ < FirstDrawAfter || (drawn_ && now - lastDraw_ < RedrawEvery)) return;
     lastDraw_ = now;
     drawn_ = true;
-    err_ << '\r' << progressLine(done, total, unit_) << std::flush;
+    const std::string line = progressLine(done, total, unit_);
+    lastLength_ = line.size();
+    err_ << '\r' << line << std::flush;
 }
 
 void Progress::finish() {
     if (!drawn_) return;
-    err_ << '\r' << std::string(BarWidth + 50, ' ') << '\r' << std::flush;
+    err_ << '\r' << std::string(lastLength_, ' ') << '\r' << std::flush;
     drawn_ = false;
 }
 

@@ -31,6 +31,7 @@ class Progress {
     Clock::time_point start_ = Clock::now();
     Clock::time_point lastDraw_{};
     bool drawn_ = false;
+    std::size_t lastLength_ = 0;
 };
 
 // The bar itself, e.g. "[#####-----]  50 %  1.000 / 2.000 Coups" (no carriage return).

@@ -68,9 +68,8 @@ void printSimulationSummary(std::ostream& out, const SimulationSummary& s) {
         return [=](const SimulationFigures& f) { return tableNumber(f.*field * 100.0, 2) + " %"; };
     };
     auto whole = [](std::int64_t SimulationFigures::*field) {
-        return [=](const SimulationFigures& f) {
-            return tableNumber(static_cast<double>(f.*field));
-        };
+        return
+            [=](const SimulationFigures& f) { return tableNumber(static_cast<double>(f.*field)); };
     };
     row("Sitzungen", whole(&SimulationFigures::sessions));
     row("Coups je Sitzung", whole(&SimulationFigures::spins));

@@ -177,9 +177,11 @@ std::string axes(const PlotArea& a, const std::vector<double>& xTicks,
     out += "</g>\n";
     out +=
         text(a.left + a.width / 2, bottom + 44, xTitle, "text-anchor=\"middle\" font-size=\"14\"");
-    const std::string yx = coord(a.left - 70), yy = coord(a.top + a.height / 2);
+    // The y title stands at the left edge, clear of the longest tick labels.
+    const double titleX = 22;
+    const std::string yx = coord(titleX), yy = coord(a.top + a.height / 2);
     out += text(
-        a.left - 70, a.top + a.height / 2, yTitle,
+        titleX, a.top + a.height / 2, yTitle,
         "text-anchor=\"middle\" font-size=\"14\" transform=\"rotate(-90 " + yx + " " + yy + ")\"");
     return out;
 }
