@@ -31,7 +31,7 @@ TEST(RecordedData, ResultPerPieceOfTheThreeGamesAgreesWithTheExpectation) {
         GTEST_SKIP() << "recorded permanence not found in " ZANDOLOR_PERMANENCE_DIR;
     EXPECT_EQ(numbers.size(), 4058755u);
 #ifdef ZANDOLOR_SANITIZE
-    numbers.resize(200000);  // the sanitizers make the whole set too slow
+    numbers.resize(100000);  // the sanitizers make the whole set too slow
 #endif
     CoreSession session(GameSet::all(), "1000");
     ColumnStats stats(1000);

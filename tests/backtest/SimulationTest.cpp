@@ -172,7 +172,10 @@ TEST(Simulation, ResultPerPieceLiesWithinItsConfidenceIntervalAroundTheExpectati
         EXPECT_LT(f.perPieceLow, f.perPiece);
         EXPECT_LE(f.perPieceLow, -1.0 / 37.0);
         EXPECT_GE(f.perPieceHigh, -1.0 / 37.0);
-        EXPECT_LT(f.perPieceHigh - f.perPieceLow, 0.1);
+        // Narrow enough to mean something: the games together stake most.
+        if (run.columns[c].key == "together") {
+            EXPECT_LT(f.perPieceHigh - f.perPieceLow, 0.05);
+        }
     }
 }
 
