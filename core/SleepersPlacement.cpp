@@ -12,8 +12,11 @@ void TForm1::Button40Click() {
             ui.setText(label, DecimalText(st.RestantenGefallen[static_cast<std::size_t>(n)]));
         }
     }
-    for (int n = 0; n < NumberCount; ++n)
-        if (ui[restantenLabel(n)].text == "0") showCell(n);
+    // Which labels read "0" follows the spins: the cells are shown without a branch on it.
+    for (int n = 0; n < NumberCount; ++n) {
+        Element& cell = ui[cellElement(n)];
+        cell.visible = cell.visible | (ui[restantenLabel(n)].text == "0");
+    }
 }
 
 }  // namespace zandolor
