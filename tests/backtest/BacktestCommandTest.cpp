@@ -28,7 +28,7 @@ const std::string ZandolorRun = "12,13,16,18,0,12\r\n4,33,26,26,11\r\n";
 TEST(BacktestCommand, JsonHoldsTheChosenGamesAndTogether) {
     TempDir dir;
     const std::string file = dir.write("z.txt", ZandolorRun);
-    const CommandRun r = run({"--permanence", file, "--games", "favoriten,zandolor", "--json"});
+    const CommandRun r = run({"--permanence", file, "--games", "favoriten, zandolor", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");  // no progress bar when standard error is no terminal
     const auto j = nlohmann::ordered_json::parse(r.out);

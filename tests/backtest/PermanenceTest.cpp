@@ -78,7 +78,12 @@ TEST(Permanence, MissingFileIsAnInputOutputError) {
     TempDir dir;
     std::ostringstream out, err;
     EXPECT_EQ(runBacktestCommand({"--permanence", dir.file("none.txt")}, out, err), 1);
-    EXPECT_EQ(err.str(), "zandolor-replay: cannot read '" + dir.file("none.txt") + "'\n");
+    EXPECT_EQ(err.str(), "zandolor-replay: cannot read '" + dir.file("none.txt") +
+                             "': No such file or directory\n");
+    // A folder is no permanence, not an empty one.
+    std::ostringstream out2, err2;
+    EXPECT_EQ(runBacktestCommand({"--permanence", dir.file("")}, out2, err2), 1);
+    EXPECT_EQ(err2.str(), "zandolor-replay: cannot read '" + dir.file("") + "': is a directory\n");
 }
 
 }  // namespace zandolor::backtest::test

@@ -56,7 +56,9 @@ GameSet parseGameList(std::string_view list) {
     std::string_view rest = list;
     while (true) {
         const std::size_t comma = rest.find(',');
-        const std::string_view name = rest.substr(0, comma);
+        std::string_view name = rest.substr(0, comma);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
         bool known = false;
         for (Game g : AllGames) {
             if (name != gameKey(g)) continue;

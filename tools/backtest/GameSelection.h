@@ -44,8 +44,9 @@ class GameSet {
     std::uint8_t bits_ = 0;
 };
 
-// Reads a comma-separated list of game keys ("zandolor,favoriten"). Throws CommandError with a
-// clear message for an unknown or repeated name or an empty list.
+// Reads a comma-separated list of game keys ("zandolor,favoriten"; blanks around a name are
+// allowed). Throws CommandError with a clear message for an unknown or repeated name or an
+// empty list.
 GameSet parseGameList(std::string_view list);
 
 // A column of the summary: one game alone, or the chosen games together.

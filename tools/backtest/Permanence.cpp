@@ -1,5 +1,8 @@
 #include "Permanence.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -99,8 +102,15 @@ void parsePermanence(std::string_view text, std::string_view name,
 std::vector<std::int32_t> readPermanenceFiles(const std::vector<std::string>& paths) {
     std::vector<std::int32_t> numbers;
     for (const std::string& path : paths) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec))
+            throw CommandError("cannot read '" + path + "': is a directory", 1);
+        errno = 0;
         std::ifstream in(path, std::ios::binary);
-        if (!in) throw CommandError("cannot read '" + path + "'", 1);
+        if (!in)
+            throw CommandError("cannot read '" + path +
+                                   "': " + (errno != 0 ? std::strerror(errno) : "cannot open"),
+                               1);
         std::ostringstream buffer;
         buffer << in.rdbuf();
         if (in.bad()) throw CommandError("cannot read '" + path + "'", 1);
