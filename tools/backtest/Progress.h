@@ -17,6 +17,7 @@ class Progress {
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
 
+    bool enabled() const { return enabled_; }
     void update(std::int64_t done, std::int64_t total);
     void finish();
 

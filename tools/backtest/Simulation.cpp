@@ -89,8 +89,8 @@ SimulationRun runSimulation(const SimulationOptions& o, Progress* progress) {
     };
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < threads; ++w) pool.emplace_back(worker, w);
-    while (running.load(std::memory_order_acquire) > 0) {
-        if (progress) progress->update(done.load(std::memory_order_relaxed), o.sessions);
+    while (progress && progress->enabled() && running.load(std::memory_order_acquire) > 0) {
+        progress->update(done.load(std::memory_order_relaxed), o.sessions);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     for (std::thread& t : pool) t.join();

@@ -85,7 +85,12 @@ void printSimulationSummary(std::ostream& out, const SimulationSummary& s) {
     row("Gesetzte Stücke je Sitzung", number(&SimulationFigures::stakedPerSession, 1));
     row("Ergebnis je Stück", number(&SimulationFigures::perPiece, 5));
     row("95 %-Konfidenzintervall", [](const SimulationFigures& f) {
-        return "[" + tableNumber(f.perPieceLow, 5) + "; " + tableNumber(f.perPieceHigh, 5) + "]";
+        std::string interval = "[";
+        interval += tableNumber(f.perPieceLow, 5);
+        interval += "; ";
+        interval += tableNumber(f.perPieceHigh, 5);
+        interval += ']';
+        return interval;
     });
     row("Erwartung je Stück", number(&SimulationFigures::expectedPerPiece, 5));
     table.print(out);
