@@ -27,4 +27,4 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q < /dev/null
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" < /dev/null
+"${sudo[@]}" apt-get install -y -q "${missing[@]}" < /dev/null

@@ -50,12 +50,6 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
-std::string gamesCaption(GameSet games) {
-    std::string s;
-    for (Game g : games.games()) s += (s.empty() ? "" : " + ") + std::string(gameTitle(g));
-    return s;
-}
-
 }  // namespace
 
 int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

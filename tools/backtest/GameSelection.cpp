@@ -16,6 +16,12 @@ std::string_view gameKey(Game g) {
     return "";
 }
 
+std::string gamesCaption(GameSet games) {
+    std::string s;
+    for (Game g : games.games()) s += (s.empty() ? "" : " + ") + std::string(gameTitle(g));
+    return s;
+}
+
 std::string_view gameTitle(Game g) {
     switch (g) {
         case Game::Zandolor:

@@ -44,6 +44,9 @@ class GameSet {
     std::uint8_t bits_ = 0;
 };
 
+// The captions of the games joined by " + ", e.g. "Zandolor + Favoriten" (chart titles).
+std::string gamesCaption(GameSet games);
+
 // Reads a comma-separated list of game keys ("zandolor,favoriten"; blanks around a name are
 // allowed). Throws CommandError with a clear message for an unknown or repeated name or an
 // empty list.
