@@ -81,9 +81,11 @@ TEST(BacktestCommand, WrongCommandLinesGetAClearMessage) {
         {{"--permanence", file, "--json", "--json"}, "--json given twice"},
         {{"--permanence", file, "--fast"}, "unknown option '--fast' (see --help)"},
         {{"--permanence", file, "--anfangssaldo", "12x"},
-         "--anfangssaldo: '12x' ist kein gültiger Integerwert."},
+         "--anfangssaldo must be a whole number that the dialog \"Anfangssaldo\" accepts "
+         "(32-bit, decimal), not '12x'"},
         {{"--permanence", file, "--anfangssaldo", "2147483648"},
-         "--anfangssaldo: '2147483648' ist kein gültiger Integerwert."},
+         "--anfangssaldo must be a whole number that the dialog \"Anfangssaldo\" accepts "
+         "(32-bit, decimal), not '2147483648'"},
     };
     for (const Case& c : cases) {
         const CommandRun r = run(c.args);

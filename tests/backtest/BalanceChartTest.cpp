@@ -2,6 +2,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "BacktestCommand.h"
@@ -98,10 +99,11 @@ TEST(BalanceChart, ShortPermanenceKeepsEveryBalance) {
 }
 
 TEST(BalanceChart, LongPermanenceIsThinnedToTheBucketsLowsAndHighs) {
-    // 10,000 balances (start included) in 2,000 buckets of five: two points each.
+    // 10,000 balances (start included): the buckets double in width whenever 2,000 are full,
+    // so they end as 1,250 buckets of eight, two points each.
     const Chart c = chartOf(cycle(9999), "long");
-    EXPECT_EQ(c.saldo.size(), 4000u);
-    EXPECT_EQ(c.erwartung.size(), 4000u);
+    EXPECT_EQ(c.saldo.size(), 2500u);
+    EXPECT_EQ(c.erwartung.size(), 2500u);
 }
 
 TEST(BalanceChart, FileNamesAreEscaped) {
@@ -111,17 +113,44 @@ TEST(BalanceChart, FileNamesAreEscaped) {
 }
 
 TEST(BalanceTrace, KeepsFirstLowestAndLastHighestOfEachBucketInOrder) {
-    // Nine samples with at most two buckets: buckets of five, the second one partly filled.
-    BalanceTrace t(9, 2);
+    // Nine samples with at most four buckets: four buckets of one are merged into two of two,
+    // four of those into two of four, and the ninth sample is a bucket of its own.
+    BalanceTrace t(4);
     const std::int64_t balances[] = {5, 3, 9, 3, 9, 1, 1, 1, 1};
     for (std::int64_t i = 0; i < 9; ++i) t.add(i, balances[i], i);
-    const auto p = t.points();
-    ASSERT_EQ(p.size(), 4u);
-    EXPECT_EQ(p[0].spin, 1);  // lowest 3, first of two
-    EXPECT_EQ(p[1].spin, 4);  // highest 9, last of two
-    EXPECT_EQ(p[2].spin, 5);  // a flat bucket keeps its ends
-    EXPECT_EQ(p[3].spin, 8);
-    EXPECT_EQ(p[3].staked, 8);
+    EXPECT_EQ(t.bucketSize(), 4);
+    std::vector<std::int64_t> spins;
+    for (const TracePoint& p : t.points()) spins.push_back(p.spin);
+    // 0-3: lowest 3 (first of two), highest 9; 4-7: highest 9 before the first lowest 1.
+    EXPECT_EQ(spins, (std::vector<std::int64_t>{1, 2, 4, 5, 8}));
+    EXPECT_EQ(t.points().back().staked, 8);
+}
+
+TEST(BalanceTrace, MergedBucketsKeepWhatOneBucketOfTheirWidthWouldKeep) {
+    // A balance walk of 100,000 samples thinned to 100 buckets: every kept point is the first
+    // lowest or the last highest sample of its stretch, computed directly.
+    BalanceTrace t(100);
+    std::vector<std::int64_t> walk;
+    std::int64_t b = 0;
+    for (std::int64_t i = 0; i < 100'000; ++i) {
+        b += (i * 7919 % 13) - 6;
+        walk.push_back(b);
+        t.add(i, b, 0);
+    }
+    const std::int64_t w = t.bucketSize();
+    const auto points = t.points();
+    ASSERT_LE(points.size(), 200u);
+    for (const TracePoint& p : points) {
+        const auto first = walk.begin() + (p.spin / w) * w;
+        const auto last = std::min(first + w, walk.end());
+        const bool lowest = p.balance == *std::min_element(first, last) &&
+                            std::find(first, last, p.balance) - walk.begin() == p.spin;
+        const auto rfound = std::find(std::make_reverse_iterator(last),
+                                      std::make_reverse_iterator(first), p.balance);
+        const bool highest =
+            p.balance == *std::max_element(first, last) && walk.rend() - rfound - 1 == p.spin;
+        EXPECT_TRUE(lowest || highest) << p.spin;
+    }
 }
 
 TEST(Svg, EscapesMarkupControlCharactersAndBrokenUtf8) {

@@ -200,7 +200,8 @@ TEST(Simulation, BadArgumentsGetAClearMessage) {
         {{"--simulate", "10", "--spins", "10", "--seed", "-1"},
          "--seed must be a whole number from 0 to 18446744073709551615, not '-1'"},
         {{"--simulate", "10", "--spins", "10", "--anfangssaldo", "viel"},
-         "--anfangssaldo: 'viel' ist kein gültiger Integerwert."},
+         "--anfangssaldo must be a whole number that the dialog \"Anfangssaldo\" accepts "
+         "(32-bit, decimal), not 'viel'"},
         {{"--simulate", "10", "--spins", "10", "--permanence", "x"},
          "unknown option '--permanence' (see --help)"},
     };

@@ -1,6 +1,7 @@
 #include "Backtest.h"
 
 #include "BalanceTrace.h"
+#include "PermanenceReader.h"
 #include "Progress.h"
 
 namespace zandolor::backtest {
@@ -47,6 +48,22 @@ BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet cho
         bt.play(numbers[static_cast<std::size_t>(i)]);
         if (trace) trace->add(i + 1, bt.together().balance(), bt.together().staked());
         if (progress && (i & 0xffff) == 0) progress->update(i, total);
+    }
+    if (progress) progress->finish();
+    return bt.result();
+}
+
+BacktestResult runBacktest(PermanenceReader& spins, GameSet chosen,
+                           std::string_view startingBalance, BalanceTrace* trace,
+                           Progress* progress) {
+    Backtest bt(chosen, startingBalance);
+    if (trace) trace->add(0, bt.together().balance(), 0);
+    const std::int64_t total = spins.totalBytes();
+    while (const auto number = spins.next()) {
+        bt.play(*number);
+        if (trace) trace->add(bt.spins(), bt.together().balance(), bt.together().staked());
+        if (progress && total > 0 && (bt.spins() & 0xffff) == 0)
+            progress->update(spins.bytesRead() / 1000, total / 1000);
     }
     if (progress) progress->finish();
     return bt.result();

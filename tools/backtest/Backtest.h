@@ -12,6 +12,7 @@
 namespace zandolor::backtest {
 
 class BalanceTrace;
+class PermanenceReader;
 class Progress;
 
 // The figures of every column after a back-test.
@@ -47,6 +48,11 @@ class Backtest {
 // Plays every number; records the balance of the games together in `trace` and reports the
 // progress, when given.
 BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
+                           std::string_view startingBalance, BalanceTrace* trace = nullptr,
+                           Progress* progress = nullptr);
+
+// The same for the spins of a reader, taken one at a time; the progress goes by the bytes read.
+BacktestResult runBacktest(PermanenceReader& spins, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace = nullptr,
                            Progress* progress = nullptr);
 

@@ -8,7 +8,8 @@
 #include "BalanceChart.h"
 #include "BalanceTrace.h"
 #include "CommandError.h"
-#include "Permanence.h"
+#include "OutputFile.h"
+#include "PermanenceReader.h"
 #include "Progress.h"
 
 namespace zandolor::backtest {
@@ -59,19 +60,22 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
             out << backtestUsage();
             return 0;
         }
-        const std::vector<std::int32_t> numbers = readPermanenceFiles(o.files);
+        // Every output is checked before the work starts; the chart is written at the end.
+        std::optional<OutputFile> chartFile;
+        if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
+        PermanenceReader spins(o.files);
         std::optional<BalanceTrace> trace;
-        if (o.chart) trace.emplace(static_cast<std::int64_t>(numbers.size()) + 1);
+        if (o.chart) trace.emplace();
         BacktestResult result;
         {
-            Progress progress(err, Progress::wantedFor(err), "Coups");
-            result = runBacktest(numbers, o.games, o.startingBalance, trace ? &*trace : nullptr,
+            Progress progress(err, Progress::wantedFor(err), "kB");
+            result = runBacktest(spins, o.games, o.startingBalance, trace ? &*trace : nullptr,
                                  &progress);
         }
-        if (o.chart) {
+        if (chartFile) {
             const BalanceChartInfo info{gamesCaption(o.games), o.files, result.spins,
                                         result.startingBalance};
-            writeTextFile(*o.chart, balanceChartSvg(trace->points(), info));
+            chartFile->commit(balanceChartSvg(trace->points(), info));
         }
         if (o.json)
             out << backtestJson(result).dump() << '\n';
@@ -95,12 +99,14 @@ unticked, and prints a summary: one column per chosen game played alone and one
 for the chosen games together, all computed in the same pass.
 
   --permanence FILE...  files of decimal numbers separated by commas, blanks or
-                        line breaks. Every whole number in the signed 32-bit
-                        range is a spin, as in the entry field of the program:
-                        numbers outside 0 to 36 win nothing and cost the stake
-                        (37 is the program's empty slot). Any other token, or
-                        an empty entry between two commas, is an error naming
-                        the file and line; nothing is played then.
+                        line breaks, read a piece at a time. Every whole number
+                        in the signed 32-bit range is a spin, as in the entry
+                        field of the program: numbers outside 0 to 36 win
+                        nothing and cost the stake (37 is the program's empty
+                        slot). Any other token, an empty entry between two
+                        commas or before the first comma of a line, and a file
+                        without spins, are errors naming the file and line; no
+                        summary is printed then.
   --games LIST          comma-separated: zandolor, restanten, favoriten
                         (default: all three)
   --anfangssaldo N      starting balance in pieces, entered as in the dialog
@@ -124,9 +130,12 @@ later low (maxDrawdown), and the longest run of betting spins without a hit
 sums are exact 64-bit figures.
 
 A progress bar appears on standard error while the work lasts, when standard
-error is a terminal. Exit status: 0; 1 when a file cannot be read or written;
-2 for a wrong command line, a malformed permanence file or a starting balance
-the dialog rejects.
+error is a terminal. Exit status: 0; 1 when a file cannot be read to its end or
+the chart or standard output cannot be written (with the reason); 2 for a wrong
+command line, a chart named like one of the permanence files, a malformed
+permanence file or a starting balance the dialog rejects. The chart is checked
+before the work starts and replaces an existing file only when it has been
+written whole.
 )";
 }
 

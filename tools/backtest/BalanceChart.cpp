@@ -5,6 +5,7 @@
 
 #include "ColumnStats.h"
 #include "CommandError.h"
+#include "OutputFile.h"
 #include "Svg.h"
 
 namespace zandolor::backtest {
@@ -109,10 +110,7 @@ std::string balanceChartSvg(const std::vector<TracePoint>& points, const Balance
 }
 
 void writeTextFile(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out << content;
-    out.close();
-    if (!out) throw CommandError("cannot write '" + path + "'", 1);
+    OutputFile("the file", path, {}).commit(content);
 }
 
 }  // namespace zandolor::backtest

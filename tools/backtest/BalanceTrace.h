@@ -13,12 +13,14 @@ struct TracePoint {
     std::int64_t staked;
 };
 
-// Keeps the balance after every spin thinned to at most 2 * maxBuckets points: the samples are
-// cut into buckets of equal size, and of each bucket the first lowest and the last highest
-// sample are kept, in the order they came. When the samples fit, every one is kept.
+// Keeps the balance after every spin thinned to at most 2 * maxBuckets points, without knowing
+// beforehand how many samples will come: the samples are cut into buckets of equal size, and of
+// each bucket the first lowest and the last highest sample are kept, in the order they came.
+// The buckets start one sample wide; whenever maxBuckets of them are full, neighbouring buckets
+// are merged pairwise and the width doubles. When the samples fit, every one is kept.
 class BalanceTrace {
   public:
-    BalanceTrace(std::int64_t totalSamples, std::int64_t maxBuckets = 2000);
+    explicit BalanceTrace(std::int64_t maxBuckets = 2000);
 
     // Samples must come in order, spin 0 first.
     void add(std::int64_t spin, std::int64_t balance, std::int64_t staked);
@@ -28,10 +30,15 @@ class BalanceTrace {
     std::int64_t bucketSize() const { return bucketSize_; }
 
   private:
-    void closeBucket(std::vector<TracePoint>& out) const;
+    struct Bucket {
+        TracePoint low, high;
+    };
+    static void emit(const Bucket& b, std::vector<TracePoint>& out);
+    void mergePairs();
 
-    std::int64_t bucketSize_;
-    std::vector<TracePoint> points_;
+    std::size_t maxBuckets_;
+    std::int64_t bucketSize_ = 1;
+    std::vector<Bucket> buckets_;  // the full ones
     std::int64_t inBucket_ = 0;
     TracePoint low_{}, high_{};
 };

@@ -11,7 +11,11 @@ CoreSession::CoreSession(GameSet games, std::string_view startingBalance) {
     ws_.clearRecords();
     form_.Form2.Edit1 = std::string(startingBalance);
     form_.Form2.Button1Click();
-    if (!ws_.errors.empty()) throw CommandError("--anfangssaldo: " + ws_.errors.front());
+    if (!ws_.errors.empty())
+        throw CommandError(
+            "--anfangssaldo must be a whole number that the dialog "
+            "\"Anfangssaldo\" accepts (32-bit, decimal), not '" +
+            std::string(startingBalance) + "'");
     ws_.record = false;  // nothing to record on the hot path
 }
 

@@ -1,49 +1,24 @@
 #include "Permanence.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
-
 #include "CommandError.h"
+#include "PermanenceReader.h"
 
 namespace zandolor::backtest {
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t ShownLength = 40;  // longer tokens are cut in messages
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
-bool isSeparator(char c) {
-    return isBlank(c) || c == ',' || c == '\n';
-}
-
-// A decimal number within the signed 32-bit range: optional sign, at least one digit.
-std::optional<std::int32_t> decimalValue(std::string_view token) {
-    bool negative = false;
-    if (!token.empty() && (token.front() == '-' || token.front() == '+')) {
-        negative = token.front() == '-';
-        token.remove_prefix(1);
-    }
-    if (token.empty()) return std::nullopt;
-    std::int64_t magnitude = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9') return std::nullopt;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > 2147483648LL) return std::nullopt;
-    }
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (value > 2147483647LL) return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
 
 // The token as it may be shown in a message: control characters escaped, long tokens cut.
-std::string printable(std::string_view token) {
+std::string printable(std::string_view token, bool cut) {
     std::string out;
-    for (std::size_t i = 0; i < token.size() && i < 40; ++i) {
-        const auto c = static_cast<unsigned char>(token[i]);
+    for (const char ch : token) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c < 0x20 || c == 0x7f) {
             static constexpr char hex[] = "0123456789abcdef";
             out += "\\x";
@@ -53,69 +28,94 @@ std::string printable(std::string_view token) {
             out += static_cast<char>(c);
         }
     }
-    if (token.size() > 40) out += "...";
+    if (cut) out += "...";
     return out;
-}
-
-[[noreturn]] void fail(std::string_view name, long line, const std::string& what) {
-    throw CommandError(std::string(name) + ":" + std::to_string(line) + ": " + what);
 }
 
 }  // namespace
 
+void PermanenceParser::fail(const std::string& what) const {
+    throw CommandError(name_ + ":" + std::to_string(line_) + ": " + what);
+}
+
+void PermanenceParser::feed(std::string_view bytes, std::vector<std::int32_t>& numbers) {
+    for (const char c : bytes) {
+        if (atStart_) {
+            if (c == ByteOrderMark[bomMatched_]) {
+                if (++bomMatched_ == ByteOrderMark.size()) atStart_ = false;
+                continue;
+            }
+            atStart_ = false;
+            for (std::size_t i = 0; i < bomMatched_; ++i) addToToken(ByteOrderMark[i]);
+        }
+        take(c, numbers);
+    }
+}
+
+void PermanenceParser::finish(std::vector<std::int32_t>& numbers) {
+    if (atStart_)
+        for (std::size_t i = 0; i < bomMatched_; ++i) addToToken(ByteOrderMark[i]);
+    atStart_ = false;
+    endToken(numbers);
+}
+
+void PermanenceParser::take(char c, std::vector<std::int32_t>& numbers) {
+    if (c == '\n') {
+        endToken(numbers);
+        ++line_;
+        lineHasEntry_ = commaPending_ = false;
+    } else if (c == ',') {
+        endToken(numbers);
+        if (commaPending_) fail("empty entry between two commas");
+        if (!lineHasEntry_) fail("empty entry before the first comma");
+        commaPending_ = true;
+    } else if (isBlank(c)) {
+        endToken(numbers);
+    } else {
+        addToToken(c);
+    }
+}
+
+void PermanenceParser::addToToken(char c) {
+    if (shown_.size() < ShownLength) shown_ += c;
+    if (length_++ == 0 && (c == '-' || c == '+')) {
+        negative_ = c == '-';
+    } else if (c >= '0' && c <= '9') {
+        ++digits_;
+        magnitude_ = magnitude_ * 10 + (c - '0');
+        if (magnitude_ > 2147483648LL) valid_ = false, magnitude_ = 2147483648LL;
+    } else {
+        valid_ = false;
+    }
+}
+
+void PermanenceParser::endToken(std::vector<std::int32_t>& numbers) {
+    if (length_ == 0) return;
+    const std::int64_t value = negative_ ? -magnitude_ : magnitude_;
+    if (!valid_ || digits_ == 0 || value > 2147483647LL)
+        fail("'" + printable(shown_, length_ > ShownLength) +
+             "' is not a decimal number in the 32-bit range");
+    numbers.push_back(static_cast<std::int32_t>(value));
+    lineHasEntry_ = true;
+    commaPending_ = false;
+    shown_.clear();
+    length_ = digits_ = 0;
+    negative_ = false;
+    valid_ = true;
+    magnitude_ = 0;
+}
+
 void parsePermanence(std::string_view text, std::string_view name,
                      std::vector<std::int32_t>& numbers) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // byte order mark
-    long line = 1;
-    bool commaPending = false;  // a comma since the last number, on this line
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\n') {
-            ++line;
-            commaPending = false;
-            ++i;
-        } else if (c == ',') {
-            if (commaPending) fail(name, line, "empty entry between two commas");
-            commaPending = true;
-            ++i;
-        } else if (isBlank(c)) {
-            ++i;
-        } else {
-            std::size_t end = i;
-            while (end < text.size() && !isSeparator(text[end])) ++end;
-            const std::string_view token = text.substr(i, end - i);
-            const auto value = decimalValue(token);
-            if (!value) {
-                std::string what = "'";
-                what += printable(token);
-                what += "' is not a decimal number in the 32-bit range";
-                fail(name, line, what);
-            }
-            numbers.push_back(*value);
-            commaPending = false;
-            i = end;
-        }
-    }
+    PermanenceParser parser{std::string(name)};
+    parser.feed(text, numbers);
+    parser.finish(numbers);
 }
 
 std::vector<std::int32_t> readPermanenceFiles(const std::vector<std::string>& paths) {
     std::vector<std::int32_t> numbers;
-    for (const std::string& path : paths) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec))
-            throw CommandError("cannot read '" + path + "': is a directory", 1);
-        errno = 0;
-        std::ifstream in(path, std::ios::binary);
-        if (!in)
-            throw CommandError("cannot read '" + path +
-                                   "': " + (errno != 0 ? std::strerror(errno) : "cannot open"),
-                               1);
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        if (in.bad()) throw CommandError("cannot read '" + path + "'", 1);
-        parsePermanence(buffer.view(), path, numbers);
-    }
+    PermanenceReader reader(paths);
+    while (const auto n = reader.next()) numbers.push_back(*n);
     return numbers;
 }
 

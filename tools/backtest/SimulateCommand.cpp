@@ -8,8 +8,10 @@
 #include "BalanceChart.h"
 #include "CommandError.h"
 #include "HistogramChart.h"
+#include "OutputFile.h"
 #include "Progress.h"
 #include "Simulation.h"
+#include "SimulationEstimate.h"
 #include "SimulationReport.h"
 
 namespace zandolor::backtest {
@@ -25,12 +27,17 @@ struct SimulateCommandOptions {
     std::optional<std::string> chart;
     bool json = false;
     bool help = false;
+    bool yes = false;  // runs a simulation estimated to last longer than an hour
 };
+
+constexpr double LongRunSeconds = 3600;
 
 std::uint64_t parseSeed(const std::string& text) {
     std::uint64_t v = 0;
-    const char* last = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), last, v);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;  // the sign rule of every whole-number option
+    const auto r = std::from_chars(first, last, v);
     if (text.empty() || r.ec != std::errc() || r.ptr != last)
         throw CommandError("--seed must be a whole number from 0 to 18446744073709551615, not '" +
                            text + "'");
@@ -64,6 +71,8 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
             o.chart = a.value(opt);
         else if (opt == "--json")
             o.json = true;
+        else if (opt == "--yes")
+            o.yes = true;
         else
             throw CommandError("unknown option '" + opt + "' (see --help)");
     }
@@ -71,6 +80,18 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     if (o.sim.sessions == 0) throw CommandError("--simulate SESSIONS is missing");
     if (o.sim.spins == 0) throw CommandError("--spins N is missing");
     return o;
+}
+
+// A simulation that would last longer than an hour is said so before it starts, and runs only
+// with --yes.
+void checkDuration(const SimulateCommandOptions& o, std::ostream& err) {
+    if (o.sim.sessions * o.sim.spins <= 20'000) return;
+    const double seconds = estimatedSeconds(o.sim);
+    if (seconds <= LongRunSeconds) return;
+    const std::string estimate =
+        "this simulation would take " + durationText(seconds) + " (estimated from a timed sample)";
+    if (!o.yes) throw CommandError(estimate + "; add --yes to run it");
+    err << "zandolor-replay: " << estimate << '\n' << std::flush;
 }
 
 }  // namespace
@@ -82,6 +103,9 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
             out << simulateUsage();
             return 0;
         }
+        std::optional<OutputFile> chartFile;
+        if (o.chart) chartFile.emplace("--chart", *o.chart, std::vector<std::string>{});
+        checkDuration(o, err);
         SimulationRun run;
         {
             Progress progress(err, Progress::wantedFor(err), "Sitzungen");
@@ -93,7 +117,7 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
             for (const SessionEnd& e : run.ends.back()) finals.push_back(e.finalBalance);
             const HistogramInfo info{gamesCaption(o.sim.games), o.sim.sessions, o.sim.spins,
                                      run.startingBalance, o.sim.seed};
-            writeTextFile(*o.chart, histogramSvg(finals, info));
+            chartFile->commit(histogramSvg(finals, info));
         }
         if (o.json)
             out << simulationJson(summary).dump() << '\n';
@@ -109,6 +133,7 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
 std::string simulateUsage() {
     return R"(Usage: zandolor-replay --simulate SESSIONS --spins N [--seed S] [--games LIST]
                        [--anfangssaldo N] [--threads T] [--chart FILE.svg] [--json]
+                       [--yes]
 
 Risk of ruin: plays SESSIONS sessions of N spins of a fair single-zero wheel
 (every number 0 to 36 equally likely). Each session is a fresh play core, as at
@@ -135,6 +160,9 @@ together play the same spins.
   --json                prints the summary as one JSON object:
                         {"sessions": S, "spins": N, "seed": S, "anfangssaldo":
                         A, "games": {"zandolor": {...}, ..., "together": {...}}}
+  --yes                 runs a simulation that would take longer than an hour;
+                        without it, such a run stops before it starts and says
+                        how long it would take (timed on a short sample)
   --help                prints this text
 
 Figures per column: mean and median final balance, its 5th, 25th, 75th and 95th
@@ -146,8 +174,10 @@ total staked) with its 95 % confidence interval (delta method over the
 sessions) beside the expectation -1/37.
 
 A progress bar appears on standard error while the work lasts, when standard
-error is a terminal. Exit status: 0; 1 when the chart cannot be written; 2 for a
-wrong command line or a starting balance the dialog rejects.
+error is a terminal. Exit status: 0; 1 when the chart or standard output cannot
+be written; 2 for a wrong command line, a starting balance the dialog rejects or
+a run longer than an hour without --yes. The chart is checked before the work
+starts and replaces an existing file only when it has been written whole.
 )";
 }
 

@@ -1,15 +1,17 @@
 #include "Replay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "BacktestCommand.h"
 #include "ReplaySession.h"
-#include "SimulateCommand.h"
 #include "ScriptLine.h"
+#include "SimulateCommand.h"
 #include "Snapshot.h"
 
 namespace zandolor::replay {
@@ -52,15 +54,39 @@ int usageError(std::ostream& err, const std::string& what) {
     return kExitUsage;
 }
 
-// The mode named by the first argument; script mode when none is named.
+bool names(const std::vector<std::string>& args, const char* option) {
+    return std::find(args.begin(), args.end(), option) != args.end();
+}
+
+int bothModes(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream& err) {
+    return usageError(err, "--permanence and --simulate are two modes; choose one");
+}
+
+// The mode named by its option (--permanence or --simulate), wherever it stands among the
+// arguments; script mode when none is named.
 Mode* chooseMode(const std::vector<std::string>& args) {
-    if (!args.empty() && args.front() == "--permanence")
+    const bool backtest = names(args, "--permanence");
+    const bool simulate = names(args, "--simulate");
+    if (backtest && simulate) return &bothModes;
+    if (backtest)
         return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
                   std::ostream& e) { return backtest::runBacktestCommand(a, o, e); };
-    if (!args.empty() && args.front() == "--simulate")
+    if (simulate)
         return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
                   std::ostream& e) { return backtest::runSimulateCommand(a, o, e); };
     return &runScriptMode;
+}
+
+// Everything written to `out` reached it, or the run fails: a summary lost on a full disk or a
+// closed standard output is no success.
+int checkedOutput(int status, std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return status;
+    const int error = errno;
+    err << kProgram << ": cannot write to standard output: "
+        << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    err.flush();
+    return kExitFailure;
 }
 
 int readFailure(std::ostream& err, const std::string& path, const std::string& reason) {
@@ -86,16 +112,21 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
     for (const std::string& a : args) {
         if (a == "--help") {
             printUsage(out);
-            return kExitOk;
+            return checkedOutput(kExitOk, out, err);
         }
     }
     try {
-        return chooseMode(args)(args, in, out, err);
+        return checkedOutput(chooseMode(args)(args, in, out, err), out, err);
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        err << kProgram << ": out of memory\n";
+        err.flush();
+        return kExitFailure;
     } catch (const std::exception& e) {
         // Nothing the script does throws; this is the last guard (out of memory and the like).
         // Snapshot lines are written whole, so the output holds no partial line.
         out.flush();
-        err << kProgram << ": " << e.what() << '\n';
+        err << kProgram << ": unexpected failure: " << e.what() << '\n';
         err.flush();
         return kExitFailure;
     }
@@ -117,7 +148,8 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
     long lineNumber = 0;
     while (std::getline(script, line)) {
         ++lineNumber;
-        const std::string_view text = withoutCarriageReturn(line);
+        std::string_view text = withoutCarriageReturn(line);
+        if (lineNumber == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // BOM
         const ParsedLine parsed = parseLine(text);
         if (parsed.kind == ParsedLine::Kind::Skip) continue;
         if (parsed.kind == ParsedLine::Kind::Invalid) {
@@ -129,14 +161,11 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
         session.play(parsed.action);
         out << snapshot.line(text, session.form, session.ws) << '\n';
         out.flush();
-        if (!out) {
-            err << kProgram << ": cannot write the output\n";
-            return kExitFailure;
-        }
+        if (!out) return checkedOutput(kExitFailure, out, err);
     }
     if (script.bad()) {
         err << kProgram << ": the script could not be read to its end (line " << lineNumber + 1
-            << ")\n";
+            << "): " << (errno != 0 ? std::strerror(errno) : "read error") << "\n";
         return kExitFailure;
     }
     return kExitOk;
