@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -17,5 +18,10 @@ class CommandError : public std::runtime_error {
   private:
     int status_;
 };
+
+// The reason for an errno value in words, e.g. "No space left on device".
+inline std::string reasonOf(int error) {
+    return error != 0 ? std::strerror(error) : "unknown error";
+}
 
 }  // namespace zandolor::backtest

@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "CommandError.h"
-#include "SystemIo.h"
 
 namespace zandolor::backtest {
 
@@ -42,7 +41,7 @@ OutputFile::OutputFile(std::string option, std::string path, const std::vector<s
         }
         if (S_ISDIR(st.st_mode)) fail("is a directory");
         if (!S_ISREG(st.st_mode)) {
-            if (::access(target_.c_str(), W_OK) != 0) fail(io::reason(errno));
+            if (::access(target_.c_str(), W_OK) != 0) fail(reasonOf(errno));
             return;  // a device or a pipe: written directly by commit()
         }
     }
@@ -50,7 +49,7 @@ OutputFile::OutputFile(std::string option, std::string path, const std::vector<s
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     fd_ = ::mkstemp(pattern.data());
-    if (fd_ < 0) fail(io::reason(errno));
+    if (fd_ < 0) fail(reasonOf(errno));
     temp_ = pattern;
     ::fchmod(fd_, exists ? (st.st_mode & 07777) : newFileMode());
 }
@@ -65,11 +64,10 @@ void OutputFile::fail(const std::string& reason) const {
 }
 
 void OutputFile::writeAll(int fd, std::string_view content) const {
-    const io::WriteFunction write = io::writeFunction();
     while (!content.empty()) {
-        const ssize_t n = write(fd, content.data(), content.size());
+        const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(io::reason(errno));
+        if (n < 0) fail(reasonOf(errno));
         if (n == 0) fail("nothing could be written");
         content.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -77,24 +75,24 @@ void OutputFile::writeAll(int fd, std::string_view content) const {
 
 void OutputFile::commitDevice(std::string_view content) {
     const int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) fail(io::reason(errno));
+    if (fd < 0) fail(reasonOf(errno));
     try {
         writeAll(fd, content);
     } catch (...) {
         ::close(fd);
         throw;
     }
-    if (::close(fd) != 0) fail(io::reason(errno));
+    if (::close(fd) != 0) fail(reasonOf(errno));
 }
 
 void OutputFile::commit(std::string_view content) {
     if (temp_.empty()) return commitDevice(content);
     writeAll(fd_, content);
-    if (::fsync(fd_) != 0) fail(io::reason(errno));
+    if (::fsync(fd_) != 0) fail(reasonOf(errno));
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) fail(io::reason(errno));
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(io::reason(errno));
+    if (::close(fd) != 0) fail(reasonOf(errno));
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) fail(reasonOf(errno));
     temp_.clear();
 }
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "CommandError.h"
-#include "SystemIo.h"
 
 namespace zandolor::backtest {
 
@@ -43,7 +42,7 @@ std::optional<std::int32_t> PermanenceReader::next() {
 void PermanenceReader::openNext() {
     const std::string& path = paths_[nextPath_++];
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw CommandError("cannot read '" + path + "': " + io::reason(errno), 1);
+    if (fd_ < 0) throw CommandError("cannot read '" + path + "': " + reasonOf(errno), 1);
     struct stat st {};
     if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode))
         throw CommandError("cannot read '" + path + "': is a directory", 1);
@@ -66,11 +65,11 @@ bool PermanenceReader::refill() {
     const std::string& path = paths_[nextPath_ - 1];
     ssize_t n = 0;
     do {
-        n = io::readFunction()(fd_, chunk_.data(), chunk_.size());
+        n = ::read(fd_, chunk_.data(), chunk_.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0)
         throw CommandError("cannot read '" + path + "' at line " + std::to_string(parser_->line()) +
-                               ": " + io::reason(errno),
+                               ": " + reasonOf(errno),
                            1);
     if (n == 0) {
         parser_->finish(numbers_);
