@@ -10,6 +10,7 @@
 #include "FairWheel.h"
 #include "SimulateCommand.h"
 #include "Simulation.h"
+#include "SimulationEstimate.h"
 #include "TestFiles.h"
 
 namespace zandolor::backtest::test {
@@ -214,6 +215,43 @@ TEST(Simulation, BadArgumentsGetAClearMessage) {
     const CommandRun help = simulate({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, simulateUsage());
+}
+
+TEST(Simulation, SeedTakesTheSignRuleOfEveryWholeNumberOption) {
+    const std::vector<std::string> args{"--simulate", "3", "--spins", "20", "--json"};
+    auto withSeed = [&](const std::string& seed) {
+        std::vector<std::string> a = args;
+        a.insert(a.end(), {"--seed", seed});
+        return simulate(a);
+    };
+    const CommandRun plus = withSeed("+77");
+    ASSERT_EQ(plus.status, 0) << plus.err;
+    EXPECT_EQ(plus.out, withSeed("77").out);
+    const CommandRun spinsPlus = simulate({"--simulate", "+3", "--spins", "+20", "--json"});
+    EXPECT_EQ(spinsPlus.status, 0) << spinsPlus.err;
+}
+
+TEST(Simulation, ARunOfMoreThanAnHourNeedsYes) {
+    const CommandRun r = simulate({"--simulate", "1000000", "--spins", "100000000"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("zandolor-replay: this simulation would take about ")) << r.err;
+    EXPECT_NE(r.err.find(" days "), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.ends_with(" h (estimated from a timed sample); add --yes to run it\n"))
+        << r.err;
+}
+
+TEST(Simulation, DurationsAreSaidInMinutesHoursOrDays) {
+    const std::pair<double, std::string> cases[] = {
+        {10, "about 1 min"},
+        {3599, "about 1 h 0 min"},
+        {3601, "about 1 h 1 min"},
+        {7200, "about 2 h 0 min"},
+        {86400, "about 1 day 0 h"},
+        {90000, "about 1 day 1 h"},
+        {3 * 86400 + 4 * 3600, "about 3 days 4 h"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(durationText(seconds), text) << seconds;
 }
 
 TEST(Simulation, ChartIsAHistogramOfEverySessionWithTheStartMarked) {

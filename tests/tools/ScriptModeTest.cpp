@@ -93,6 +93,14 @@ TEST(ReplayScript, EmptyLinesAndCommentsPrintNothing) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(ReplayScript, AByteOrderMarkAtTheStartIsSkipped) {
+    const ReplayRun r = play("\xEF\xBB\xBFspin 7\r\n\xEF\xBB\xBFspin 8\n");
+    EXPECT_EQ(r.status, 2);  // only at the very start
+    ASSERT_EQ(r.snapshots.size(), 1u) << r.err;
+    EXPECT_EQ(r.last()["action"], "spin 7");
+    EXPECT_EQ(r.err, "zandolor-replay: line 2: not an action of the script\n");
+}
+
 TEST(ReplayScript, TextThatIsNotUtf8IsPrintedWithReplacementCharacters) {
     const ReplayRun r = play(
         "type a\xff"
@@ -197,6 +205,22 @@ TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestOrTheSimulation) {
     EXPECT_EQ(simulation.status, 0) << simulation.err;
     const nlohmann::json summary = nlohmann::json::parse(simulation.out);
     EXPECT_TRUE(summary.contains("games"));
+}
+
+TEST(ReplayCommandLine, AModeOptionAfterOtherOptionsIsFound) {
+    const ReplayRun simulation =
+        runWith({"--json", "--threads", "1", "--simulate", "2", "--spins", "3"}, "", false);
+    EXPECT_EQ(simulation.status, 0) << simulation.err;
+    EXPECT_TRUE(nlohmann::json::parse(simulation.out).contains("games"));
+
+    const ReplayRun backtest = runWith({"--json", "--permanence"}, "", false);
+    EXPECT_EQ(backtest.err, "zandolor-replay: --permanence needs at least one value\n");
+
+    const ReplayRun both = runWith({"--permanence", "p.txt", "--simulate", "2"}, "", false);
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(
+        both.err,
+        "zandolor-replay: --permanence and --simulate are two modes; choose one (see --help)\n");
 }
 
 TEST(ReplayCommandLine, UnknownOptionsAndExtraArgumentsAreUsageErrors) {
