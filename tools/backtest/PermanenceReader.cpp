@@ -16,14 +16,19 @@ constexpr std::size_t ChunkSize = 1 << 16;
 
 PermanenceReader::PermanenceReader(std::vector<std::string> paths)
     : paths_(std::move(paths)), chunk_(ChunkSize) {
+    // A missing or unreadable file is found before the first spin, not after the files before
+    // it have been played (without opening it: a pipe would lose its writer).
+    bool sizesKnown = true;
     for (const std::string& path : paths_) {
         struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-            totalBytes_ = 0;
-            break;
-        }
+        if (::stat(path.c_str(), &st) != 0 || ::access(path.c_str(), R_OK) != 0)
+            throw CommandError("cannot read '" + path + "': " + reasonOf(errno), 1);
+        if (S_ISDIR(st.st_mode))
+            throw CommandError("cannot read '" + path + "': is a directory", 1);
+        sizesKnown = sizesKnown && S_ISREG(st.st_mode);
         totalBytes_ += st.st_size;
     }
+    if (!sizesKnown) totalBytes_ = 0;
 }
 
 PermanenceReader::~PermanenceReader() {
