@@ -27,7 +27,8 @@ constexpr const char* kScriptUsage =
     "and prints the whole state after each action as one JSON object per line. Reads SCRIPT,\n"
     "or standard input when no file is named.\n"
     "\n"
-    "Script lines (empty lines and lines starting with # are skipped):\n"
+    "Script lines (empty lines and lines starting with # are skipped, and so is a UTF-8 byte\n"
+    "order mark at the start of the script):\n"
     "  type TEXT           replace the text of the entry field Edit1 with TEXT\n"
     "  ok                  \"OK\" on whatever Edit1 holds\n"
     "  spin TEXT           type TEXT, then ok\n"
@@ -41,7 +42,8 @@ constexpr const char* kScriptUsage =
     "  afterhit type TEXT  type TEXT into that dialog and press \"OK\"\n"
     "\n"
     "Exit status: 0 when every line was an action; 2 when a line is not one (the lines before\n"
-    "it have been played) or an option is unknown; 1 when the script cannot be read.\n";
+    "it have been played) or an option is unknown; 1 when the script cannot be read or\n"
+    "standard output cannot be written (in every mode).\n";
 
 void printUsage(std::ostream& out) {
     out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << backtest::simulateUsage();
