@@ -67,13 +67,13 @@ int bothModes(const std::vector<std::string>&, std::istream&, std::ostream&, std
 // The mode named by its option (--permanence or --simulate), wherever it stands among the
 // arguments; script mode when none is named.
 Mode* chooseMode(const std::vector<std::string>& args) {
-    const bool backtest = names(args, "--permanence");
-    const bool simulate = names(args, "--simulate");
-    if (backtest && simulate) return &bothModes;
-    if (backtest)
+    const bool backtestNamed = names(args, "--permanence");
+    const bool simulationNamed = names(args, "--simulate");
+    if (backtestNamed && simulationNamed) return &bothModes;
+    if (backtestNamed)
         return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
                   std::ostream& e) { return backtest::runBacktestCommand(a, o, e); };
-    if (simulate)
+    if (simulationNamed)
         return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
                   std::ostream& e) { return backtest::runSimulateCommand(a, o, e); };
     return &runScriptMode;
