@@ -8,9 +8,10 @@
 
 #include "BacktestCommand.h"
 #include "ReplaySession.h"
-#include "SimulateCommand.h"
 #include "ScriptLine.h"
+#include "SimulateCommand.h"
 #include "Snapshot.h"
+#include "Version.h"
 
 namespace zandolor::replay {
 
@@ -20,6 +21,7 @@ constexpr const char* kProgram = "zandolor-replay";
 
 constexpr const char* kScriptUsage =
     "Usage: zandolor-replay [SCRIPT]\n"
+    "       zandolor-replay --help | --version\n"
     "\n"
     "Plays a script of player actions through the play core, started as at program start,\n"
     "and prints the whole state after each action as one JSON object per line. Reads SCRIPT,\n"
@@ -39,7 +41,10 @@ constexpr const char* kScriptUsage =
     "  afterhit type TEXT  type TEXT into that dialog and press \"OK\"\n"
     "\n"
     "Exit status: 0 when every line was an action; 2 when a line is not one (the lines before\n"
-    "it have been played) or an option is unknown; 1 when the script cannot be read.\n";
+    "it have been played) or an option is unknown; 1 when the script cannot be read.\n"
+    "\n"
+    "  --help     prints this text\n"
+    "  --version  prints the program's name and version\n";
 
 void printUsage(std::ostream& out) {
     out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << backtest::simulateUsage();
@@ -86,6 +91,11 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
     for (const std::string& a : args) {
         if (a == "--help") {
             printUsage(out);
+            return kExitOk;
+        }
+        if (a == "--version") {
+            out << kProgram << ' ' << kVersion << '\n';
+            out.flush();
             return kExitOk;
         }
     }
