@@ -21,7 +21,9 @@ constexpr const char* kProgram = "zandolor-replay";
 
 constexpr const char* kScriptUsage =
     "Usage: zandolor-replay [SCRIPT]\n"
-    "       zandolor-replay --help | --version\n"
+    "  or:  zandolor-replay --permanence FILE... [OPTION]...\n"
+    "  or:  zandolor-replay --simulate SESSIONS --spins N [OPTION]...\n"
+    "  or:  zandolor-replay --help | --version\n"
     "\n"
     "Plays a script of player actions through the play core, started as at program start,\n"
     "and prints the whole state after each action as one JSON object per line. Reads SCRIPT,\n"
