@@ -2,7 +2,8 @@
 # Builds the Debian package of both programs and prints its path.
 # Usage: scripts/package.sh [BUILD_DIR]
 # A new BUILD_DIR (default build-package) is configured as a release build with Debian's
-# compiler and linker flags (dpkg-buildflags); an existing one is built as it is configured.
+# compiler and linker flags (dpkg-buildflags, all hardening on); an existing one is built as
+# it is configured.
 # Works without a terminal or standard input (CI).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,7 @@ scripts/install-deps.sh package >&2
 build=${1:-${ZANDOLOR_BUILD_DIR:-build-package}}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
   LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

@@ -34,12 +34,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Warnings that remain on purpose are listed in the README; errors fail.
+# The package has no warning either; a warning kept on purpose goes to the README's list.
 lintian_status=0
-lintian --fail-on error "$deb" >"$root/lintian" 2>&1 || lintian_status=$?
+lintian --fail-on error,warning "$deb" >"$root/lintian" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$root/lintian" || true
-[ "$lintian_status" -eq 0 ] || fail "lintian reports errors (status $lintian_status)"
-echo "ok: lintian finds no error"
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors or warnings (status $lintian_status)"
+echo "ok: lintian finds no error and no warning"
 dpkg-deb -x "$deb" "$root"
 usr=$root/usr
 
