@@ -76,7 +76,6 @@ fi
 desktop=$(find "$usr/share/applications" -name '*.desktop')
 [ "$(echo "$desktop" | wc -l)" -eq 1 ] || fail "expected one desktop entry: $desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-id=$(basename "$desktop" .desktop)
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ -x "$usr/bin/$(entry Exec)" ] || fail "Exec=$(entry Exec) is not a program of the package"
 [ "$(entry Terminal)" = false ] || fail "Terminal=$(entry Terminal)"
@@ -89,8 +88,10 @@ for size in 16 32 48 256; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
   file "$png" | grep -q "PNG image data, $size x $size" || fail "icon $png: $(file "$png")"
 done
-metainfo=$usr/share/metainfo/$id.metainfo.xml
-[ -f "$metainfo" ] || fail "no metainfo named after the desktop entry ($id)"
+metainfo=$(find "$usr/share/metainfo" -name '*.metainfo.xml')
+[ "$(echo "$metainfo" | wc -l)" -eq 1 ] || fail "expected one metainfo file: $metainfo"
+grep -qF "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $(basename "$desktop")"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo lacks the release $version"
 grep -q '<screenshot ' "$metainfo" || fail "metainfo lacks a screenshot"
 # validate-tree checks the metainfo together with the desktop entry it launches.
