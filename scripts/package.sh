@@ -6,9 +6,10 @@
 # it is configured.
 # Works without a terminal or standard input (CI).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-${ZANDOLOR_BUILD_DIR:-$root/build-package}}")
+cd "$root"
 scripts/install-deps.sh package >&2
-build=${1:-${ZANDOLOR_BUILD_DIR:-build-package}}
 
 if [ ! -f "$build/CMakeCache.txt" ]; then
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
