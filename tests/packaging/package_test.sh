@@ -7,6 +7,9 @@
 # Usage: package_test.sh <source folder> <build folder> <version>
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
+# Text is matched from variables (grep <<<), never from a pipe: a grep that stops at its first
+# match would end the writer with SIGPIPE, which pipefail counts as a failure.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 source_dir=$1
 build=$2
 version=$3
@@ -23,9 +26,9 @@ deb=$("$source_dir/scripts/package.sh" "$build")
 echo "package: $deb"
 [ "$(dpkg-deb --field "$deb" Package)" = zandolor ] || fail "package name"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "package version"
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
-  fail "no dependency on Qt from dpkg-shlibdeps: $(dpkg-deb --field "$deb" Depends)"
-dpkg-deb --field "$deb" Description | grep -q 'Spielassistent' || fail "no German description"
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "no dependency on Qt from dpkg-shlibdeps: $depends"
+grep -q 'Spielassistent' <<<"$(dpkg-deb --field "$deb" Description)" || fail "no German description"
 
 root=$(mktemp -d)
 cleanup() {
@@ -47,7 +50,8 @@ usr=$root/usr
   fail "zandolor-replay --version: $("$usr/bin/zandolor-replay" --version)"
 [ "$("$usr/bin/zandolor" --version)" = "zandolor $version" ] ||
   fail "zandolor --version: $("$usr/bin/zandolor" --version)"
-printf 'spin 7\n' | "$usr/bin/zandolor-replay" | grep -q '^{"action":"spin 7"' ||
+snapshot=$(printf 'spin 7\n' | "$usr/bin/zandolor-replay")
+grep -q '^{"action":"spin 7"' <<<"$snapshot" ||
   fail "the installed zandolor-replay does not play a script"
 echo "ok: both programs answer --version $version"
 
@@ -86,7 +90,7 @@ icon=$(entry Icon)
 [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon"
 for size in 16 32 48 256; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
-  file "$png" | grep -q "PNG image data, $size x $size" || fail "icon $png: $(file "$png")"
+  grep -q "PNG image data, $size x $size" <<<"$(file "$png")" || fail "icon $png: $(file "$png")"
 done
 metainfo=$(find "$usr/share/metainfo" -name '*.metainfo.xml')
 [ "$(echo "$metainfo" | wc -l)" -eq 1 ] || fail "expected one metainfo file: $metainfo"
@@ -103,10 +107,10 @@ for program in zandolor zandolor-replay; do
   [ -f "$page" ] || fail "no manual page for $program"
   text=$(MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" 2>"$root/man-warnings")
   [ ! -s "$root/man-warnings" ] || fail "man warns on $program.1: $(cat "$root/man-warnings")"
-  echo "$text" | grep -q "^NAME" || fail "$program.1 has no NAME section"
-  echo "$text" | grep -q "^ *$program \+- " || fail "$program.1: NAME does not name $program"
-  echo "$text" | grep -q -- "--version" || fail "$program.1 does not list --version"
-  echo "$text" | grep -q "$program $version" || fail "$program.1 does not show version $version"
+  grep -q "^NAME" <<<"$text" || fail "$program.1 has no NAME section"
+  grep -q "^ *$program \+- " <<<"$text" || fail "$program.1: NAME does not name $program"
+  grep -q -- "--version" <<<"$text" || fail "$program.1 does not list --version"
+  grep -q "$program $version" <<<"$text" || fail "$program.1 does not show version $version"
 done
 echo "ok: both manual pages render"
 echo "PASS"
