@@ -1,10 +1,13 @@
 // Program start: the main window is created first, its dialogs are created hidden with it, then
 // the main window is shown and the event loop runs until the main window closes.
 #include <QApplication>
+#include <iostream>
 
+#include "InfoOptions.h"
 #include "zandolor.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = zandolor::app::answerInfoOption(argc, argv, std::cout)) return *status;
     QApplication app(argc, argv);
     zandolor::gui::MainWindow window;
     window.show();

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the given purpose needs, when any of them is missing.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|package|test
 # Works without a terminal or standard input (CI).
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation nlohmann-json3-dev)
-test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev googletest libbenchmark-dev
+run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation nlohmann-json3-dev
+              help2man librsvg2-bin gzip)
+# The Debian package: dpkg-shlibdeps (dpkg-dev) and file, which CPack uses to find the programs.
+package_packages=("${run_packages[@]}" dpkg-dev file)
+test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream man-db groff-base
+               libgtest-dev libgmock-dev googletest libbenchmark-dev
                nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool clang libclang-rt-14-dev
                libxml2-dev)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;
+  package) wanted=("${package_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

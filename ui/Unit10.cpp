@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "Version.h"
 #include "Widgets.h"
 
 namespace zandolor::gui {
@@ -21,7 +22,8 @@ Form10Dialog::Form10Dialog(QWidget* parent)
     : PlainDialog(parent, "TForm10", "Zandolor 3.0", QSize(201, 150), QPoint(748, 3)) {
     addLine(this, "Label1", "Zandolor 3.0 - Merlon Version ", 24, 16);
     addLine(this, "Label2", "Spielassistent für Roulette", 24, 36);
-    addLine(this, "Label3", "mit einer Null", 24, 52);
+    addLine(this, "Label3", "Version " + QString::fromUtf8(kVersion.data(), kVersion.size()), 24,
+            52);
     close_ = addButton("Button1", "Schließen", QRect(56, 80, 75, 25));
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "ReplayRun.h"
+#include "Version.h"
 
 namespace zandolor::replay::test {
 namespace {
@@ -191,6 +193,18 @@ TEST(ReplayCommandLine, HelpPrintsTheUsage) {
     EXPECT_NE(r.out.find("afterhit type TEXT"), std::string::npos);
     EXPECT_NE(r.out.find("--permanence FILE..."), std::string::npos);
     EXPECT_NE(r.out.find("--simulate SESSIONS"), std::string::npos);
+}
+
+TEST(ReplayCommandLine, VersionPrintsTheProgramAndTheBuildsVersionWhateverTheMode) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"--permanence", "missing.txt", "--version"}}) {
+        const ReplayRun r = runWith(args, "spin 1\n", false);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "zandolor-replay " + std::string(zandolor::kVersion) + "\n");
+        EXPECT_EQ(r.err, "");
+    }
+    EXPECT_TRUE(
+        std::regex_match(std::string(zandolor::kVersion), std::regex(R"(\d+\.\d+(\.\d+)*)")));
 }
 
 TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestOrTheSimulation) {

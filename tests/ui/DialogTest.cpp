@@ -9,6 +9,7 @@
 
 #include "ErrorBox.h"
 #include "UiTest.h"
+#include "Version.h"
 
 using namespace zandolor;
 using namespace zandolor::gui;
@@ -145,6 +146,9 @@ class DialogTest : public QObject {
                 QCOMPARE(dlg.windowTitle(), QString("Zandolor 3.0"));
                 QCOMPARE(dlg.findChild<QLabel*>("Label1")->text(),
                          QString("Zandolor 3.0 - Merlon Version "));
+                // The program's version stands in the lines below the first.
+                QCOMPARE(dlg.findChild<QLabel*>("Label3")->text(),
+                         "Version " + QString::fromUtf8(kVersion.data(), kVersion.size()));
                 QCOMPARE(QApplication::focusWidget(), button(dlg, "Button1"));
                 QCOMPARE(button(dlg, "Button1")->text(), QString("Schließen"));
                 QTest::keyClick(&dlg, Qt::Key_Escape);

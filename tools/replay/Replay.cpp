@@ -13,6 +13,7 @@
 #include "ScriptLine.h"
 #include "SimulateCommand.h"
 #include "Snapshot.h"
+#include "Version.h"
 
 namespace zandolor::replay {
 
@@ -22,6 +23,9 @@ constexpr const char* kProgram = "zandolor-replay";
 
 constexpr const char* kScriptUsage =
     "Usage: zandolor-replay [SCRIPT]\n"
+    "  or:  zandolor-replay --permanence FILE... [OPTION]...\n"
+    "  or:  zandolor-replay --simulate SESSIONS --spins N [OPTION]...\n"
+    "  or:  zandolor-replay --help | --version\n"
     "\n"
     "Plays a script of player actions through the play core, started as at program start,\n"
     "and prints the whole state after each action as one JSON object per line. Reads SCRIPT,\n"
@@ -43,7 +47,10 @@ constexpr const char* kScriptUsage =
     "\n"
     "Exit status: 0 when every line was an action; 2 when a line is not one (the lines before\n"
     "it have been played) or an option is unknown; 1 when the script cannot be read or\n"
-    "standard output cannot be written (in every mode).\n";
+    "standard output cannot be written (in every mode).\n"
+    "\n"
+    "  --help     prints this text\n"
+    "  --version  prints the program's name and version\n";
 
 void printUsage(std::ostream& out) {
     out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << backtest::simulateUsage();
@@ -114,6 +121,10 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
     for (const std::string& a : args) {
         if (a == "--help") {
             printUsage(out);
+            return checkedOutput(kExitOk, out, err);
+        }
+        if (a == "--version") {
+            out << kProgram << ' ' << kVersion << '\n';
             return checkedOutput(kExitOk, out, err);
         }
     }
