@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "AnalyseCommand.h"
 #include "BacktestCommand.h"
 #include "ReplaySession.h"
-#include "SimulateCommand.h"
 #include "ScriptLine.h"
+#include "SimulateCommand.h"
 #include "Snapshot.h"
 
 namespace zandolor::replay {
@@ -42,7 +43,10 @@ constexpr const char* kScriptUsage =
     "it have been played) or an option is unknown; 1 when the script cannot be read.\n";
 
 void printUsage(std::ostream& out) {
-    out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << backtest::simulateUsage();
+    out << kScriptUsage << '\n'
+        << backtest::backtestUsage() << '\n'
+        << backtest::simulateUsage() << '\n'
+        << analyse::analyseUsage();
     out.flush();
 }
 
@@ -60,6 +64,9 @@ Mode* chooseMode(const std::vector<std::string>& args) {
     if (!args.empty() && args.front() == "--simulate")
         return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
                   std::ostream& e) { return backtest::runSimulateCommand(a, o, e); };
+    if (!args.empty() && args.front() == "--analyse")
+        return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
+                  std::ostream& e) { return analyse::runAnalyseCommand(a, o, e); };
     return &runScriptMode;
 }
 
