@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "Svg.h"
@@ -28,6 +29,13 @@ std::string deviationColour(double z) {
     auto mix = [&](int c) { return static_cast<int>(std::lround(255 + (c - 255) * t)); };
     std::snprintf(hex, sizeof hex, "#%02x%02x%02x", mix(strong[0]), mix(strong[1]), mix(strong[2]));
     return hex;
+}
+
+// A z-score for an attribute: three decimals, a point, no locale.
+std::string zAttribute(double z) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", std::fabs(z) < 5e-4 ? 0.0 : z);
+    return buf;
 }
 
 std::string rect(double x, double y, double w, double h, const std::string& attributes) {
@@ -57,6 +65,8 @@ std::string numbersChartSvg(const TableAnalysis& t) {
     std::vector<double> xTicks;
     for (int k = 0; k < Pockets; k += 3) xTicks.push_back(k);
     out += svg::axes(a, xTicks, svg::niceTicks(a.yMin, a.yMax, 6), 0, 0, "Zahl", "Anzahl");
+    const double bandTop = a.y(expected + half), bandHeight = a.y(expected - half) - bandTop;
+    out += rect(a.left, bandTop, a.width, bandHeight, "id=\"fair-band\" fill=\"#fbeeb8\"");
     const double bottom = a.top + a.height, barWidth = a.width / Pockets * 0.7;
     for (std::int32_t k = 0; k < Pockets; ++k) {
         const double c = static_cast<double>(t.tally.counts[k]), y = a.y(c);
@@ -66,8 +76,7 @@ std::string numbersChartSvg(const TableAnalysis& t) {
                pocketColour(k) + "\"><title>" +
                svg::escape(std::to_string(k) + ": " + svg::germanNumber(c)) + "</title></rect>\n";
     }
-    out += rect(a.left, a.y(expected + half), a.width, a.y(expected - half) - a.y(expected + half),
-                "id=\"fair-band\" fill=\"#f1c40f\" fill-opacity=\"0.3\" stroke=\"#b7950b\"");
+    out += rect(a.left, bandTop, a.width, bandHeight, "fill=\"none\" stroke=\"#b7950b\"");
     const std::string ey = svg::coord(a.y(expected));
     out += "<line x1=\"" + svg::coord(a.left) + "\" y1=\"" + ey + "\" x2=\"" +
            svg::coord(a.left + a.width) + "\" y2=\"" + ey +
@@ -121,7 +130,7 @@ std::string wheelChartSvg(const TableAnalysis& t) {
         const double z = sd > 0 ? (static_cast<double>(t.tally.counts[k]) - n * p) / sd : 0;
         const double a0 = (i - 0.5) * step, a1 = (i + 0.5) * step, mid = i * step;
         out += "<path class=\"pocket\" data-number=\"" + std::to_string(k) + "\" data-z=\"" +
-               svg::coord(z) + "\" d=\"" + ringSegment(cx, cy + 20, r0, r1, a0, a1) + "\" fill=\"" +
+               zAttribute(z) + "\" d=\"" + ringSegment(cx, cy + 20, r0, r1, a0, a1) + "\" fill=\"" +
                deviationColour(z) + "\" stroke=\"#777777\"><title>" +
                svg::escape(std::to_string(k) + ": z " + svg::germanNumber(z, 2)) +
                "</title></path>\n";
