@@ -22,6 +22,7 @@ Tally tallyOf(std::array<std::int64_t, Pockets> counts) {
     Tally t;
     t.counts = counts;
     for (std::int64_t c : counts) t.spins += c;
+    t.tableSpins = {t.spins};
     return t;
 }
 

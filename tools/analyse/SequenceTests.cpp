@@ -88,7 +88,7 @@ double absenceUpper(std::int64_t g, const std::vector<std::int64_t>& tableSpins)
 AbsenceTest absenceTest(const Tally& t) {
     AbsenceTest r;
     r.needed = MinSpinsForNumbers;
-    r.enough = t.spins >= r.needed;
+    r.enough = t.spins >= r.needed && !t.tableSpins.empty();
     if (!r.enough) return r;
     r.longest = t.longestAbsence;
     r.number = t.absentNumber;
