@@ -53,7 +53,7 @@ TEST(AnalyseCommand, PrintsEveryTestPerTableAndTogether) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Analyse: 840 Coups an 2 Tischen, 50 Monte-Carlo-Wiederholungen"),
               std::string::npos);
-    for (const char* row : {"a.txt", "b.txt", "Zusammen", "Chi-Quadrat (36 FG)", "p nach Holm",
+    for (const char* row : {"   a   ", "   b   ", "Zusammen", "Chi-Quadrat (36 FG)", "p nach Holm",
                             "Heißester Sektor", "Serien Rot/Schwarz", "Wiederholungen",
                             "Längste Abwesenheit", "Zandolor: Ergebnis je Stück"})
         EXPECT_NE(r.out.find(row), std::string::npos) << row;

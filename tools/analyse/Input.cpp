@@ -47,7 +47,7 @@ bool isResult(std::int32_t n) {
 std::vector<NamedSpins> readTables(const std::vector<std::string>& paths) {
     std::vector<NamedSpins> tables;
     for (const std::string& path : paths) {
-        NamedSpins t{std::filesystem::path(path).filename().string(), {}};
+        NamedSpins t{std::filesystem::path(path).stem().string(), {}};
         try {
             t.spins = backtest::readPermanenceFiles({path});
         } catch (const CommandError& e) {
