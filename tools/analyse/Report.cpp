@@ -173,7 +173,8 @@ void holdoutRows(Report& r, double split) {
         auto h = [test](std::function<std::string(const HoldoutTest&)> f) {
             return [test, f](const TableAnalysis& t) {
                 const HoldoutTest& x = *t.holdout.*test;
-                return x.enough ? f(x) : tooFew(x);
+                if (x.enough) return f(x);
+                return x.needed > 0 ? tooFew(x) : std::string("kein Satz");
             };
         };
         r.row(what, h([](auto& x) { return x.chosen; }));
