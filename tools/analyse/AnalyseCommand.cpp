@@ -101,8 +101,10 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         const std::vector<NamedSpins> tables = readTables(o.files);
         std::vector<TableAnalysis> result;
         {
-            backtest::Progress progress(err, backtest::Progress::wantedFor(err), "Wiederholungen");
-            result = analyse(tables, o.analysis, &progress);
+            const bool bars = backtest::Progress::wantedFor(err);
+            backtest::Progress games(err, bars, "Coups der Spiele");
+            backtest::Progress replicates(err, bars, "Wiederholungen");
+            result = analyse(tables, o.analysis, &games, &replicates);
         }
         if (o.chart) writeCharts(*o.chart, result.back());
         if (o.json)

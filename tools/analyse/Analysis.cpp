@@ -1,10 +1,13 @@
 #include "Analysis.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <thread>
 
 #include "MonteCarlo.h"
+#include "Progress.h"
 
 namespace zandolor::analyse {
 
@@ -21,7 +24,8 @@ std::int64_t splitPoint(std::size_t spins, const std::optional<double>& split) {
     return static_cast<std::int64_t>(*split * static_cast<double>(spins));
 }
 
-TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<double>& split) {
+TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<double>& split,
+                   std::atomic<std::int64_t>& played) {
     TablePass p;
     const std::int64_t k = splitPoint(spins.size(), split);
     const std::span<const std::int32_t> all(spins);
@@ -30,27 +34,38 @@ TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<d
         p.first = tally(all.first(static_cast<std::size_t>(k)));
         p.rest = tally(all.subspan(static_cast<std::size_t>(k)));
     }
-    p.games = playGames(all, k);
+    p.games = playGames(all, k, &played);
     return p;
 }
 
 // The passes over the tables, table i on thread i mod T.
-std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const AnalysisOptions& o) {
+std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
+                                  backtest::Progress* progress) {
     std::vector<TablePass> passes(tables.size());
     const unsigned threads = static_cast<unsigned>(
         std::clamp<std::size_t>(o.threads, 1, std::max<std::size_t>(tables.size(), 1)));
     std::vector<std::exception_ptr> failures(threads);
+    std::atomic<std::int64_t> played{0};
+    std::atomic<unsigned> running{threads};
+    std::int64_t total = 0;
+    for (const NamedSpins& t : tables) total += static_cast<std::int64_t>(t.spins.size());
     std::vector<std::thread> pool;
     for (unsigned w = 0; w < threads; ++w)
         pool.emplace_back([&, w] {
             try {
                 for (std::size_t i = w; i < tables.size(); i += threads)
-                    passes[i] = passOver(tables[i].spins, o.split);
+                    passes[i] = passOver(tables[i].spins, o.split, played);
             } catch (...) {
                 failures[w] = std::current_exception();
             }
+            running.fetch_sub(1, std::memory_order_release);
         });
+    while (progress && progress->enabled() && running.load(std::memory_order_acquire) > 0) {
+        progress->update(played.load(std::memory_order_relaxed), total);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     for (std::thread& t : pool) t.join();
+    if (progress) progress->finish();
     for (const std::exception_ptr& f : failures)
         if (f) std::rethrow_exception(f);
     return passes;
@@ -115,13 +130,14 @@ TableAnalysis analyseTally(std::string name, Tally t) {
 }
 
 std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
-                                   backtest::Progress* progress) {
-    const std::vector<TablePass> passes = passesOver(tables, o);
+                                   backtest::Progress* gamesProgress,
+                                   backtest::Progress* monteCarloProgress) {
+    const std::vector<TablePass> passes = passesOver(tables, o, gamesProgress);
     std::vector<TableAnalysis> out;
     for (std::size_t i = 0; i < tables.size(); ++i)
         out.push_back(fromPass(tables[i].name, passes[i], o));
     out.push_back(fromPass("Zusammen", together(passes), o));
-    if (o.replicates > 0) addMonteCarlo(out, o, progress);
+    if (o.replicates > 0) addMonteCarlo(out, o, monteCarloProgress);
     return out;
 }
 

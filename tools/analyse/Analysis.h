@@ -46,10 +46,12 @@ struct TableAnalysis {
     std::optional<Holdout> holdout;
 };
 
-// Analyses each table and, last, all of them together (named "Zusammen").
+// Analyses each table and, last, all of them together (named "Zusammen"); the progress of
+// the games' spins and of the Monte-Carlo replicates is shown on the two bars, when given.
 std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables,
                                    const AnalysisOptions& options,
-                                   backtest::Progress* progress = nullptr);
+                                   backtest::Progress* gamesProgress = nullptr,
+                                   backtest::Progress* monteCarloProgress = nullptr);
 
 // The tests that need only a tally (no games, no Monte Carlo, no holdout).
 TableAnalysis analyseTally(std::string name, Tally tally);

@@ -42,13 +42,16 @@ void GameSums::add(const GameSums& o) {
     stakeSquares += o.stakeSquares;
 }
 
-GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt) {
+GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt,
+                   std::atomic<std::int64_t>* played) {
     backtest::Backtest bt(backtest::GameSet::all(), "1000");
     GamePlay play;
     for (std::size_t i = 0; i < spins.size(); ++i) {
         if (static_cast<std::int64_t>(i) == splitAt) play.first = sumsOf(bt.result());
         bt.play(spins[i]);
+        if (played && (i & 0xffff) == 0xffff) played->fetch_add(0x10000, std::memory_order_relaxed);
     }
+    if (played) played->fetch_add(static_cast<std::int64_t>(spins.size() & 0xffff));
     play.whole = sumsOf(bt.result());
     if (play.first.empty()) play.first = play.whole;
     for (std::size_t c = 0; c < play.whole.size(); ++c)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,11 +20,13 @@ struct GameSums {
 };
 
 // One table played through the back-test (all three games and the games together, a fresh
-// core each), the sums taken up to spin `splitAt` and over the spins after it.
+// core each), the sums taken up to spin `splitAt` and over the spins after it. `played`, when
+// given, counts the spins played now and then.
 struct GamePlay {
     std::vector<GameSums> first, rest, whole;  // one per column
 };
-GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt);
+GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt,
+                   std::atomic<std::int64_t>* played = nullptr);
 
 // A column's result per piece with its 95 % confidence interval (delta method over the spins'
 // residuals r - perPiece * s) and the test of it against -1/37.

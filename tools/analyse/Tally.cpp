@@ -1,5 +1,7 @@
 #include "Tally.h"
 
+#include <stdexcept>
+
 namespace zandolor::analyse {
 
 namespace {
@@ -51,6 +53,7 @@ Tally tally(std::span<const std::int32_t> spins) {
     };
     for (std::size_t i = 0; i < spins.size(); ++i) {
         const std::int32_t n = spins[i];
+        if (n < 0 || n >= Pockets) throw std::out_of_range("a spin outside 0 to 36");
         const auto at = static_cast<std::int64_t>(i);
         ++t.counts[n];
         if (i > 0) ++t.pairs[static_cast<std::size_t>(spins[i - 1] * Pockets + n)];

@@ -34,7 +34,7 @@ struct Tally {
     void add(const Tally& other);
 };
 
-// Tallies the spins of one table; every spin is 0 to 36.
+// Tallies the spins of one table; a spin outside 0 to 36 throws std::out_of_range.
 Tally tally(std::span<const std::int32_t> spins);
 
 }  // namespace zandolor::analyse
