@@ -50,9 +50,9 @@ other number is an error naming the file, the line and the token.
 
 A test that lacks spins says so ("zu wenige Coups") instead of a figure. While
 the games are played and during the Monte-Carlo part a progress bar appears on
-standard error when it is a terminal. Exit status: 0; 1 when a chart cannot be written; 2 for a wrong
-command line or a permanence file that cannot be read, is malformed or empty,
-or holds a number outside 0 to 36.
+standard error when it is a terminal. Exit status: 0; 1 when a chart cannot be
+written; 2 for a wrong command line or a permanence file that cannot be read,
+is malformed or empty, or holds a number outside 0 to 36.
 )";
 }
 
