@@ -193,6 +193,7 @@ TEST(ReplayCommandLine, HelpPrintsTheUsage) {
     EXPECT_NE(r.out.find("afterhit type TEXT"), std::string::npos);
     EXPECT_NE(r.out.find("--permanence FILE..."), std::string::npos);
     EXPECT_NE(r.out.find("--simulate SESSIONS"), std::string::npos);
+    EXPECT_NE(r.out.find("--analyse FILE..."), std::string::npos);
 }
 
 TEST(ReplayCommandLine, VersionPrintsTheProgramAndTheBuildsVersionWhateverTheMode) {
@@ -207,7 +208,7 @@ TEST(ReplayCommandLine, VersionPrintsTheProgramAndTheBuildsVersionWhateverTheMod
         std::regex_match(std::string(zandolor::kVersion), std::regex(R"(\d+\.\d+(\.\d+)*)")));
 }
 
-TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestOrTheSimulation) {
+TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestTheSimulationOrTheAnalysis) {
     // Both modes read no script: standard input stays untouched and their own checks answer.
     const ReplayRun backtest = runWith({"--permanence"}, "spin 1\n", false);
     EXPECT_EQ(backtest.status, 2);
@@ -219,6 +220,10 @@ TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestOrTheSimulation) {
     EXPECT_EQ(simulation.status, 0) << simulation.err;
     const nlohmann::json summary = nlohmann::json::parse(simulation.out);
     EXPECT_TRUE(summary.contains("games"));
+
+    const ReplayRun analysis = runWith({"--analyse"}, "spin 1\n", false);
+    EXPECT_EQ(analysis.status, 2);
+    EXPECT_NE(analysis.err.find("--analyse needs at least one value"), std::string::npos);
 }
 
 TEST(ReplayCommandLine, AModeOptionAfterOtherOptionsIsFound) {

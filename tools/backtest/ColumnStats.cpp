@@ -11,6 +11,10 @@ ColumnStats::ColumnStats(std::int64_t startingBalance)
 void ColumnStats::add(std::int32_t stake, std::int32_t win) {
     staked_ += stake;
     won_ += win;
+    const std::int64_t r = std::int64_t{win} - stake;
+    netSquares_ += r * r;
+    netTimesStake_ += r * stake;
+    stakeSquares_ += std::int64_t{stake} * stake;
     if (stake > 0) {
         ++betSpins_;
         varianceUnits_ += std::int64_t{stake} * (37 - std::int64_t{stake});
@@ -38,6 +42,9 @@ ColumnFigures ColumnStats::figures() const {
     f.lowestBalance = lowest_;
     f.maxDrawdown = maxDrawdown_;
     f.longestDry = longestDry_;
+    f.netSquares = netSquares_;
+    f.netTimesStake = netTimesStake_;
+    f.stakeSquares = stakeSquares_;
     if (staked_ > 0) {
         const double net = static_cast<double>(f.net);
         const double staked = static_cast<double>(staked_);

@@ -22,6 +22,11 @@ struct ColumnFigures {
     double perPiece = 0;             // net / staked (0 when nothing was staked)
     double expectedPerPiece = ExpectedPerPiece;
     double z = 0;  // (net - staked * (-1/37)) / its standard deviation (0 when nothing staked)
+    // Sums over the spins of the spin's net result r = win - stake and stake s, for confidence
+    // intervals of net / staked: the sums of r * r, r * s and s * s.
+    std::int64_t netSquares = 0;
+    std::int64_t netTimesStake = 0;
+    std::int64_t stakeSquares = 0;
 };
 
 // Accumulates the figures of one column spin by spin, from the stake the core charged and the
@@ -50,6 +55,9 @@ class ColumnStats {
     // Sum over the spins of k * (37 - k) for a stake of k single numbers; the variance of the
     // spin's result is 1296 * k * (37 - k) / 1369.
     std::int64_t varianceUnits_ = 0;
+    std::int64_t netSquares_ = 0;
+    std::int64_t netTimesStake_ = 0;
+    std::int64_t stakeSquares_ = 0;
 };
 
 }  // namespace zandolor::backtest

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <new>
 
+#include "AnalyseCommand.h"
 #include "BacktestCommand.h"
 #include "ReplaySession.h"
 #include "ScriptLine.h"
@@ -25,6 +26,7 @@ constexpr const char* kScriptUsage =
     "Usage: zandolor-replay [SCRIPT]\n"
     "  or:  zandolor-replay --permanence FILE... [OPTION]...\n"
     "  or:  zandolor-replay --simulate SESSIONS --spins N [OPTION]...\n"
+    "  or:  zandolor-replay --analyse FILE... [OPTION]...\n"
     "  or:  zandolor-replay --help | --version\n"
     "\n"
     "Plays a script of player actions through the play core, started as at program start,\n"
@@ -53,7 +55,10 @@ constexpr const char* kScriptUsage =
     "  --version  prints the program's name and version\n";
 
 void printUsage(std::ostream& out) {
-    out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << backtest::simulateUsage();
+    out << kScriptUsage << '\n'
+        << backtest::backtestUsage() << '\n'
+        << backtest::simulateUsage() << '\n'
+        << analyse::analyseUsage();
     out.flush();
 }
 
@@ -63,27 +68,40 @@ int usageError(std::ostream& err, const std::string& what) {
     return kExitUsage;
 }
 
-bool names(const std::vector<std::string>& args, const char* option) {
-    return std::find(args.begin(), args.end(), option) != args.end();
+int runBacktestMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
+                    std::ostream& e) {
+    return backtest::runBacktestCommand(a, o, e);
+}
+int runSimulateMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
+                    std::ostream& e) {
+    return backtest::runSimulateCommand(a, o, e);
+}
+int runAnalyseMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
+                   std::ostream& e) {
+    return analyse::runAnalyseCommand(a, o, e);
 }
 
-int bothModes(const std::vector<std::string>&, std::istream&, std::ostream&, std::ostream& err) {
-    return usageError(err, "--permanence and --simulate are two modes; choose one");
-}
+struct NamedMode {
+    const char* option;
+    Mode* run;
+};
+constexpr NamedMode kModes[] = {{"--permanence", &runBacktestMode},
+                                {"--simulate", &runSimulateMode},
+                                {"--analyse", &runAnalyseMode}};
 
-// The mode named by its option (--permanence or --simulate), wherever it stands among the
-// arguments; script mode when none is named.
-Mode* chooseMode(const std::vector<std::string>& args) {
-    const bool backtestNamed = names(args, "--permanence");
-    const bool simulationNamed = names(args, "--simulate");
-    if (backtestNamed && simulationNamed) return &bothModes;
-    if (backtestNamed)
-        return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
-                  std::ostream& e) { return backtest::runBacktestCommand(a, o, e); };
-    if (simulationNamed)
-        return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
-                  std::ostream& e) { return backtest::runSimulateCommand(a, o, e); };
-    return &runScriptMode;
+// The mode named by its option, wherever it stands among the arguments; script mode when none
+// is named. Two modes named at once is a usage error.
+int runChosenMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    const NamedMode* chosen = nullptr;
+    for (const NamedMode& mode : kModes) {
+        if (std::find(args.begin(), args.end(), mode.option) == args.end()) continue;
+        if (chosen != nullptr)
+            return usageError(err, std::string(chosen->option) + " and " + mode.option +
+                                       " are two modes; choose one");
+        chosen = &mode;
+    }
+    return (chosen != nullptr ? chosen->run : &runScriptMode)(args, in, out, err);
 }
 
 // Everything written to `out` reached it, or the run fails: a summary lost on a full disk or a
@@ -129,7 +147,7 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
         }
     }
     try {
-        return checkedOutput(chooseMode(args)(args, in, out, err), out, err);
+        return checkedOutput(runChosenMode(args, in, out, err), out, err);
     } catch (const std::bad_alloc&) {
         out.flush();
         err << kProgram << ": out of memory\n";

@@ -1,0 +1,80 @@
+// The analysis mode on the whole recorded permanence: the tests of counts and order without
+// Monte Carlo, the Monte-Carlo part with 10,000 replicates on both cores, and the whole
+// analysis with the back-test of the games.
+#include <benchmark/benchmark.h>
+
+#include "Analysis.h"
+#include "MonteCarlo.h"
+#include "RecordedSpins.h"
+
+namespace zandolor::bench {
+
+namespace {
+
+// The recorded permanence cut into five tables of the recorded sizes.
+const std::vector<analyse::NamedSpins>& recordedTables() {
+    static const std::vector<analyse::NamedSpins> tables = [] {
+        const std::vector<std::int32_t>& all = recordedSpins();
+        const std::size_t sizes[] = {187'630, 1'089'156, 748'116, 791'237, 1'242'616};
+        std::vector<analyse::NamedSpins> out;
+        std::size_t at = 0;
+        for (std::size_t n : sizes) {
+            out.push_back({"t", {all.begin() + at, all.begin() + std::min(at + n, all.size())}});
+            at += n;
+        }
+        return out;
+    }();
+    return tables;
+}
+
+std::vector<analyse::TableAnalysis> countTests() {
+    std::vector<analyse::TableAnalysis> out;
+    analyse::Tally together;
+    for (const analyse::NamedSpins& t : recordedTables()) {
+        analyse::Tally one = analyse::tally(t.spins);
+        together.add(one);
+        out.push_back(analyse::analyseTally(t.name, std::move(one)));
+    }
+    out.push_back(analyse::analyseTally("Zusammen", std::move(together)));
+    return out;
+}
+
+void BM_Analyse_WithoutGamesOrMonteCarlo(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(countTests().back().numbers.chiSquare);
+    state.SetItemsProcessed(state.iterations() * 4'058'755);
+}
+BENCHMARK(BM_Analyse_WithoutGamesOrMonteCarlo)->Unit(benchmark::kMillisecond);
+
+void BM_Analyse_MonteCarlo10000(benchmark::State& state) {
+    std::vector<analyse::MonteCarloTarget> targets;
+    for (const analyse::TableAnalysis& a : countTests())
+        targets.push_back({a.tally.spins, a.numbers.maxAbsZ, a.sectors.best.z});
+    for (auto _ : state) {
+        const auto p =
+            analyse::runMonteCarlo(targets, 10'000, 2026, static_cast<unsigned>(state.range(0)));
+        benchmark::DoNotOptimize(p.back().numbers);
+    }
+}
+BENCHMARK(BM_Analyse_MonteCarlo10000)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_Analyse_Whole(benchmark::State& state) {
+    analyse::AnalysisOptions o;
+    o.replicates = state.range(0);
+    o.threads = 2;
+    for (auto _ : state) benchmark::DoNotOptimize(analyse::analyse(recordedTables(), o).size());
+}
+BENCHMARK(BM_Analyse_Whole)
+    ->Arg(0)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+}  // namespace
+
+}  // namespace zandolor::bench

@@ -1,0 +1,121 @@
+#include "AnalyseCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <thread>
+
+#include "Analysis.h"
+#include "Arguments.h"
+#include "BalanceChart.h"
+#include "Charts.h"
+#include "CommandError.h"
+#include "Input.h"
+#include "Progress.h"
+#include "Report.h"
+
+namespace zandolor::analyse {
+
+namespace {
+
+using backtest::CommandError;
+
+constexpr std::int64_t MaxReplicates = 1'000'000;
+constexpr std::int64_t MaxThreads = 256;
+
+struct AnalyseOptions {
+    std::vector<std::string> files;
+    AnalysisOptions analysis;
+    std::optional<std::string> chart;
+    bool json = false;
+    bool help = false;
+};
+
+double parseSplit(const std::string& text) {
+    double v = 0;
+    const char* last = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), last, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != last || !(v > 0 && v < 1))
+        throw CommandError("--split must be a fraction between 0 and 1 such as 0.5, not '" + text +
+                           "'");
+    return v;
+}
+
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t v = 0;
+    const char* last = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), last, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != last)
+        throw CommandError("--seed must be a whole number from 0 to 18446744073709551615, not '" +
+                           text + "'");
+    return v;
+}
+
+AnalyseOptions parseOptions(const std::vector<std::string>& args) {
+    AnalyseOptions o;
+    o.analysis.threads = std::max(1u, std::thread::hardware_concurrency());
+    backtest::Arguments a(args);
+    std::vector<std::string> seen;
+    while (!a.done()) {
+        const std::string opt = a.nextOption();
+        backtest::markOnce(seen, opt);
+        if (opt == "--help")
+            o.help = true;
+        else if (opt == "--analyse")
+            o.files = a.values(opt);
+        else if (opt == "--split")
+            o.analysis.split = parseSplit(a.value(opt));
+        else if (opt == "--replicates")
+            o.analysis.replicates = backtest::parseWholeNumber(opt, a.value(opt), 0, MaxReplicates);
+        else if (opt == "--seed")
+            o.analysis.seed = parseSeed(a.value(opt));
+        else if (opt == "--threads")
+            o.analysis.threads =
+                static_cast<unsigned>(backtest::parseWholeNumber(opt, a.value(opt), 1, MaxThreads));
+        else if (opt == "--chart")
+            o.chart = a.value(opt);
+        else if (opt == "--json")
+            o.json = true;
+        else
+            throw CommandError("unknown option '" + opt + "' (see --help)");
+    }
+    if (!o.help && o.files.empty()) throw CommandError("--analyse FILE... is missing");
+    if (o.chart && o.chart->empty()) throw CommandError("--chart needs a non-empty PREFIX");
+    return o;
+}
+
+void writeCharts(const std::string& prefix, const TableAnalysis& all) {
+    backtest::writeTextFile(prefix + "-zahlen.svg", numbersChartSvg(all));
+    backtest::writeTextFile(prefix + "-kessel.svg", wheelChartSvg(all));
+}
+
+}  // namespace
+
+int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const AnalyseOptions o = parseOptions(args);
+        if (o.help) {
+            out << analyseUsage();
+            return 0;
+        }
+        const std::vector<NamedSpins> tables = readTables(o.files);
+        std::vector<TableAnalysis> result;
+        {
+            const bool bars = backtest::Progress::wantedFor(err);
+            backtest::Progress games(err, bars, "Coups der Spiele");
+            backtest::Progress replicates(err, bars, "Wiederholungen");
+            result = analyse(tables, o.analysis, &games, &replicates);
+        }
+        if (o.chart) writeCharts(*o.chart, result.back());
+        if (o.json)
+            out << analysisJson(result, o.analysis).dump() << '\n';
+        else
+            printAnalysis(out, result, o.analysis);
+        return 0;
+    } catch (const CommandError& e) {
+        err << "zandolor-replay: " << e.what() << '\n';
+        return e.exitStatus();
+    }
+}
+
+}  // namespace zandolor::analyse

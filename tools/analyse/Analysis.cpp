@@ -1,0 +1,144 @@
+#include "Analysis.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "MonteCarlo.h"
+#include "Progress.h"
+
+namespace zandolor::analyse {
+
+namespace {
+
+// What each table contributes: its tallies and its games' sums.
+struct TablePass {
+    Tally whole, first, rest;
+    GamePlay games;
+};
+
+std::int64_t splitPoint(std::size_t spins, const std::optional<double>& split) {
+    if (!split) return static_cast<std::int64_t>(spins);
+    return static_cast<std::int64_t>(*split * static_cast<double>(spins));
+}
+
+TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<double>& split,
+                   std::atomic<std::int64_t>& played) {
+    TablePass p;
+    const std::int64_t k = splitPoint(spins.size(), split);
+    const std::span<const std::int32_t> all(spins);
+    p.whole = tally(all);
+    if (split) {
+        p.first = tally(all.first(static_cast<std::size_t>(k)));
+        p.rest = tally(all.subspan(static_cast<std::size_t>(k)));
+    }
+    p.games = playGames(all, k, &played);
+    return p;
+}
+
+// The passes over the tables, table i on thread i mod T.
+std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
+                                  backtest::Progress* progress) {
+    std::vector<TablePass> passes(tables.size());
+    const unsigned threads = static_cast<unsigned>(
+        std::clamp<std::size_t>(o.threads, 1, std::max<std::size_t>(tables.size(), 1)));
+    std::vector<std::exception_ptr> failures(threads);
+    std::atomic<std::int64_t> played{0};
+    std::atomic<unsigned> running{threads};
+    std::int64_t total = 0;
+    for (const NamedSpins& t : tables) total += static_cast<std::int64_t>(t.spins.size());
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < threads; ++w)
+        pool.emplace_back([&, w] {
+            try {
+                for (std::size_t i = w; i < tables.size(); i += threads)
+                    passes[i] = passOver(tables[i].spins, o.split, played);
+            } catch (...) {
+                failures[w] = std::current_exception();
+            }
+            running.fetch_sub(1, std::memory_order_release);
+        });
+    while (progress && progress->enabled() && running.load(std::memory_order_acquire) > 0) {
+        progress->update(played.load(std::memory_order_relaxed), total);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::thread& t : pool) t.join();
+    if (progress) progress->finish();
+    for (const std::exception_ptr& f : failures)
+        if (f) std::rethrow_exception(f);
+    return passes;
+}
+
+TablePass together(const std::vector<TablePass>& passes) {
+    TablePass all;
+    auto addGames = [](std::vector<GameSums>& to, const std::vector<GameSums>& from) {
+        to.resize(from.size());
+        for (std::size_t c = 0; c < from.size(); ++c) to[c].add(from[c]);
+    };
+    for (const TablePass& p : passes) {
+        all.whole.add(p.whole);
+        all.first.add(p.first);
+        all.rest.add(p.rest);
+        addGames(all.games.whole, p.games.whole);
+        addGames(all.games.first, p.games.first);
+        addGames(all.games.rest, p.games.rest);
+    }
+    return all;
+}
+
+TableAnalysis fromPass(std::string name, const TablePass& p, const AnalysisOptions& o) {
+    TableAnalysis a = analyseTally(std::move(name), p.whole);
+    a.games = gameTests(p.games.whole);
+    if (o.split) a.holdout = holdout(*o.split, p.first, p.rest, p.games.first, p.games.rest);
+    return a;
+}
+
+void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
+                   backtest::Progress* progress) {
+    std::vector<MonteCarloTarget> targets;
+    std::vector<std::size_t> of;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (!out[i].numbers.enough) continue;
+        targets.push_back({out[i].tally.spins, out[i].numbers.maxAbsZ, out[i].sectors.best.z});
+        of.push_back(i);
+    }
+    const std::vector<MonteCarloP> p =
+        runMonteCarlo(targets, o.replicates, o.seed, o.threads, progress);
+    for (std::size_t k = 0; k < of.size(); ++k) {
+        out[of[k]].numbers.monteCarloP = p[k].numbers;
+        out[of[k]].sectors.monteCarloP = p[k].sectors;
+    }
+}
+
+}  // namespace
+
+TableAnalysis analyseTally(std::string name, Tally t) {
+    TableAnalysis a;
+    a.name = std::move(name);
+    a.numbers = numbersTest(t);
+    a.sectors = sectorTest(t);
+    a.categories = categoryTests(t);
+    a.redBlack = runsTest(t.redBlack);
+    a.evenOdd = runsTest(t.evenOdd);
+    a.repeats = repeatsTest(t);
+    a.pairs = pairsTest(t);
+    a.absence = absenceTest(t);
+    a.tally = std::move(t);
+    return a;
+}
+
+std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
+                                   backtest::Progress* gamesProgress,
+                                   backtest::Progress* monteCarloProgress) {
+    const std::vector<TablePass> passes = passesOver(tables, o, gamesProgress);
+    std::vector<TableAnalysis> out;
+    for (std::size_t i = 0; i < tables.size(); ++i)
+        out.push_back(fromPass(tables[i].name, passes[i], o));
+    out.push_back(fromPass("Zusammen", together(passes), o));
+    if (o.replicates > 0) addMonteCarlo(out, o, monteCarloProgress);
+    return out;
+}
+
+}  // namespace zandolor::analyse

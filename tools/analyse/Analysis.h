@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Games.h"
+#include "Holdout.h"
+#include "Tally.h"
+#include "Tests.h"
+
+namespace zandolor::backtest {
+class Progress;
+}
+
+namespace zandolor::analyse {
+
+inline constexpr std::int64_t DefaultReplicates = 10'000;
+
+struct AnalysisOptions {
+    std::optional<double> split;  // share of each table's spins that chooses, 0 < split < 1
+    std::int64_t replicates = DefaultReplicates;  // 0: no Monte Carlo
+    std::uint64_t seed = 2026;
+    unsigned threads = 1;
+};
+
+// One table's spins, by the name it is shown under.
+struct NamedSpins {
+    std::string name;
+    std::vector<std::int32_t> spins;
+};
+
+// Every test of one table, or of all tables together.
+struct TableAnalysis {
+    std::string name;
+    Tally tally;
+    NumbersTest numbers;
+    SectorTest sectors;
+    std::vector<CategoryTest> categories;
+    RunsTest redBlack, evenOdd;
+    RepeatsTest repeats;
+    PairsTest pairs;
+    AbsenceTest absence;
+    std::vector<GameTest> games;
+    std::optional<Holdout> holdout;
+};
+
+// Analyses each table and, last, all of them together (named "Zusammen"); the progress of
+// the games' spins and of the Monte-Carlo replicates is shown on the two bars, when given.
+std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables,
+                                   const AnalysisOptions& options,
+                                   backtest::Progress* gamesProgress = nullptr,
+                                   backtest::Progress* monteCarloProgress = nullptr);
+
+// The tests that need only a tally (no games, no Monte Carlo, no holdout).
+TableAnalysis analyseTally(std::string name, Tally tally);
+
+}  // namespace zandolor::analyse

@@ -1,0 +1,90 @@
+#include "MonteCarlo.h"
+
+#include <algorithm>
+#include <atomic>
+#include <boost/random/binomial_distribution.hpp>
+#include <chrono>
+#include <exception>
+#include <thread>
+
+#include "Progress.h"
+#include "Tests.h"
+
+namespace zandolor::analyse {
+
+std::mt19937_64 replicateEngine(std::uint64_t seed, std::uint64_t replicate, std::uint32_t table) {
+    std::seed_seq seq{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                      static_cast<std::uint32_t>(replicate),
+                      static_cast<std::uint32_t>(replicate >> 32), table};
+    return std::mt19937_64(seq);
+}
+
+std::array<std::int64_t, Pockets> fairCounts(std::int64_t spins, std::mt19937_64& engine) {
+    std::array<std::int64_t, Pockets> counts{};
+    std::int64_t left = spins;
+    for (int k = 0; k < Pockets - 1 && left > 0; ++k) {
+        boost::random::binomial_distribution<std::int64_t, double> draw(
+            left, 1.0 / static_cast<double>(Pockets - k));
+        counts[k] = draw(engine);
+        left -= counts[k];
+    }
+    counts[Pockets - 1] += left;
+    return counts;
+}
+
+std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
+                                       std::int64_t replicates, std::uint64_t seed,
+                                       unsigned threads, backtest::Progress* progress) {
+    const std::int64_t units = replicates * static_cast<std::int64_t>(targets.size());
+    std::vector<std::uint8_t> extreme(static_cast<std::size_t>(units));  // bit 0 numbers, 1 arcs
+    threads = static_cast<unsigned>(
+        std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(units, 1)));
+    std::atomic<std::int64_t> done{0};
+    std::atomic<unsigned> running{threads};
+    std::vector<std::exception_ptr> failures(threads);
+    auto worker = [&](unsigned w) {
+        try {
+            // Unit j is replicate j mod R of target j / R and belongs to thread j mod T.
+            for (std::int64_t j = w; j < units; j += threads) {
+                const auto t = static_cast<std::size_t>(j / replicates);
+                const MonteCarloTarget& target = targets[t];
+                auto engine = replicateEngine(seed, static_cast<std::uint64_t>(j % replicates),
+                                              static_cast<std::uint32_t>(t));
+                const auto counts = fairCounts(target.spins, engine);
+                const bool numbers = largestAbsZ(counts, target.spins) >= target.maxAbsZ;
+                const bool arcs = largestArcZ(counts, target.spins) >= target.maxArcZ;
+                extreme[static_cast<std::size_t>(j)] =
+                    static_cast<std::uint8_t>((numbers ? 1 : 0) | (arcs ? 2 : 0));
+                done.fetch_add(1, std::memory_order_relaxed);
+            }
+        } catch (...) {
+            failures[w] = std::current_exception();
+        }
+        running.fetch_sub(1, std::memory_order_release);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned w = 0; w < threads; ++w) pool.emplace_back(worker, w);
+    while (progress && progress->enabled() && running.load(std::memory_order_acquire) > 0) {
+        progress->update(done.load(std::memory_order_relaxed), units);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (std::thread& th : pool) th.join();
+    if (progress) progress->finish();
+    for (const std::exception_ptr& f : failures)
+        if (f) std::rethrow_exception(f);
+
+    std::vector<MonteCarloP> out(targets.size());
+    for (std::size_t t = 0; t < targets.size(); ++t) {
+        std::int64_t numbers = 0, arcs = 0;
+        for (std::int64_t i = 0; i < replicates; ++i) {
+            const std::uint8_t e = extreme[t * static_cast<std::size_t>(replicates) + i];
+            numbers += e & 1;
+            arcs += (e >> 1) & 1;
+        }
+        const double r = static_cast<double>(replicates) + 1;
+        out[t] = {(static_cast<double>(numbers) + 1) / r, (static_cast<double>(arcs) + 1) / r};
+    }
+    return out;
+}
+
+}  // namespace zandolor::analyse

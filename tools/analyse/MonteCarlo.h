@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "Wheel.h"
+
+namespace zandolor::backtest {
+class Progress;
+}
+
+namespace zandolor::analyse {
+
+// The engine of replicate `replicate` of table `table` for the seed: std::mt19937_64 seeded
+// with std::seed_seq{seed low, seed high, replicate low, replicate high, table} (32-bit words).
+std::mt19937_64 replicateEngine(std::uint64_t seed, std::uint64_t replicate, std::uint32_t table);
+
+// The counts of the 37 numbers in `spins` spins of a fair wheel, drawn as a multinomial by
+// sequential binomials (Boost.Random's binomial_distribution, a fixed algorithm, so the same
+// engine gives the same counts with any standard library).
+std::array<std::int64_t, Pockets> fairCounts(std::int64_t spins, std::mt19937_64& engine);
+
+// What the Monte-Carlo part tests for one table: its spins and its observed statistics.
+struct MonteCarloTarget {
+    std::int64_t spins = 0;
+    double maxAbsZ = 0;  // the largest |z| of the 37 numbers
+    double maxArcZ = 0;  // the largest z of any arc of 1 to 18 pockets
+};
+
+struct MonteCarloP {
+    double numbers = -1;  // P(largest |z| >= observed) under a fair wheel
+    double sectors = -1;  // P(largest arc z >= observed)
+};
+
+// `replicates` fair tables of the same number of spins per target, shared out to `threads`
+// threads in a fixed way; p = (1 + replicates at least as extreme) / (1 + replicates), the same
+// for any number of threads.
+std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
+                                       std::int64_t replicates, std::uint64_t seed,
+                                       unsigned threads, backtest::Progress* progress = nullptr);
+
+}  // namespace zandolor::analyse

@@ -1,0 +1,222 @@
+#include "Report.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "TextTable.h"
+
+namespace zandolor::analyse {
+
+namespace {
+
+using backtest::tableNumber;
+using Cell = std::function<std::string(const TableAnalysis&)>;
+
+std::string num(double v, int decimals = 0) {
+    return tableNumber(v, decimals);
+}
+std::string whole(std::int64_t v) {
+    return tableNumber(static_cast<double>(v));
+}
+std::string percent(double share) {
+    return tableNumber(share * 100, 3) + " %";
+}
+
+std::string tooFew(const Enough& e) {
+    return "zu wenige Coups (" + whole(e.needed) + ")";
+}
+// The cell of a test, or what it lacks.
+template <class Test>
+std::string ifEnough(const Test& t, const std::function<std::string(const Test&)>& cell) {
+    return t.enough ? cell(t) : tooFew(t);
+}
+std::string monteCarlo(double p) {
+    return p < 0 ? "-" : pText(p);
+}
+
+class Report {
+  public:
+    explicit Report(const std::vector<TableAnalysis>& tables)
+        : tables_(tables), table_(header(tables)) {}
+
+    void section(const std::string& title) {
+        table_.addRow({""});
+        table_.addRow({title});
+    }
+    void row(const std::string& label, const Cell& cell) {
+        std::vector<std::string> cells{"  " + label};
+        for (const TableAnalysis& t : tables_) cells.push_back(cell(t));
+        table_.addRow(std::move(cells));
+    }
+    void print(std::ostream& out) const { table_.print(out); }
+
+  private:
+    static std::vector<std::string> header(const std::vector<TableAnalysis>& tables) {
+        std::vector<std::string> h{""};
+        for (const TableAnalysis& t : tables) h.push_back(t.name);
+        return h;
+    }
+    const std::vector<TableAnalysis>& tables_;
+    backtest::TextTable table_;
+};
+
+void numbersRows(Report& r) {
+    r.section("Zahlen");
+    r.row("Coups", [](const TableAnalysis& t) { return whole(t.tally.spins); });
+    r.row("Erwartet je Zahl", [](const TableAnalysis& t) { return num(t.numbers.expected, 1); });
+    auto n = [](std::function<std::string(const NumbersTest&)> f) {
+        return [f](const TableAnalysis& t) { return ifEnough(t.numbers, f); };
+    };
+    r.row("Chi-Quadrat (36 FG)", n([](auto& x) { return num(x.chiSquare, 1); }));
+    r.row("p-Wert", n([](auto& x) { return pText(x.pValue); }));
+    r.row("Heißeste Zahl (z)", n([](auto& x) {
+              return std::to_string(x.hottest) + " (" + num(x.z[x.hottest], 2) + ")";
+          }));
+    r.row("p nach Holm", n([](auto& x) { return pText(x.hottestHolm); }));
+    r.row("Kälteste Zahl (z)", n([](auto& x) {
+              return std::to_string(x.coldest) + " (" + num(x.z[x.coldest], 2) + ")";
+          }));
+    r.row("p nach Holm", n([](auto& x) { return pText(x.coldestHolm); }));
+    r.row("Größtes |z|", n([](auto& x) { return num(x.maxAbsZ, 2); }));
+    r.row("p Monte Carlo", n([](auto& x) { return monteCarlo(x.monteCarloP); }));
+}
+
+void sectorRows(Report& r) {
+    r.section("Kesselsektoren (1 bis 18 Fächer)");
+    auto s = [](std::function<std::string(const SectorTest&)> f) {
+        return [f](const TableAnalysis& t) { return ifEnough(t.sectors, f); };
+    };
+    r.row("Heißester Sektor", s([](auto& x) { return arcName(x.best.start, x.best.length); }));
+    r.row("Treffer (erwartet)",
+          s([](auto& x) { return whole(x.best.count) + " (" + num(x.best.expected, 1) + ")"; }));
+    r.row("z", s([](auto& x) { return num(x.best.z, 2); }));
+    r.row("p Monte Carlo", s([](auto& x) { return monteCarlo(x.monteCarloP); }));
+}
+
+std::string chiCell(double chi, double p) {
+    return num(chi, 2) + " (p " + pText(p) + ")";
+}
+
+void categoryRows(Report& r, const std::vector<TableAnalysis>& tables) {
+    r.section("Chancen, Dutzende, Kolonnen");
+    r.row("Zero", [](const TableAnalysis& t) { return whole(t.tally.counts[0]); });
+    const std::vector<CategoryTest>& kinds = tables.front().categories;
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        for (std::size_t j = 0; j + 1 < kinds[k].labels.size(); ++j)
+            r.row(kinds[k].labels[j],
+                  [k, j](const TableAnalysis& t) { return whole(t.categories[k].counts[j]); });
+        r.row("Chi-Quadrat (" + std::to_string(kinds[k].degrees) + " FG)",
+              [k](const TableAnalysis& t) {
+                  const CategoryTest& c = t.categories[k];
+                  return c.enough ? chiCell(c.chiSquare, c.pValue) : tooFew(c);
+              });
+    }
+    auto runs = [&](const std::string& what, RunsTest TableAnalysis::*test) {
+        r.row("Serien " + what + " (erwartet)", [test](const TableAnalysis& t) {
+            const RunsTest& x = t.*test;
+            return x.enough ? whole(x.runs) + " (" + num(x.expected, 1) + ")" : tooFew(x);
+        });
+        r.row("z (p)", [test](const TableAnalysis& t) {
+            const RunsTest& x = t.*test;
+            return x.enough ? num(x.z, 2) + " (p " + pText(x.pValue) + ")" : tooFew(x);
+        });
+    };
+    runs("Rot/Schwarz", &TableAnalysis::redBlack);
+    runs("Pair/Impair", &TableAnalysis::evenOdd);
+}
+
+void sequenceRows(Report& r) {
+    r.section("Folge");
+    auto rep = [](std::function<std::string(const RepeatsTest&)> f) {
+        return [f](const TableAnalysis& t) { return ifEnough(t.repeats, f); };
+    };
+    r.row("Wiederholungen", rep([](auto& x) { return whole(x.repeats); }));
+    r.row("Anteil (fair 2,703 %)", rep([](auto& x) { return percent(x.share); }));
+    r.row("z (p)", rep([](auto& x) { return num(x.z, 2) + " (p " + pText(x.pValue) + ")"; }));
+    r.row("Paare 37 × 37: Chi-Quadrat (1296 FG)", [](const TableAnalysis& t) {
+        return ifEnough<PairsTest>(t.pairs, [](auto& x) { return chiCell(x.chiSquare, x.pValue); });
+    });
+    auto abs = [](std::function<std::string(const AbsenceTest&)> f) {
+        return [f](const TableAnalysis& t) { return ifEnough(t.absence, f); };
+    };
+    r.row("Längste Abwesenheit (Zahl)",
+          abs([](auto& x) { return whole(x.longest) + " (" + std::to_string(x.number) + ")"; }));
+    r.row("fair im Median", abs([](auto& x) { return whole(x.typical); }));
+    r.row("p", abs([](auto& x) { return pText(x.pValue); }));
+}
+
+void gameRows(Report& r, const std::vector<TableAnalysis>& tables) {
+    r.section("Spiele (Stücke; fair -0,02703 je Stück)");
+    for (std::size_t c = 0; c < tables.front().games.size(); ++c) {
+        auto g = [c](std::function<std::string(const GameTest&)> f) {
+            return [c, f](const TableAnalysis& t) {
+                const GameTest& x = t.games[c];
+                return x.enough ? f(x) : std::string("kein Satz");
+            };
+        };
+        const std::string title = tables.front().games[c].title;
+        r.row(title + ": Ergebnis je Stück", g([](auto& x) { return num(x.perPiece, 5); }));
+        r.row("  95 %-Konfidenzintervall",
+              g([](auto& x) { return "[" + num(x.low, 5) + "; " + num(x.high, 5) + "]"; }));
+        r.row("  z (p nach Holm)",
+              g([](auto& x) { return num(x.z, 2) + " (p " + pText(x.holm) + ")"; }));
+    }
+}
+
+void holdoutRows(Report& r, double split) {
+    r.section("Holdout (gewählt auf den ersten " + num(split * 100, 0) + " %, geprüft danach)");
+    r.row("Coups gewählt / geprüft", [](const TableAnalysis& t) {
+        return whole(t.holdout->firstSpins) + " / " + whole(t.holdout->restSpins);
+    });
+    auto part = [&](const std::string& what, HoldoutTest Holdout::*test) {
+        auto h = [test](std::function<std::string(const HoldoutTest&)> f) {
+            return [test, f](const TableAnalysis& t) {
+                const HoldoutTest& x = *t.holdout.*test;
+                if (x.enough) return f(x);
+                return x.needed > 0 ? tooFew(x) : std::string("kein Satz");
+            };
+        };
+        r.row(what, h([](auto& x) { return x.chosen; }));
+        r.row("  z gewählt / im Rest",
+              h([](auto& x) { return num(x.firstZ, 2) + " / " + num(x.restZ, 2); }));
+        r.row("  p im Rest", h([](auto& x) { return pText(x.pValue); }));
+    };
+    part("Heißeste Zahl", &Holdout::number);
+    part("Heißester Sektor", &Holdout::sector);
+    part("Bestes Spiel", &Holdout::game);
+}
+
+}  // namespace
+
+void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
+                   const AnalysisOptions& o) {
+    const TableAnalysis& all = tables.back();
+    out << "Analyse: " << whole(all.tally.spins) << " Coups an " << tables.size() - 1
+        << (tables.size() == 2 ? " Tisch" : " Tischen");
+    if (o.replicates > 0)
+        out << ", " << whole(o.replicates) << " Monte-Carlo-Wiederholungen, Seed " << o.seed;
+    out << "\n";
+    Report r(tables);
+    numbersRows(r);
+    sectorRows(r);
+    categoryRows(r, tables);
+    sequenceRows(r);
+    gameRows(r, tables);
+    if (o.split) holdoutRows(r, *o.split);
+    r.print(out);
+}
+
+std::string pText(double p) {
+    if (p >= 0.001 || p == 0) return tableNumber(p, 4);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1e", p);
+    std::string s = buffer;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    const std::size_t e = s.find("e-0");
+    if (e != std::string::npos) s.erase(e + 2, 1);
+    return s;
+}
+
+}  // namespace zandolor::analyse

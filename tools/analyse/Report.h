@@ -1,0 +1,24 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Analysis.h"
+
+namespace zandolor::analyse {
+
+// A p-value in German notation: four decimals, small ones as "3,1e-7".
+std::string pText(double p);
+
+// The analysis as a German table, one column per table and one for all together.
+void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
+                   const AnalysisOptions& options);
+
+// Every figure as one JSON object: {"options": {...}, "tables": [{...}, ...]}, the last table
+// being all together.
+nlohmann::ordered_json analysisJson(const std::vector<TableAnalysis>& tables,
+                                    const AnalysisOptions& options);
+
+}  // namespace zandolor::analyse
