@@ -2,16 +2,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "PlainDialog.h"
+#include "ShortDate.h"
 #include "StayOnTop.h"
 #include "Unit10.h"
 #include "Unit11.h"
@@ -207,7 +206,7 @@ void MainWindow::setStayOnTop(bool on) {
 }
 
 std::string MainWindow::shortDateToday() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return gui::shortDateToday();
 }
 
 bool MainWindow::event(QEvent* e) {

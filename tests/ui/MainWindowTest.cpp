@@ -9,6 +9,7 @@
 
 #include "ErrorBox.h"
 #include "HeadlessWindowSystem.h"
+#include "ShortDate.h"
 #include "UiTest.h"
 
 using namespace zandolor;
@@ -48,8 +49,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(labelText(*w, "Label30"), QString("1000"));
         QCOMPARE(labelText(*w, "Label36"), QString("0"));
         QCOMPARE(labelText(*w, "Label99"), QString("--"));
-        QCOMPARE(labelText(*w, "Label80"),
-                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(labelText(*w, "Label80"), QString::fromStdString(shortDateToday()));
         for (int n = 0; n <= 36; ++n)
             QVERIFY(child(*w, qPrintable(QString("Label%1").arg(40 + n)))->isHidden());
         QVERIFY(w->stayOnTop());
