@@ -4,7 +4,7 @@
 # Works without a terminal or standard input (CI).
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation nlohmann-json3-dev)
+run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-extra fonts-liberation nlohmann-json3-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev googletest libbenchmark-dev
                nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool clang libclang-rt-14-dev
                libxml2-dev locales)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "Fonts.h"
+#include "Placement.h"
 
 namespace zandolor::gui {
 
@@ -13,7 +14,7 @@ QSize clientSizeFor(QSize outerSize) {
 
 PlainDialog::PlainDialog(QWidget* parent, const char* name, const QString& caption, QSize outerSize,
                          QPoint position)
-    : QDialog(parent) {
+    : QDialog(parent), outerSize_(outerSize) {
     setObjectName(name);
     setWindowTitle(caption);
     setFont(windowFont());
@@ -30,6 +31,12 @@ QPushButton* PlainDialog::addButton(const char* name, const QString& text, QRect
     b->setDefault(false);
     b->setGeometry(geometry);
     return b;
+}
+
+void PlainDialog::showEvent(QShowEvent* e) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    keepOnScreen(*this, outerSize_);
+    QDialog::showEvent(e);
 }
 
 void PlainDialog::keyPressEvent(QKeyEvent* e) {

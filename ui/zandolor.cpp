@@ -9,6 +9,7 @@
 
 #include "ErrorBox.h"
 #include "Fonts.h"
+#include "Placement.h"
 #include "PlainDialog.h"
 #include "ShortDate.h"
 #include "StayOnTop.h"
@@ -26,6 +27,17 @@ namespace {
 constexpr El kTabOrder[] = {El::Edit1,    El::Button1,   El::Button2,   El::Button3,
                             El::Button4,  El::CheckBox1, El::CheckBox3, El::CheckBox4,
                             El::Button43, El::CheckBox2};
+
+// The window's designed outer size.
+constexpr QSize kOuterSize(216, 653);
+
+// The lower edge of the lowest control of the client area.
+int lowestControlBottom(const QWidget& client) {
+    int bottom = 0;
+    for (const QWidget* w : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    return bottom;
+}
 
 Panel* makeBackground(QWidget* window) {
     auto* background = new Panel(window, false);
@@ -51,18 +63,31 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(windowFont());
     setCentralWidget(client_);
     createMenu();
-    resize(clientSizeFor(QSize(216, 653)));
+    resize(clientSizeFor(kOuterSize).width(), windowHeight());
     move(930, 4);
+    keepOnScreen(*this, outerSizeEstimate());
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(view_.widget(kTabOrder[i - 1]), view_.widget(kTabOrder[i]));
     connectControls();
     connectDialogs();
     render();
-    view_.fitCheckBoxes();
+    view_.fitCaptions();
     view_.edit1()->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
+
+int MainWindow::windowHeight() const {
+    // The designed height, or more where the menu bar leaves too little room below it for the
+    // lowest control (the side column's last label).
+    const int menu = menuBar()->sizeHint().height();
+    return menu +
+           std::max(clientSizeFor(kOuterSize).height() - menu, lowestControlBottom(*client_));
+}
+
+QSize MainWindow::outerSizeEstimate() const {
+    return (size() + (kOuterSize - clientSizeFor(kOuterSize))).expandedTo(kOuterSize);
+}
 
 void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
@@ -212,7 +237,8 @@ std::string MainWindow::shortDateToday() {
 bool MainWindow::event(QEvent* e) {
     const bool result = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && !form_.started()) {
-        form_.FormActivate();  // the start sequence, at the first activation only
+        keepOnScreen(*this, QSize());  // the window manager's frame is known by now
+        form_.FormActivate();          // the start sequence, at the first activation only
         render();
     }
     return result;

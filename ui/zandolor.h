@@ -48,6 +48,10 @@ class MainWindow : public QMainWindow, public WindowSystem {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    // The window's height: the designed one, or taller so that no control is cut at the bottom.
+    int windowHeight() const;
+    // The outer size before the window manager has framed the window.
+    QSize outerSizeEstimate() const;
     void createMenu();
     void connectControls();
     void connectDialogs();

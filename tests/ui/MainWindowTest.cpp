@@ -121,6 +121,28 @@ class MainWindowTest : public QObject {
         QCOMPARE(labelText(*w, "Label32"), QString("0"));
     }
 
+    // A click anywhere in a check box's rectangle toggles it, also right of its caption.
+    void checkBoxesToggleWhereverTheyAreClicked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("Zandolor, far right") << "CheckBox1" << QPoint(141, 8);
+        QTest::newRow("Restanten, bottom right corner") << "CheckBox3" << QPoint(112, 16);
+        QTest::newRow("Favoriten, top edge") << "CheckBox4" << QPoint(90, 0);
+        QTest::newRow("Fiktiven Verlust, right of the caption") << "CheckBox2" << QPoint(165, 12);
+    }
+    void checkBoxesToggleWhereverTheyAreClicked() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, position);
+        auto* box = child<QCheckBox>(*w, qPrintable(name));
+        QVERIFY(box->rect().contains(position));
+        const bool before = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, position);
+        QCOMPARE(box->isChecked(), !before);
+        QCOMPARE(w->core().ui.ticked(*MainWindowModel::byName(name.toStdString())), !before);
+        QTest::mouseClick(box, Qt::LeftButton, {}, position);
+        QCOMPARE(box->isChecked(), before);
+    }
+
     void rejectedEntryShowsThePlainTextErrorBox() {
         int boxes = 0;
         ErrorBox::setObserver([&](QMessageBox& box) {
