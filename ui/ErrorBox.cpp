@@ -29,7 +29,6 @@ void ErrorBox::show(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName("ErrorBox");
     box.setTextFormat(Qt::PlainText);
-    box.setAttribute(Qt::WA_KeyboardFocusChange);  // "OK" shows its focus mark
     if (observer()) {
         observer()(box);
         return;

@@ -22,13 +22,14 @@ QRect availableAreaAt(QPoint p) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void keepOnScreen(QWidget& window, QSize designedOuter) {
+void placeOnScreen(QWidget& window, QPoint place, QSize designedOuter) {
     const QRect frame = window.frameGeometry();
-    const QRect outer(frame.topLeft(), frame.size().expandedTo(designedOuter));
-    const QRect available = availableAreaAt(frame.topLeft());
+    const bool framed = frame != window.geometry();
+    const QRect outer(place, framed ? frame.size() : frame.size().expandedTo(designedOuter));
+    const QRect available = availableAreaAt(place);
     if (available.isEmpty()) return;
-    const QPoint place = placeWithin(outer, available);
-    if (place != frame.topLeft()) window.move(place);
+    const QPoint to = placeWithin(outer, available);
+    if (to != frame.topLeft()) window.move(to);
 }
 
 }  // namespace zandolor::gui

@@ -17,8 +17,9 @@ QPoint placeWithin(QRect outer, QRect available);
 // there), without panels and docks.
 QRect availableAreaAt(QPoint p);
 
-// Moves the top-level window just enough that its frame lies on the screen. Before the window
-// manager has framed it, its outer size is taken as at least `designedOuter`.
-void keepOnScreen(QWidget& window, QSize designedOuter);
+// Moves the top-level window so that its frame's top-left corner is at `place`, or as near to it
+// as lets the frame lie wholly on the screen. Before the window manager has framed the window,
+// its outer size is taken as at least `designedOuter`.
+void placeOnScreen(QWidget& window, QPoint place, QSize designedOuter);
 
 }  // namespace zandolor::gui

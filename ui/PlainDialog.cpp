@@ -22,6 +22,7 @@ PlainDialog::PlainDialog(QWidget* parent, const char* name, const QString& capti
     setSizeGripEnabled(false);
     resize(clientSizeFor(outerSize));
     move(position);
+    place_ = position;
 }
 
 QPushButton* PlainDialog::addButton(const char* name, const QString& text, QRect geometry) {
@@ -35,8 +36,20 @@ QPushButton* PlainDialog::addButton(const char* name, const QString& text, QRect
 
 void PlainDialog::showEvent(QShowEvent* e) {
     setAttribute(Qt::WA_KeyboardFocusChange);
-    keepOnScreen(*this, outerSize_);
+    if (shownBefore_) place_ = pos();
+    shownBefore_ = true;
+    placedWithFrame_ = false;
+    placeOnScreen(*this, place_, outerSize_);
     QDialog::showEvent(e);
+}
+
+bool PlainDialog::event(QEvent* e) {
+    // Once framed, the dialog is placed again with the frame's real size.
+    if (e->type() == QEvent::WindowActivate && !placedWithFrame_) {
+        placedWithFrame_ = true;
+        placeOnScreen(*this, place_, QSize());
+    }
+    return QDialog::event(e);
 }
 
 void PlainDialog::keyPressEvent(QKeyEvent* e) {

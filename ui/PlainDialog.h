@@ -29,9 +29,13 @@ class PlainDialog : public QDialog {
     // The control that has the focus when the dialog opens shows its focus mark, as after a
     // Tab: the player sees what Enter or the space bar will do.
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
   private:
     QSize outerSize_;
+    QPoint place_;  // where it opens: the designed place, or where the player last left it
+    bool shownBefore_ = false;
+    bool placedWithFrame_ = false;
 };
 
 }  // namespace zandolor::gui

@@ -30,6 +30,8 @@ constexpr El kTabOrder[] = {El::Edit1,    El::Button1,   El::Button2,   El::Butt
 
 // The window's designed outer size.
 constexpr QSize kOuterSize(216, 653);
+// Where its frame's top-left corner is placed on the screen.
+constexpr QPoint kPlace(930, 4);
 
 // The lower edge of the lowest control of the client area.
 int lowestControlBottom(const QWidget& client) {
@@ -64,8 +66,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(client_);
     createMenu();
     resize(clientSizeFor(kOuterSize).width(), windowHeight());
-    move(930, 4);
-    keepOnScreen(*this, outerSizeEstimate());
+    placeOnScreen(*this, kPlace, outerSizeEstimate());
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(view_.widget(kTabOrder[i - 1]), view_.widget(kTabOrder[i]));
     connectControls();
@@ -237,8 +238,8 @@ std::string MainWindow::shortDateToday() {
 bool MainWindow::event(QEvent* e) {
     const bool result = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && !form_.started()) {
-        keepOnScreen(*this, QSize());  // the window manager's frame is known by now
-        form_.FormActivate();          // the start sequence, at the first activation only
+        placeOnScreen(*this, kPlace, QSize());  // now with the window manager's frame
+        form_.FormActivate();                   // the start sequence, at the first activation only
         render();
     }
     return result;
