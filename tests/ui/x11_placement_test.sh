@@ -2,7 +2,9 @@
 # The real program on a private X server with the openbox window manager, at two screen sizes:
 # at 1920x1080 the main window's frame opens at its designed place (930, 4); at 1024x768, where
 # that place would put more than half of it off the screen, it is moved left just enough to lie
-# wholly on the screen, at the same height.
+# wholly on the screen, at the same height. The window asks the window manager for a frame with
+# a title, the system menu and the close box, without minimise and maximise (Motif hints; some
+# window managers, openbox among them, draw their buttons all the same).
 # Usage: x11_placement_test.sh <path of the zandolor program>
 set -euo pipefail
 program=$1
@@ -54,6 +56,14 @@ for screen in 1920x1080 1024x768; do
     [ $((fx + fw)) -eq "$sw" ] && [ "$fy" -eq 4 ] ||
       fail "the window should have moved just enough to the left: at ($fx, $fy)"
   fi
+  read -r flags functions decorations < <(xprop -id "$id" _MOTIF_WM_HINTS |
+    sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3}')
+  echo "Motif hints: flags $flags, functions $functions, decorations $decorations"
+  (( (flags & 3) == 3 )) || fail "no Motif hints for functions and decorations: $flags"
+  (( (functions & 0x20) && !(functions & 0x18) )) ||
+    fail "the frame should offer closing but neither minimise nor maximise: $functions"
+  (( (decorations & 0x18) == 0x18 && !(decorations & 0x60) )) ||
+    fail "title and menu without minimise and maximise boxes expected: $decorations"
   x11_stop
 done
 echo "PASS"
