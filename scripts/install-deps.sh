@@ -4,14 +4,14 @@
 # Works without a terminal or standard input (CI).
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation nlohmann-json3-dev
-              help2man librsvg2-bin gzip libboost-dev)
+run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-extra fonts-liberation
+              nlohmann-json3-dev help2man librsvg2-bin gzip libboost-dev)
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file, which CPack uses to find the programs.
 package_packages=("${run_packages[@]}" dpkg-dev file)
 test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream man-db groff-base
                libgtest-dev libgmock-dev googletest libbenchmark-dev
                nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool clang libclang-rt-14-dev
-               libxml2-dev)
+               libxml2-dev locales)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;

@@ -5,6 +5,7 @@
 #   WIDTH widens the window first (e.g. 760 shows "OK", "43 Zwillinge setzen" and the side column).
 #   ZANDOLOR_PROGRAM=<path> uses that program instead of building it into build-run/.
 #   ZANDOLOR_SPINS="1 2 3" the results typed (default: a short session).
+#   ZANDOLOR_SCREEN=1024x768 the size of the private screen (default 1920x1080).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-zandolor.png}
@@ -24,8 +25,15 @@ if [ -z "$program" ]; then
 fi
 
 source scripts/x11-session.sh
-x11_start 1920x1080
-x11_run env LANG=de_DE.UTF-8 "$program"
+x11_start "${ZANDOLOR_SCREEN:-1920x1080}"
+# The date line in the German short date: where de_DE is not installed, it is compiled into a
+# private folder for this run (package locales).
+locpath=()
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && command -v localedef >/dev/null &&
+   localedef -i de_DE -f UTF-8 "$x11_tmp/de_DE.UTF-8" 2>/dev/null; then
+  locpath=(LOCPATH="$x11_tmp")
+fi
+x11_run env "${locpath[@]}" LANG=de_DE.UTF-8 "$program"
 id=$(x11_wait_window "zando-lor Merlon Version" 30)
 # The start sequence has run once the window is kept above the others.
 for _ in $(seq 100); do

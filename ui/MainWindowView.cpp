@@ -3,8 +3,12 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
+#include "CheckBox.h"
+#include "FigureLabel.h"
 #include "Fonts.h"
 #include "Numbers.h"
 #include "Widgets.h"
@@ -76,10 +80,10 @@ void MainWindowView::buildTop(QWidget* client) {
     edit1_ = new QLineEdit(client);
     add(El::Edit1, edit1_, QRect(67, 8, 33, 21));
     add(El::Button4, new QPushButton(client), QRect(112, 6, 81, 25));
-    add(El::CheckBox1, new QCheckBox(client), QRect(16, 40, 145, 17));
-    add(El::CheckBox3, new QCheckBox(client), QRect(16, 64, 113, 17));
-    add(El::CheckBox4, new QCheckBox(client), QRect(16, 88, 97, 17));
-    add(El::CheckBox2, new QCheckBox(client), QRect(16, 112, 169, 17));
+    add(El::CheckBox1, new CheckBox(client), QRect(16, 40, 145, 17));
+    add(El::CheckBox3, new CheckBox(client), QRect(16, 64, 113, 17));
+    add(El::CheckBox4, new CheckBox(client), QRect(16, 88, 97, 17));
+    add(El::CheckBox2, new CheckBox(client), QRect(16, 112, 169, 17));
     addAutoSizeLabel(El::Label80, client, QPoint(80, 576));
 }
 
@@ -127,8 +131,9 @@ void MainWindowView::buildBalance(QWidget* client) {
     };
     for (const Row& r : rows) {
         addAutoSizeLabel(r.caption, panel, QPoint(8, r.y));
-        addLabel(r.value, panel, QRect(r.valueX, r.y, r.valueWidth, 13),
-                 Qt::AlignRight | Qt::AlignTop);
+        const QRect slot(r.valueX, r.y, r.valueWidth, 13);
+        addLabel(r.value, panel, slot, Qt::AlignRight | Qt::AlignTop);
+        figureSlot_[static_cast<std::size_t>(r.value)] = slot;
         addAutoSizeLabel(r.unit, panel, QPoint(r.unitX, r.y));
     }
     // Below the panel's lower edge: clipped away, yet part of the keyboard focus order.
@@ -143,12 +148,17 @@ void MainWindowView::buildBeyondWidth(QWidget* client) {
         addAutoSizeLabel(restantenLabel(n), client, {680, 24 + 16 * n});
 }
 
-void MainWindowView::fitCheckBoxes() {
-    // The design widths were made for a narrower face; a box grows to the right rather than
-    // clip its caption.
-    for (El e : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4}) {
-        QCheckBox* box = checkBox(e);
-        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+void MainWindowView::fitCaptions() {
+    for (QWidget* w : widgets_) {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (!b) continue;
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const bool box = qobject_cast<QCheckBox*>(b) != nullptr;
+        const QRect room = b->style()->subElementRect(
+            box ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &o, b);
+        b->setFont(captionFont(b->text(), room.width() - 2));
     }
 }
 
@@ -160,6 +170,8 @@ void MainWindowView::render(const MainWindowModel& model) {
         const QString text = qText(model.text(e));
         if (auto* label = qobject_cast<QLabel*>(w)) {
             renderLabel(*label, text, model.colour(e), autoSize_[static_cast<std::size_t>(i)]);
+            if (const QRect slot = figureSlot_[static_cast<std::size_t>(i)]; slot.isValid())
+                fitFigure(*label, slot);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             if (edit->text() != text) edit->setText(text);
         } else if (auto* box = qobject_cast<QCheckBox*>(w)) {

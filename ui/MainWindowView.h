@@ -33,9 +33,9 @@ class MainWindowView {
 
     // Shows every element's text, visibility, font colour and ticked state.
     void render(const MainWindowModel& model);
-    // Widens a check box whose caption would be clipped at its design width; run after the
-    // captions are set.
-    void fitCheckBoxes();
+    // Sets a caption that is wider than its push button or check box in a narrow cut of the
+    // face (the buttons keep their designed size); run after the captions are set.
+    void fitCaptions();
 
   private:
     void add(El e, QWidget* w, QRect geometry);
@@ -50,6 +50,7 @@ class MainWindowView {
 
     std::array<QWidget*, ElementCount> widgets_{};
     std::array<bool, ElementCount> autoSize_{};
+    std::array<QRect, ElementCount> figureSlot_{};  // designed slots of the balance figures
     QLineEdit* edit1_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "Fonts.h"
+#include "Placement.h"
 
 namespace zandolor::gui {
 
@@ -13,7 +14,7 @@ QSize clientSizeFor(QSize outerSize) {
 
 PlainDialog::PlainDialog(QWidget* parent, const char* name, const QString& caption, QSize outerSize,
                          QPoint position)
-    : QDialog(parent) {
+    : QDialog(parent), outerSize_(outerSize) {
     setObjectName(name);
     setWindowTitle(caption);
     setFont(windowFont());
@@ -21,6 +22,7 @@ PlainDialog::PlainDialog(QWidget* parent, const char* name, const QString& capti
     setSizeGripEnabled(false);
     resize(clientSizeFor(outerSize));
     move(position);
+    place_ = position;
 }
 
 QPushButton* PlainDialog::addButton(const char* name, const QString& text, QRect geometry) {
@@ -30,6 +32,24 @@ QPushButton* PlainDialog::addButton(const char* name, const QString& text, QRect
     b->setDefault(false);
     b->setGeometry(geometry);
     return b;
+}
+
+void PlainDialog::showEvent(QShowEvent* e) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (shownBefore_) place_ = pos();
+    shownBefore_ = true;
+    placedWithFrame_ = false;
+    placeOnScreen(*this, place_, outerSize_);
+    QDialog::showEvent(e);
+}
+
+bool PlainDialog::event(QEvent* e) {
+    // Once framed, the dialog is placed again with the frame's real size.
+    if (e->type() == QEvent::WindowActivate && !placedWithFrame_) {
+        placedWithFrame_ = true;
+        placeOnScreen(*this, place_, QSize());
+    }
+    return QDialog::event(e);
 }
 
 void PlainDialog::keyPressEvent(QKeyEvent* e) {

@@ -2,16 +2,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "ErrorBox.h"
 #include "Fonts.h"
+#include "Placement.h"
 #include "PlainDialog.h"
+#include "ShortDate.h"
 #include "StayOnTop.h"
 #include "Unit10.h"
 #include "Unit11.h"
@@ -28,6 +28,19 @@ constexpr El kTabOrder[] = {El::Edit1,    El::Button1,   El::Button2,   El::Butt
                             El::Button4,  El::CheckBox1, El::CheckBox3, El::CheckBox4,
                             El::Button43, El::CheckBox2};
 
+// The window's designed outer size.
+constexpr QSize kOuterSize(216, 653);
+// Where its frame's top-left corner is placed on the screen.
+constexpr QPoint kPlace(930, 4);
+
+// The lower edge of the lowest control of the client area.
+int lowestControlBottom(const QWidget& client) {
+    int bottom = 0;
+    for (const QWidget* w : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    return bottom;
+}
+
 Panel* makeBackground(QWidget* window) {
     auto* background = new Panel(window, false);
     background->setObjectName("TForm1Client");
@@ -37,14 +50,7 @@ Panel* makeBackground(QWidget* window) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent),
-      form_(*this),
-      client_(makeBackground(this)),
-      view_(client_),
-      form2_(new Form2Dialog(this)),
-      form4_(new Form4Dialog(this)),
-      form10_(new Form10Dialog(this)),
-      form11_(new Form11Dialog(this)) {
+    : QMainWindow(parent), form_(*this), client_(makeBackground(this)), view_(client_) {
     setObjectName("TForm1");
     setWindowTitle("zando-lor Merlon Version");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,18 +58,29 @@ MainWindow::MainWindow(QWidget* parent)
     setFont(windowFont());
     setCentralWidget(client_);
     createMenu();
-    resize(clientSizeFor(QSize(216, 653)));
-    move(930, 4);
+    resize(clientSizeFor(kOuterSize).width(), windowHeight());
+    placeOnScreen(*this, kPlace, outerSizeEstimate());
     for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
         setTabOrder(view_.widget(kTabOrder[i - 1]), view_.widget(kTabOrder[i]));
     connectControls();
-    connectDialogs();
     render();
-    view_.fitCheckBoxes();
+    view_.fitCaptions();
     view_.edit1()->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
+
+int MainWindow::windowHeight() const {
+    // The designed height, or more where the menu bar leaves too little room below it for the
+    // lowest control (the side column's last label).
+    const int menu = menuBar()->sizeHint().height();
+    return menu +
+           std::max(clientSizeFor(kOuterSize).height() - menu, lowestControlBottom(*client_));
+}
+
+QSize MainWindow::outerSizeEstimate() const {
+    return (size() + (kOuterSize - clientSizeFor(kOuterSize))).expandedTo(kOuterSize);
+}
 
 void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
@@ -111,35 +128,58 @@ void MainWindow::connectControls() {
     }
 }
 
-void MainWindow::connectDialogs() {
-    connect(form2_, &FieldDialog::edited, this,
-            [this](const QString& text) { form_.Form2.Edit1 = text.toStdString(); });
-    connect(form2_, &FieldDialog::okClicked, this, [this] {
-        form_.Form2.Edit1 = form2_->field()->text().toStdString();
-        form_.Form2.Button1Click();
-        render();
+Form2Dialog& MainWindow::form2() const {
+    if (form2_) return *form2_;
+    auto* self = const_cast<MainWindow*>(this);
+    form2_ = new Form2Dialog(self);
+    connect(form2_, &FieldDialog::edited, self,
+            [self](const QString& text) { self->form_.Form2.Edit1 = text.toStdString(); });
+    connect(form2_, &FieldDialog::okClicked, self, [self] {
+        self->form_.Form2.Edit1 = self->form2_->field()->text().toStdString();
+        self->form_.Form2.Button1Click();
+        self->render();
     });
-    connect(form11_, &FieldDialog::edited, this,
-            [this](const QString& text) { form_.Form11.Edit1 = text.toStdString(); });
-    connect(form11_, &FieldDialog::okClicked, this, [this] {
-        form_.Form11.Edit1 = form11_->field()->text().toStdString();
-        form_.Form11.Button1Click();
-        render();
-    });
+    return *form2_;
+}
+
+Form4Dialog& MainWindow::form4() const {
+    if (form4_) return *form4_;
+    auto* self = const_cast<MainWindow*>(this);
+    form4_ = new Form4Dialog(self);
     // "Beenden" closes the main window, which ends the program; the dialog then closes itself.
-    connect(form4_, &Form4Dialog::quitRequested, this, &QWidget::close);
+    connect(form4_, &Form4Dialog::quitRequested, self, &QWidget::close);
+    return *form4_;
+}
+
+Form10Dialog& MainWindow::form10() const {
+    if (!form10_) form10_ = new Form10Dialog(const_cast<MainWindow*>(this));
+    return *form10_;
+}
+
+Form11Dialog& MainWindow::form11() const {
+    if (form11_) return *form11_;
+    auto* self = const_cast<MainWindow*>(this);
+    form11_ = new Form11Dialog(self);
+    connect(form11_, &FieldDialog::edited, self,
+            [self](const QString& text) { self->form_.Form11.Edit1 = text.toStdString(); });
+    connect(form11_, &FieldDialog::okClicked, self, [self] {
+        self->form_.Form11.Edit1 = self->form11_->field()->text().toStdString();
+        self->form_.Form11.Button1Click();
+        self->render();
+    });
+    return *form11_;
 }
 
 QDialog* MainWindow::dialog(Dialog d) const {
     switch (d) {
         case Dialog::TForm2:
-            return form2_;
+            return &form2();
         case Dialog::TForm4:
-            return form4_;
+            return &form4();
         case Dialog::TForm10:
-            return form10_;
+            return &form10();
         case Dialog::TForm11:
-            return form11_;
+            return &form11();
     }
     return nullptr;
 }
@@ -165,18 +205,20 @@ void MainWindow::showModal(Dialog d) {
     if (dlg->isVisible()) return;
     render();  // the player sees the window as it stands while the dialog is open
     if (d == Dialog::TForm2) {
-        form2_->load(QString::fromStdString(form_.Form2.Edit1));
+        form2().load(QString::fromStdString(form_.Form2.Edit1));
         form_.Form2.FormActivate();
     } else if (d == Dialog::TForm11) {
-        form11_->load(QString::fromStdString(form_.Form11.Edit1));
-        form11_->field()->setFocus(Qt::OtherFocusReason);
+        form11().load(QString::fromStdString(form_.Form11.Edit1));
+        form11().field()->setFocus(Qt::OtherFocusReason);
     }
     dlg->exec();
 }
 
 void MainWindow::closeDialog(Dialog d) {
-    QDialog* dlg = dialog(d);
-    if (dlg->isVisible()) dlg->done(QDialog::Accepted);
+    // A dialog not built yet has never been open.
+    const bool built = (d == Dialog::TForm2 && form2_) || (d == Dialog::TForm4 && form4_) ||
+                       (d == Dialog::TForm10 && form10_) || (d == Dialog::TForm11 && form11_);
+    if (built && dialog(d)->isVisible()) dialog(d)->done(QDialog::Accepted);
 }
 
 void MainWindow::showError(const std::string& text) {
@@ -193,10 +235,10 @@ void MainWindow::requestFocus(FocusTarget target) {
             view_.edit1()->setFocus(Qt::OtherFocusReason);
             break;
         case FocusTarget::Form2Edit1:
-            form2_->field()->setFocus(Qt::OtherFocusReason);
+            form2().field()->setFocus(Qt::OtherFocusReason);
             break;
         case FocusTarget::Form11Edit1:
-            form11_->field()->setFocus(Qt::OtherFocusReason);
+            form11().field()->setFocus(Qt::OtherFocusReason);
             break;
     }
 }
@@ -207,13 +249,14 @@ void MainWindow::setStayOnTop(bool on) {
 }
 
 std::string MainWindow::shortDateToday() {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    return gui::shortDateToday();
 }
 
 bool MainWindow::event(QEvent* e) {
     const bool result = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && !form_.started()) {
-        form_.FormActivate();  // the start sequence, at the first activation only
+        placeOnScreen(*this, kPlace, QSize());  // now with the window manager's frame
+        form_.FormActivate();                   // the start sequence, at the first activation only
         render();
     }
     return result;

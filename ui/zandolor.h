@@ -48,9 +48,12 @@ class MainWindow : public QMainWindow, public WindowSystem {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    // The window's height: the designed one, or taller so that no control is cut at the bottom.
+    int windowHeight() const;
+    // The outer size before the window manager has framed the window.
+    QSize outerSizeEstimate() const;
     void createMenu();
     void connectControls();
-    void connectDialogs();
     // Hands the entry field and the check boxes to the model, runs the command, draws the model.
     void run(const std::function<void()>& command);
     void collectInput();
@@ -59,10 +62,16 @@ class MainWindow : public QMainWindow, public WindowSystem {
     TForm1 form_;
     Panel* client_;
     MainWindowView view_;
-    Form2Dialog* form2_;
-    Form4Dialog* form4_;
-    Form10Dialog* form10_;
-    Form11Dialog* form11_;
+    // The dialogs' windows are built when they first open (the play core holds their fields
+    // from the start): the main window comes up sooner.
+    Form2Dialog& form2() const;
+    Form4Dialog& form4() const;
+    Form10Dialog& form10() const;
+    Form11Dialog& form11() const;
+    mutable Form2Dialog* form2_ = nullptr;
+    mutable Form4Dialog* form4_ = nullptr;
+    mutable Form10Dialog* form10_ = nullptr;
+    mutable Form11Dialog* form11_ = nullptr;
     bool stayOnTop_ = false;
 };
 

@@ -200,6 +200,45 @@ class DialogTest : public QObject {
         QVERIFY(!w->dialog(Dialog::TForm4)->isVisible());
     }
 
+    // The control that has the focus when a dialog opens shows the focus mark: drawn with the
+    // focus it looks different from the same control drawn without it.
+    void theFirstControlOfEachDialogShowsTheFocusMark_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Beenden?") << "TForm4"
+                                  << "Beenden1"
+                                  << "Button1";
+        QTest::newRow("about box") << "TForm10"
+                                   << "Info2"
+                                   << "Button1";
+        QTest::newRow("Anfangssaldo") << "TForm2"
+                                      << "Anfangssaldoeingeben1"
+                                      << "Edit1";
+        QTest::newRow("Fiktiver Verlust") << "TForm11"
+                                          << "N2Sp1"
+                                          << "Edit1";
+    }
+    void theFirstControlOfEachDialogShowsTheFocusMark() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, action);
+        QFETCH(QString, first);
+        bool done = false;
+        onModal(
+            dialog,
+            [&](QWidget& dlg) {
+                QWidget* focused = QApplication::focusWidget();
+                QCOMPARE(focused->objectName(), first);
+                const QImage withFocus = focused->grab().toImage();
+                focused->clearFocus();
+                QVERIFY(withFocus != focused->grab().toImage());
+                dlg.close();
+            },
+            &done);
+        trigger(qPrintable(action));
+        QVERIFY(done);
+    }
+
     // Dialogs opened and closed after some play leave the play as it was.
     void theStartSequenceRunsOnlyOnce() {
         for (const char* r : {"1", "2", "3", "4", "5"}) enterResult(*w, r);

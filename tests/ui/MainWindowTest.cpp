@@ -9,6 +9,7 @@
 
 #include "ErrorBox.h"
 #include "HeadlessWindowSystem.h"
+#include "ShortDate.h"
 #include "UiTest.h"
 
 using namespace zandolor;
@@ -48,8 +49,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(labelText(*w, "Label30"), QString("1000"));
         QCOMPARE(labelText(*w, "Label36"), QString("0"));
         QCOMPARE(labelText(*w, "Label99"), QString("--"));
-        QCOMPARE(labelText(*w, "Label80"),
-                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(labelText(*w, "Label80"), QString::fromStdString(shortDateToday()));
         for (int n = 0; n <= 36; ++n)
             QVERIFY(child(*w, qPrintable(QString("Label%1").arg(40 + n)))->isHidden());
         QVERIFY(w->stayOnTop());
@@ -119,6 +119,28 @@ class MainWindowTest : public QObject {
         for (const char* r : {"1", "2", "3", "4", "5"}) enterResult(*w, r);
         QCOMPARE(firstVisibleCell(), -1);  // no game ticked: no bets
         QCOMPARE(labelText(*w, "Label32"), QString("0"));
+    }
+
+    // A click anywhere in a check box's rectangle toggles it, also right of its caption.
+    void checkBoxesToggleWhereverTheyAreClicked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("Zandolor, far right") << "CheckBox1" << QPoint(141, 8);
+        QTest::newRow("Restanten, bottom right corner") << "CheckBox3" << QPoint(112, 16);
+        QTest::newRow("Favoriten, top edge") << "CheckBox4" << QPoint(90, 0);
+        QTest::newRow("Fiktiven Verlust, right of the caption") << "CheckBox2" << QPoint(165, 12);
+    }
+    void checkBoxesToggleWhereverTheyAreClicked() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, position);
+        auto* box = child<QCheckBox>(*w, qPrintable(name));
+        QVERIFY(box->rect().contains(position));
+        const bool before = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, position);
+        QCOMPARE(box->isChecked(), !before);
+        QCOMPARE(w->core().ui.ticked(*MainWindowModel::byName(name.toStdString())), !before);
+        QTest::mouseClick(box, Qt::LeftButton, {}, position);
+        QCOMPARE(box->isChecked(), before);
     }
 
     void rejectedEntryShowsThePlainTextErrorBox() {

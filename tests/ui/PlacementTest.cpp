@@ -1,0 +1,76 @@
+// Windows open at their designed place when they fit the screen's available area, otherwise
+// moved just enough to lie wholly on it. (tests/ui/x11_placement_test.sh checks the real frames
+// under a window manager at 1024x768 and 1920x1080.)
+#include <QAction>
+#include <QDialog>
+#include <QScreen>
+
+#include "Placement.h"
+#include "UiTest.h"
+
+using namespace zandolor;
+using namespace zandolor::gui;
+using namespace zandolor::gui::test;
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void placeWithinTheArea_data() {
+        QTest::addColumn<QRect>("outer");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+        const QRect mainWindow(930, 4, 216, 653);
+        QTest::newRow("fits 1920x1080: designed place")
+            << mainWindow << QRect(0, 0, 1920, 1080) << QPoint(930, 4);
+        QTest::newRow("fits exactly") << mainWindow << QRect(0, 0, 1146, 657) << QPoint(930, 4);
+        QTest::newRow("1024x768: left just enough")
+            << mainWindow << QRect(0, 0, 1024, 768) << QPoint(808, 4);
+        QTest::newRow("800x600: left and up")
+            << mainWindow << QRect(0, 0, 800, 600) << QPoint(584, 0);
+        QTest::newRow("panel at the top")
+            << mainWindow << QRect(0, 30, 1920, 1050) << QPoint(930, 30);
+        QTest::newRow("second screen on the left")
+            << QRect(-50, 4, 169, 121) << QRect(-1280, 0, 1280, 1024) << QPoint(-169, 4);
+        QTest::newRow("larger than the area: top-left on it")
+            << mainWindow << QRect(0, 0, 200, 500) << QPoint(0, 0);
+    }
+    void placeWithinTheArea() {
+        QFETCH(QRect, outer);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(placeWithin(outer, available), expected);
+    }
+
+    // The offscreen screen is 800x600: the main window and each dialog come out on it.
+    void theWindowsOpenOnTheScreen() {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.width() < 930 + 216);
+        const auto w = startedWindow();
+        QVERIFY2(
+            screen.contains(w->frameGeometry()),
+            qPrintable(
+                QString("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        const std::pair<const char*, const char*> dialogs[] = {{"Anfangssaldoeingeben1", "TForm2"},
+                                                               {"N2Sp1", "TForm11"},
+                                                               {"Beenden1", "TForm4"},
+                                                               {"Info2", "TForm10"}};
+        for (const auto& [action, name] : dialogs) {
+            bool done = false;
+            QRect frame;
+            onModal(
+                name,
+                [&](QWidget& dlg) {
+                    frame = dlg.frameGeometry();
+                    dlg.close();
+                },
+                &done);
+            w->findChild<QAction*>(action)->trigger();
+            QVERIFY(done);
+            QVERIFY2(screen.contains(frame), action);
+        }
+    }
+};
+
+ZANDOLOR_UI_TEST_MAIN(PlacementTest)
+#include "PlacementTest.moc"

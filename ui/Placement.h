@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace zandolor::gui {
+
+// Where a window whose outer rectangle (frame included) is `outer` opens: at its place when it
+// lies wholly within `available`, otherwise moved just enough to lie within it; a window larger
+// than the area keeps its top-left corner on it.
+QPoint placeWithin(QRect outer, QRect available);
+
+// The area that windows may take on the screen at `p` (the primary screen when no screen is
+// there), without panels and docks.
+QRect availableAreaAt(QPoint p);
+
+// Moves the top-level window so that its frame's top-left corner is at `place`, or as near to it
+// as lets the frame lie wholly on the screen. Before the window manager has framed the window,
+// its outer size is taken as at least `designedOuter`.
+void placeOnScreen(QWidget& window, QPoint place, QSize designedOuter);
+
+}  // namespace zandolor::gui
