@@ -126,7 +126,7 @@ TEST(AnalyseCommand, BadInputGetsAClearMessageAndStatusTwo) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {{"--analyse", empty}, "'" + empty + "' holds no spins"},
+        {{"--analyse", empty}, empty + ": no spins"},
         {{"--analyse", outside}, outside + ":2: '037' is not a result of the wheel (0 to 36)"},
         {{"--analyse", malformed}, malformed + ":2: 'x' is not a decimal number"},
         {{"--analyse", dir.file("missing.txt")}, "cannot read '" + dir.file("missing.txt")},

@@ -53,7 +53,6 @@ std::vector<NamedSpins> readTables(const std::vector<std::string>& paths) {
         } catch (const CommandError& e) {
             throw CommandError(e.what(), 2);  // here every fault of the input is one of usage
         }
-        if (t.spins.empty()) throw CommandError("'" + path + "' holds no spins");
         for (std::int32_t n : t.spins)
             if (!isResult(n)) failOnResult(path);
         tables.push_back(std::move(t));
