@@ -99,11 +99,11 @@ TEST(BalanceChart, ShortPermanenceKeepsEveryBalance) {
 }
 
 TEST(BalanceChart, LongPermanenceIsThinnedToTheBucketsLowsAndHighs) {
-    // 10,000 balances (start included): the buckets double in width whenever 2,000 are full,
-    // so they end as 1,250 buckets of eight, two points each.
+    // 10,000 balances (start included) of a file, whose spins are counted before the play: 2,000
+    // buckets of five, two points each.
     const Chart c = chartOf(cycle(9999), "long");
-    EXPECT_EQ(c.saldo.size(), 2500u);
-    EXPECT_EQ(c.erwartung.size(), 2500u);
+    EXPECT_EQ(c.saldo.size(), 4000u);
+    EXPECT_EQ(c.erwartung.size(), 4000u);
 }
 
 TEST(BalanceChart, FileNamesAreEscaped) {
@@ -124,6 +124,17 @@ TEST(BalanceTrace, KeepsFirstLowestAndLastHighestOfEachBucketInOrder) {
     // 0-3: lowest 3 (first of two), highest 9; 4-7: highest 9 before the first lowest 1.
     EXPECT_EQ(spins, (std::vector<std::int64_t>{1, 2, 4, 5, 8}));
     EXPECT_EQ(t.points().back().staked, 8);
+}
+
+TEST(BalanceTrace, AKnownTotalGivesBucketsOfOneWidthFromTheStart) {
+    // Nine samples with at most two buckets: buckets of five, the second one partly filled.
+    BalanceTrace t = BalanceTrace::forKnownTotal(9, 2);
+    const std::int64_t balances[] = {5, 3, 9, 3, 9, 1, 1, 1, 1};
+    for (std::int64_t i = 0; i < 9; ++i) t.add(i, balances[i], i);
+    std::vector<std::int64_t> spins;
+    for (const TracePoint& p : t.points()) spins.push_back(p.spin);
+    // 0-4: lowest 3 (first of two), highest 9 (last of two); 5-8: a flat bucket keeps its ends.
+    EXPECT_EQ(spins, (std::vector<std::int64_t>{1, 4, 5, 8}));
 }
 
 TEST(BalanceTrace, MergedBucketsKeepWhatOneBucketOfTheirWidthWouldKeep) {

@@ -63,9 +63,11 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
         // Every output is checked before the work starts; the chart is written at the end.
         std::optional<OutputFile> chartFile;
         if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
+        const std::optional<std::int64_t> spinCount = countSpinsBeforehand(o.files);
         PermanenceReader spins(o.files);
         std::optional<BalanceTrace> trace;
-        if (o.chart) trace.emplace();
+        if (o.chart)
+            trace.emplace(spinCount ? BalanceTrace::forKnownTotal(*spinCount + 1) : BalanceTrace());
         BacktestResult result;
         {
             Progress progress(err, Progress::wantedFor(err), "kB");

@@ -1,5 +1,7 @@
 #include "BalanceTrace.h"
 
+#include <limits>
+
 #include <algorithm>
 
 namespace zandolor::backtest {
@@ -7,6 +9,14 @@ namespace zandolor::backtest {
 BalanceTrace::BalanceTrace(std::int64_t maxBuckets)
     : maxBuckets_(static_cast<std::size_t>((std::max<std::int64_t>(maxBuckets, 2) + 1) / 2 * 2)) {
 }  // an even number, so that merging pairs leaves no bucket alone
+
+BalanceTrace BalanceTrace::forKnownTotal(std::int64_t totalSamples, std::int64_t maxBuckets) {
+    const std::int64_t buckets = std::max<std::int64_t>(maxBuckets, 1);
+    BalanceTrace trace(maxBuckets);
+    trace.bucketSize_ = totalSamples <= 2 * buckets ? 1 : (totalSamples + buckets - 1) / buckets;
+    trace.maxBuckets_ = std::numeric_limits<std::size_t>::max();
+    return trace;
+}
 
 void BalanceTrace::add(std::int64_t spin, std::int64_t balance, std::int64_t staked) {
     const TracePoint p{spin, balance, staked};

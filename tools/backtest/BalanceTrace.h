@@ -21,6 +21,9 @@ struct TracePoint {
 class BalanceTrace {
   public:
     explicit BalanceTrace(std::int64_t maxBuckets = 2000);
+    // When the number of samples is known beforehand the buckets have one width from the start,
+    // the smallest that keeps at most 2 * maxBuckets points, and are never merged.
+    static BalanceTrace forKnownTotal(std::int64_t totalSamples, std::int64_t maxBuckets = 2000);
 
     // Samples must come in order, spin 0 first.
     void add(std::int64_t spin, std::int64_t balance, std::int64_t staked);

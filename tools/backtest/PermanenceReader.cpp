@@ -31,6 +31,17 @@ PermanenceReader::PermanenceReader(std::vector<std::string> paths)
     if (!sizesKnown) totalBytes_ = 0;
 }
 
+std::optional<std::int64_t> countSpinsBeforehand(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
+    }
+    PermanenceReader reader(paths);
+    std::int64_t spins = 0;
+    while (reader.next()) ++spins;
+    return spins;
+}
+
 PermanenceReader::~PermanenceReader() {
     closeCurrent();
 }

@@ -48,4 +48,9 @@ class PermanenceReader {
     std::int64_t totalBytes_ = 0;
 };
 
+// Reads regular files once to their end before the play: every fault of the input is then found
+// before the first spin, and the number of spins is known. Returns nullopt, reading nothing, when
+// any input is not a regular file (a pipe can be read only once). Throws as next() does.
+std::optional<std::int64_t> countSpinsBeforehand(const std::vector<std::string>& paths);
+
 }  // namespace zandolor::backtest
