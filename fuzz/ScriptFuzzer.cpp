@@ -58,15 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (start < script.size()) {
         std::size_t end = script.find('\n', start);
         if (end == std::string_view::npos) end = script.size();
-        const std::string_view line = replay::withoutCarriageReturn(script.substr(start, end - start));
+        const std::string_view line =
+            replay::withoutCarriageReturn(script.substr(start, end - start));
         start = end + 1;
         const replay::ParsedLine parsed = replay::parseLine(line);
         if (parsed.kind == replay::ParsedLine::Kind::Invalid) break;  // the tool stops here too
         if (parsed.kind == replay::ParsedLine::Kind::Skip) continue;
         const replay::Action& action = parsed.action;
         // An "OK" completes when the entry it reads is a number.
-        const std::string entry(action.verb == replay::Verb::Spin ? action.text
-                                                                 : session.form.ui.text(El::Edit1));
+        const std::string entry(
+            action.verb == replay::Verb::Spin ? action.text : session.form.ui.text(El::Edit1));
         const bool completesOk =
             (action.verb == replay::Verb::Ok || action.verb == replay::Verb::Spin) &&
             tryStrToInt(entry).has_value();

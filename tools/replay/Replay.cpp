@@ -8,8 +8,8 @@
 
 #include "BacktestCommand.h"
 #include "ReplaySession.h"
-#include "SimulateCommand.h"
 #include "ScriptLine.h"
+#include "SimulateCommand.h"
 #include "Snapshot.h"
 
 namespace zandolor::replay {
