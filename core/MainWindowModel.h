@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ElementText.h"
+#include "core/ElementText.h"
 
 namespace zandolor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "HeadlessWindowSystem.h"
-#include "MainWindow.h"
+#include "core/MainWindow.h"
+#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::replay {
 
