@@ -7,20 +7,21 @@
 
 namespace zandolor {
 
-// The main window's logic: the play state, the model of the window, the two dialogs with a
-// field, and every command and step, each a parameterless member named after its handler.
+// The logic of the main window TForm1: the play state, the model of the window, the two
+// dialogs with a field, and every command and step, each a parameterless member named after
+// its handler. Front ends reach it through PlayerInput.
 // The steps are defined in the source file of the subsystem they belong to.
-class TForm1 {
+class MainWindowLogic {
   public:
-    explicit TForm1(WindowSystem& windowSystem);
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    explicit MainWindowLogic(WindowSystem& system);
+    MainWindowLogic(const MainWindowLogic&) = delete;
+    MainWindowLogic& operator=(const MainWindowLogic&) = delete;
 
-    PlayState st;
-    MainWindowModel ui;
-    TForm2 Form2{*this};
-    TForm11 Form11{*this};
-    WindowSystem& ws;
+    PlayState state;
+    MainWindowModel window;
+    StartingBalanceDialog startingBalanceDialog{*this};
+    FictitiousLossDialog fictitiousLossDialog{*this};
+    WindowSystem& windowSystem;
 
     // --- Commands the player reaches -------------------------------------------------------
     void FormActivate();                // start sequence; runs at the first activation only
@@ -64,8 +65,8 @@ class TForm1 {
     void Button26Click();  // "26 Zahl 5 au 0 setzen"
 
     // --- The bet grid `Satzanzeige` ------------------------------------------------------------
-    bool cellVisible(int n) const { return ui.visible(cellElement(n)); }
-    void showCell(int n) { ui.setVisible(cellElement(n), true); }
+    bool cellVisible(int n) const { return window.visible(cellElement(n)); }
+    void showCell(int n) { window.setVisible(cellElement(n), true); }
     void hideAllCells();
 
   private:

@@ -4,32 +4,32 @@
 
 namespace zandolor {
 
-void TForm1::Button2Click() {
-    ws.setStayOnTop(true);
+void MainWindowLogic::Button2Click() {
+    windowSystem.setStayOnTop(true);
 }
 
-void TForm1::Button3Click() {
-    ws.setStayOnTop(false);
+void MainWindowLogic::Button3Click() {
+    windowSystem.setStayOnTop(false);
 }
 
-void TForm1::Panel4Click() {
-    ws.requestFocus(FocusTarget::MainEdit1);
+void MainWindowLogic::Panel4Click() {
+    windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
-void TForm1::Anfangssaldoeingeben1Click() {
-    ws.showModal(Dialog::TForm2);
+void MainWindowLogic::Anfangssaldoeingeben1Click() {
+    windowSystem.showModal(Dialog::StartingBalance);
 }
 
-void TForm1::N2Sp1Click() {
-    ws.showModal(Dialog::TForm11);
+void MainWindowLogic::N2Sp1Click() {
+    windowSystem.showModal(Dialog::FictitiousLoss);
 }
 
-void TForm1::Beenden1Click() {
-    ws.showModal(Dialog::TForm4);
+void MainWindowLogic::Beenden1Click() {
+    windowSystem.showModal(Dialog::Quit);
 }
 
-void TForm1::Info2Click() {
-    ws.showModal(Dialog::TForm10);
+void MainWindowLogic::Info2Click() {
+    windowSystem.showModal(Dialog::About);
 }
 
 }  // namespace zandolor

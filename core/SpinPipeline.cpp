@@ -5,7 +5,7 @@
 
 namespace zandolor {
 
-void TForm1::Button1Click() {
+void MainWindowLogic::Button1Click() {
     try {
         Button15Click();
         Button13Click();
@@ -14,7 +14,7 @@ void TForm1::Button1Click() {
         Button18Click();
     } catch (const EConvertError& e) {
         // The entry is not a number: the command ends here, the first four steps stay done.
-        ws.showError(e.boxText());
+        windowSystem.showError(e.boxText());
         return;
     }
     Button24Click();
@@ -30,38 +30,38 @@ void TForm1::Button1Click() {
     Button23Click();
 }
 
-void TForm1::Button15Click() {
-    st.Gewinn = 0;
+void MainWindowLogic::Button15Click() {
+    state.Gewinn = 0;
 }
 
-void TForm1::Button13Click() {
-    for (int k = 1; k <= 7; ++k) ui.setText(siebenerSlot(k), "--");
+void MainWindowLogic::Button13Click() {
+    for (int k = 1; k <= 7; ++k) window.setText(siebenerSlot(k), "--");
     hideAllCells();
 }
 
-void TForm1::Button16Click() {
-    st.CoupZaehler = wrapAdd(st.CoupZaehler, 1);
-    ui.setText(El::Label99, DecimalText(st.CoupZaehler));
+void MainWindowLogic::Button16Click() {
+    state.CoupZaehler = wrapAdd(state.CoupZaehler, 1);
+    window.setText(El::Label99, DecimalText(state.CoupZaehler));
 }
 
-void TForm1::Button17Click() {
-    ws.requestFocus(FocusTarget::MainEdit1);
+void MainWindowLogic::Button17Click() {
+    windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
-void TForm1::Button18Click() {
-    const std::int32_t v = StrToInt(ui.text(El::Edit1));
-    st.Permanenz[0] = v;
-    st.PermanenzAnzeige[0] = v;
-    st.PermanenzRestanten[0] = v;
-    st.PermanenzFavoriten[0] = v;
+void MainWindowLogic::Button18Click() {
+    const std::int32_t v = StrToInt(window.text(El::Edit1));
+    state.Permanenz[0] = v;
+    state.PermanenzAnzeige[0] = v;
+    state.PermanenzRestanten[0] = v;
+    state.PermanenzFavoriten[0] = v;
 }
 
-void TForm1::Button23Click() {
-    ui.setText(El::Edit1, "");
+void MainWindowLogic::Button23Click() {
+    window.setText(El::Edit1, "");
 }
 
-void TForm1::hideAllCells() {
-    for (int n = 0; n < NumberCount; ++n) ui.setVisible(cellElement(n), false);
+void MainWindowLogic::hideAllCells() {
+    for (int n = 0; n < NumberCount; ++n) window.setVisible(cellElement(n), false);
 }
 
 }  // namespace zandolor

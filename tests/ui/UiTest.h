@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/zandolor.h"
+#include "ui/MainWindow.h"
 
 namespace zandolor::gui::test {
 

@@ -126,7 +126,7 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
             return kExitUsage;
         }
         session.play(parsed.action);
-        out << snapshot.line(text, session.form(), session.ws) << '\n';
+        out << snapshot.line(text, session.form(), session.windowSystem) << '\n';
         out.flush();
         if (!out) {
             err << kProgram << ": cannot write the output\n";
