@@ -6,18 +6,18 @@
 
 namespace zandolor {
 
-void MainWindowLogic::Button37Click() {
-    if (state.Gewinn == 36) Button26Click();
+void MainWindowLogic::applyAfterHitRules() {
+    if (state.Gewinn == 36) cutDistinctRunToFive();
     if (state.Gewinn == 36) fictitiousLossDialog.Edit1 = DecimalText(state.SaldoNeu).str();
     if (window.ticked(El::CheckBox2) && state.Gewinn == 36)
         windowSystem.showModal(Dialog::FictitiousLoss);
 }
 
-void MainWindowLogic::Button36Click() {
-    if (state.Satzsignal8 == 1) Button26Click();
+void MainWindowLogic::stopAfterEightNumbers() {
+    if (state.Satzsignal8 == 1) cutDistinctRunToFive();
 }
 
-void MainWindowLogic::Button26Click() {
+void MainWindowLogic::cutDistinctRunToFive() {
     std::fill(state.Permanenz.begin() + 5, state.Permanenz.begin() + 27, KeineZahl);
     windowSystem.requestFocus(FocusTarget::EntryField);
 }

@@ -24,20 +24,20 @@ std::int32_t signalFor(const PlayState& state, int n) {
 
 }  // namespace
 
-void MainWindowLogic::Button35Click() {
-    if (window.ticked(El::CheckBox3)) Button39Click();
-    if (window.ticked(El::CheckBox1)) Button9Click();
-    if (window.ticked(El::CheckBox4)) Button5Click();
+void MainWindowLogic::playChosenGames() {
+    if (window.ticked(El::CheckBox3)) signalSleepers();
+    if (window.ticked(El::CheckBox1)) compareSevenNumbers();
+    if (window.ticked(El::CheckBox4)) findTwins();
 }
 
-void MainWindowLogic::Button9Click() {
+void MainWindowLogic::compareSevenNumbers() {
     state.Satzsignal6 = signalFor(state, 6);
     state.Satzsignal7 = signalFor(state, 7);
     state.Satzsignal8 = signalFor(state, 8);
-    Button6Click();
+    showSevenInGrid();
 }
 
-void MainWindowLogic::Button6Click() {
+void MainWindowLogic::showSevenInGrid() {
     auto list = [this](int upTo) {
         for (int k = 1; k <= upTo; ++k) {
             const std::int32_t r = result(state, k);

@@ -3,7 +3,7 @@
 
 namespace zandolor {
 
-void MainWindowLogic::Button5Click() {
+void MainWindowLogic::findTwins() {
     auto& count = state.FavoritenZaehler;
     count.fill(0);
     for (std::size_t i = 1; i <= 24; ++i) {
@@ -18,10 +18,10 @@ void MainWindowLogic::Button5Click() {
         sum += c;
     }
     state.FavoritenSumme = sum;
-    if (state.FavoritenSumme > 9) Button43Click();
+    if (state.FavoritenSumme > 9) setTwins();
 }
 
-void MainWindowLogic::Button43Click() {
+void MainWindowLogic::setTwins() {
     // Shows every twin's cell and leaves the others as they are, without a branch per number.
     for (int n = 0; n < NumberCount; ++n) {
         Element& cell = window[cellElement(n)];

@@ -4,31 +4,31 @@
 
 namespace zandolor {
 
-void MainWindowLogic::Button2Click() {
+void MainWindowLogic::stayOnTop() {
     windowSystem.setStayOnTop(true);
 }
 
-void MainWindowLogic::Button3Click() {
+void MainWindowLogic::normalBand() {
     windowSystem.setStayOnTop(false);
 }
 
-void MainWindowLogic::Panel4Click() {
+void MainWindowLogic::focusEntry() {
     windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
-void MainWindowLogic::Anfangssaldoeingeben1Click() {
+void MainWindowLogic::openStartingBalance() {
     windowSystem.showModal(Dialog::StartingBalance);
 }
 
-void MainWindowLogic::N2Sp1Click() {
+void MainWindowLogic::openFictitiousLoss() {
     windowSystem.showModal(Dialog::FictitiousLoss);
 }
 
-void MainWindowLogic::Beenden1Click() {
+void MainWindowLogic::openQuit() {
     windowSystem.showModal(Dialog::Quit);
 }
 
-void MainWindowLogic::Info2Click() {
+void MainWindowLogic::openAbout() {
     windowSystem.showModal(Dialog::About);
 }
 

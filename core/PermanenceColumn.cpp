@@ -16,7 +16,7 @@ constexpr std::array<FontColour, NumberCount> PocketColour = [] {
 
 }  // namespace
 
-void MainWindowLogic::Button11Click() {
+void MainWindowLogic::showPermanenceColumn() {
     for (int k = 12; k >= 1; --k) {
         const std::int32_t v = state.PermanenzAnzeige[static_cast<std::size_t>(k)];
         const El slot = columnSlot(k);

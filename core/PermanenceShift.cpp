@@ -15,7 +15,7 @@ void shiftHistory(std::array<std::int32_t, N>& h) {
 
 }  // namespace
 
-void MainWindowLogic::Button8Click() {
+void MainWindowLogic::shiftHistories() {
     shiftHistory(state.Permanenz);
     shiftHistory(state.PermanenzAnzeige);
     shiftHistory(state.PermanenzFavoriten);

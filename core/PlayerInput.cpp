@@ -5,7 +5,7 @@
 namespace zandolor {
 
 void PlayerInput::start() {
-    if (!logic_.started()) logic_.FormActivate();
+    if (!logic_.started()) logic_.start();
 }
 
 void PlayerInput::apply(const PlayerAction& a) {
@@ -15,7 +15,7 @@ void PlayerInput::apply(const PlayerAction& a) {
             logic_.window.setText(El::Edit1, a.text);
             break;
         case Kind::Ok:
-            logic_.Button1Click();
+            logic_.spin();
             break;
         case Kind::Spin:
             spin(a.text);
@@ -24,7 +24,7 @@ void PlayerInput::apply(const PlayerAction& a) {
             logic_.window.setTicked(checkBox(a.box), a.tick);
             break;
         case Kind::Reset:
-            logic_.Button4Click();
+            logic_.reset();
             break;
         case Kind::StartingBalance:
             openWith(WindowCommand::OpenStartingBalance, a.text);
@@ -33,7 +33,7 @@ void PlayerInput::apply(const PlayerAction& a) {
             openWith(WindowCommand::OpenFictitiousLoss, a.text);
             break;
         case Kind::SetTwins:
-            logic_.Button43Click();
+            logic_.setTwins();
             break;
         case Kind::AfterHitKeep:
             afterHit_ = {DialogAnswer::How::Keep, {}};
@@ -50,25 +50,25 @@ void PlayerInput::apply(const PlayerAction& a) {
 void PlayerInput::run(WindowCommand command) {
     switch (command) {
         case WindowCommand::StayOnTop:
-            logic_.Button2Click();
+            logic_.stayOnTop();
             break;
         case WindowCommand::NormalBand:
-            logic_.Button3Click();
+            logic_.normalBand();
             break;
         case WindowCommand::FocusEntry:
-            logic_.Panel4Click();
+            logic_.focusEntry();
             break;
         case WindowCommand::OpenStartingBalance:
-            logic_.Anfangssaldoeingeben1Click();
+            logic_.openStartingBalance();
             break;
         case WindowCommand::OpenFictitiousLoss:
-            logic_.N2Sp1Click();
+            logic_.openFictitiousLoss();
             break;
         case WindowCommand::OpenQuit:
-            logic_.Beenden1Click();
+            logic_.openQuit();
             break;
         case WindowCommand::OpenAbout:
-            logic_.Info2Click();
+            logic_.openAbout();
             break;
     }
 }

@@ -41,7 +41,7 @@ class PlayerInput {
     // millions of spins.
     void spin(std::string_view text) {
         logic_.window.setText(El::Edit1, text);
-        logic_.Button1Click();
+        logic_.spin();
     }
     void run(WindowCommand command);
 

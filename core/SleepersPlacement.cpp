@@ -3,7 +3,7 @@
 
 namespace zandolor {
 
-void MainWindowLogic::Button40Click() {
+void MainWindowLogic::betSleepers() {
     for (int n = 0; n < NumberCount; ++n) {
         const El label = restantenLabel(n);
         if (state.RestantenSumme >= 31) {

@@ -3,7 +3,7 @@
 
 namespace zandolor {
 
-void MainWindowLogic::Button39Click() {
+void MainWindowLogic::signalSleepers() {
     state.RestantenGefallen.fill(0);
     for (std::size_t k = 1; k <= 80; ++k) {
         const std::int32_t v = state.PermanenzRestanten[k];
@@ -12,7 +12,7 @@ void MainWindowLogic::Button39Click() {
     std::int32_t sum = 0;
     for (std::int32_t g : state.RestantenGefallen) sum += g;
     state.RestantenSumme = sum;
-    if (state.CoupZaehler > 75) Button40Click();
+    if (state.CoupZaehler > 75) betSleepers();
 }
 
 }  // namespace zandolor

@@ -5,50 +5,44 @@
 
 namespace zandolor {
 
-void MainWindowLogic::Button1Click() {
+// One line per phase; the steps run in this order.
+void MainWindowLogic::spin() {
     try {
-        Button15Click();
-        Button13Click();
-        Button16Click();
-        Button17Click();
-        Button18Click();
+        clearWin(), clearBets();          // clear the last win, the seven slots and the grid
+        countSpin(), keepFocusInEntry();  // count the spin
+        readEntry();                      // read the entry into the histories' first places
     } catch (const EConvertError& e) {
         // The entry is not a number: the command ends here, the first four steps stay done.
         windowSystem.showError(e.boxText());
         return;
     }
-    Button24Click();
-    Button19Click();
-    Button20Click();
-    Button37Click();
-    Button36Click();
-    Button8Click();
-    Button11Click();
-    Button35Click();
-    Button7Click();
-    Button14Click();
-    Button23Click();
+    settleWin(), addStakeToTotal(), computeBalance();  // settle win, running stake, balance
+    applyAfterHitRules(), stopAfterEightNumbers();     // after-hit rules cut the distinct run
+    shiftHistories(), showPermanenceColumn();          // histories
+    playChosenGames();                                 // games: each ticked one writes its bets
+    countStake(), writeBets();                         // stake and bet list
+    clearEntry();                                      // clear the entry for the next result
 }
 
-void MainWindowLogic::Button15Click() {
+void MainWindowLogic::clearWin() {
     state.Gewinn = 0;
 }
 
-void MainWindowLogic::Button13Click() {
+void MainWindowLogic::clearBets() {
     for (int k = 1; k <= 7; ++k) window.setText(siebenerSlot(k), "--");
     hideAllCells();
 }
 
-void MainWindowLogic::Button16Click() {
+void MainWindowLogic::countSpin() {
     state.CoupZaehler = wrapAdd(state.CoupZaehler, 1);
     window.setText(El::Label99, DecimalText(state.CoupZaehler));
 }
 
-void MainWindowLogic::Button17Click() {
+void MainWindowLogic::keepFocusInEntry() {
     windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
-void MainWindowLogic::Button18Click() {
+void MainWindowLogic::readEntry() {
     const std::int32_t v = StrToInt(window.text(El::Edit1));
     state.Permanenz[0] = v;
     state.PermanenzAnzeige[0] = v;
@@ -56,7 +50,7 @@ void MainWindowLogic::Button18Click() {
     state.PermanenzFavoriten[0] = v;
 }
 
-void MainWindowLogic::Button23Click() {
+void MainWindowLogic::clearEntry() {
     window.setText(El::Edit1, "");
 }
 

@@ -18,7 +18,7 @@ void writeBetList(MainWindowLogic& f) {
 
 }  // namespace
 
-void MainWindowLogic::Button7Click() {
+void MainWindowLogic::countStake() {
     std::int32_t stake = 0;
     for (int n = 0; n < NumberCount; ++n) {
         const bool bet = cellVisible(n);
@@ -29,7 +29,7 @@ void MainWindowLogic::Button7Click() {
     window.setText(El::Label32, DecimalText(state.EinsatzCoup));
 }
 
-void MainWindowLogic::Button14Click() {
+void MainWindowLogic::writeBets() {
     writeBetList(*this);
     // While the balance is above the threshold the bets stay hidden, yet still count.
     if (state.SaldoNeu > state.FiktivEndsaldo) hideAllCells();

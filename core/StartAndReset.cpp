@@ -6,11 +6,11 @@ namespace zandolor {
 
 MainWindowLogic::MainWindowLogic(WindowSystem& system) : windowSystem(system) {}
 
-void MainWindowLogic::FormActivate() {
+void MainWindowLogic::start() {
     if (started_) return;  // the main window's later activations do not start it again
     started_ = true;
     fictitiousLossDialog.Button1Click();
-    Button2Click();
+    stayOnTop();
     window.setText(El::Label80, windowSystem.shortDateToday());
     fillKeineZahl(state.PermanenzAnzeige);
     fillKeineZahl(state.Permanenz);
@@ -32,7 +32,7 @@ void MainWindowLogic::FormActivate() {
     state.SaldoNeu = state.Anfangssaldo;
 }
 
-void MainWindowLogic::Button4Click() {
+void MainWindowLogic::reset() {
     window.setText(El::Label30, DecimalText(state.Anfangssaldo));
     fillKeineZahl(state.Permanenz);
     hideAllCells();

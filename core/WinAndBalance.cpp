@@ -4,7 +4,7 @@
 
 namespace zandolor {
 
-void MainWindowLogic::Button24Click() {
+void MainWindowLogic::settleWin() {
     const std::int32_t r = state.Permanenz[0];
     for (std::int32_t bet : state.Satzliste)
         if (bet == r && bet < KeineZahl) state.Gewinn = 36;
@@ -12,11 +12,11 @@ void MainWindowLogic::Button24Click() {
     window.setText(El::Label39, DecimalText(state.Gewinn));
 }
 
-void MainWindowLogic::Button19Click() {
+void MainWindowLogic::addStakeToTotal() {
     state.Gesamteinsatz = wrapSub(wrapAdd(state.Gesamteinsatz, state.EinsatzCoup), state.Gewinn);
 }
 
-void MainWindowLogic::Button20Click() {
+void MainWindowLogic::computeBalance() {
     state.SaldoNeu = wrapSub(state.Anfangssaldo, state.Gesamteinsatz);
     window.setText(El::Label36, DecimalText(state.SaldoNeu));
 }

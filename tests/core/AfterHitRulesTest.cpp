@@ -16,15 +16,15 @@ TEST(AfterHitRules, TheCutKeepsEntriesZeroToFourAndEntriesFrom27) {
     s.form.state.Gewinn = 0;
     s.form.state.Satzsignal8 = 0;
     const auto before = s.form.state.Permanenz;
-    s.form.Button37Click();
-    s.form.Button36Click();
+    s.form.applyAfterHitRules();
+    s.form.stopAfterEightNumbers();
     EXPECT_EQ(s.form.state.Permanenz, before);
     EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1000000");
     EXPECT_TRUE(s.windowSystem.focus.empty());
     EXPECT_TRUE(s.windowSystem.modals.empty());
 
     s.form.state.Gewinn = 36;
-    s.form.Button37Click();
+    s.form.applyAfterHitRules();
     for (std::size_t i = 0; i < 51; ++i) {
         const std::int32_t expected = i >= 5 && i <= 26 ? K : static_cast<std::int32_t>(100 + i);
         EXPECT_EQ(s.form.state.Permanenz[i], expected) << i;

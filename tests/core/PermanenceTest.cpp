@@ -19,7 +19,7 @@ TEST(PermanenceShift, MovesEveryEntryOnePlaceAndKeepsEntryZero) {
     for (std::size_t i = 0; i < 81; ++i)
         state.PermanenzRestanten[i] = static_cast<std::int32_t>(400 + i);
 
-    s.form.Button8Click();
+    s.form.shiftHistories();
 
     EXPECT_EQ(state.Permanenz[0], 100);
     EXPECT_EQ(state.PermanenzAnzeige[0], 200);

@@ -89,7 +89,7 @@ TEST_F(Sleepers, EntryZeroIsNotReadAndNoCellIsHidden) {
     s.form.state.PermanenzRestanten[2] = 8;
     s.form.hideAllCells();
     s.form.showCell(8);  // as if marked by another game
-    s.form.Button39Click();
+    s.form.signalSleepers();
     EXPECT_EQ(s.form.state.RestantenGefallen[7], 0);
     EXPECT_EQ(s.form.state.RestantenGefallen[8], 1);
     EXPECT_EQ(s.form.state.RestantenSumme, 1);  // a repeated number counts once

@@ -19,7 +19,7 @@ struct Histories {
 
 TEST(SpinPipeline, TheDesignEntryZeroRecordsTheNumberZero) {
     Session s;
-    s.form.Button1Click();  // Edit1 still holds its design text "00"
+    s.form.spin();  // Edit1 still holds its design text "00"
     EXPECT_TRUE(s.windowSystem.errors.empty());
     EXPECT_EQ(s.form.state.Permanenz[0], 0);
     EXPECT_EQ(s.form.state.PermanenzAnzeige[1], 0);
@@ -137,7 +137,7 @@ TEST(SpinPipeline, ConfirmingTwiceInARowRejectsTheEmptyField) {
     Session s;
     s.spin("17");
     const Histories before(s.form.state);
-    s.form.Button1Click();
+    s.form.spin();
     EXPECT_EQ(s.windowSystem.errors, std::vector<std::string>{"'' ist kein gültiger Integerwert."});
     EXPECT_EQ(s.form.state.CoupZaehler, 2);
     EXPECT_EQ(s.text(El::Label99), "2");

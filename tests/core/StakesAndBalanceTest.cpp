@@ -20,8 +20,8 @@ TEST(StakeCount, StakeAndBetListFollowTheVisibleCells) {
         SCOPED_TRACE(::testing::PrintToString(marked));
         Session s;
         for (int n : marked) s.form.showCell(n);
-        s.form.Button7Click();
-        s.form.Button14Click();
+        s.form.countStake();
+        s.form.writeBets();
         EXPECT_EQ(s.form.state.EinsatzCoup, static_cast<std::int32_t>(marked.size()));
         EXPECT_EQ(s.text(El::Label32), std::to_string(marked.size()));
         for (int n = 0; n <= 36; ++n) {

@@ -22,7 +22,7 @@ TEST(StartSequence, BringsThePlayIntoItsStartingCondition) {
     EXPECT_EQ(form.state.Satzliste[36], 0);
     EXPECT_TRUE(form.cellVisible(0));
 
-    form.FormActivate();
+    form.start();
 
     const PlayState& state = form.state;
     EXPECT_EQ(state.FiktivEndsaldo, 1000000);
@@ -60,7 +60,7 @@ TEST(StartSequence, RunsOnlyOnce) {
     s.form.startingBalanceDialog.Edit1 = "77";
     const PlayState before = s.form.state;
 
-    s.form.FormActivate();  // the main window is active again, e.g. after a dialog
+    s.form.start();  // the main window is active again, e.g. after a dialog
 
     EXPECT_EQ(s.form.state.Permanenz, before.Permanenz);
     EXPECT_EQ(s.form.state.CoupZaehler, 5);
@@ -220,7 +220,7 @@ TEST(Dialogs, TheCloseBoxChangesNothing) {
     s.form.fictitiousLossDialog.Edit1 = "2";
     s.input.run(WindowCommand::OpenStartingBalance);  // no onModal: closed with the close box
     s.input.run(WindowCommand::OpenFictitiousLoss);
-    s.form.FormActivate();
+    s.form.start();
     EXPECT_EQ(s.form.state.Anfangssaldo, before.Anfangssaldo);
     EXPECT_EQ(s.form.state.FiktivEndsaldo, before.FiktivEndsaldo);
     EXPECT_EQ(s.form.state.Permanenz, before.Permanenz);
@@ -236,10 +236,10 @@ TEST(MainWindowCommands, MenuStayOnTopAndFocus) {
         Dialog dialog;
         const char* caption;
     } menu[] = {
-        {&MainWindowLogic::Anfangssaldoeingeben1Click, Dialog::StartingBalance, "Anfangssaldo"},
-        {&MainWindowLogic::N2Sp1Click, Dialog::FictitiousLoss, "Fiktiver Verlust"},
-        {&MainWindowLogic::Beenden1Click, Dialog::Quit, "Beenden?"},
-        {&MainWindowLogic::Info2Click, Dialog::About, "Zandolor 3.0"},
+        {&MainWindowLogic::openStartingBalance, Dialog::StartingBalance, "Anfangssaldo"},
+        {&MainWindowLogic::openFictitiousLoss, Dialog::FictitiousLoss, "Fiktiver Verlust"},
+        {&MainWindowLogic::openQuit, Dialog::Quit, "Beenden?"},
+        {&MainWindowLogic::openAbout, Dialog::About, "Zandolor 3.0"},
     };
     for (const auto& m : menu) {
         Session s;
