@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Dialogs.h"
+#include "core/Glossary.h"
 #include "core/MainWindow.h"
 #include "core/PlayerAction.h"
 #include "core/WindowSystem.h"
@@ -40,7 +41,7 @@ class PlayerInput {
     // The same as applying PlayerAction::spin(text), for the back-test's and the simulation's
     // millions of spins.
     void spin(std::string_view text) {
-        logic_.window.setText(El::Edit1, text);
+        logic_.window.setText(EntryField, text);
         logic_.spin();
     }
     void run(WindowCommand command);
