@@ -21,7 +21,7 @@
 #include "ui/StayOnTop.h"
 #include "ui/Widgets.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -217,7 +217,7 @@ void MainWindow::requestFocus(FocusTarget target) {
 
 void MainWindow::setStayOnTop(bool on) {
     stayOnTop_ = on;
-    gui::setStayOnTop(*this, on);
+    ui::setStayOnTop(*this, on);
 }
 
 std::string MainWindow::shortDateToday() {
@@ -247,4 +247,4 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     view_.button(OkButton)->click();
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

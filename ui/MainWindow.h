@@ -10,7 +10,7 @@
 
 class QAction;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 class FieldDialog;
 class Panel;
@@ -68,4 +68,4 @@ class MainWindow : public QMainWindow, public WindowSystem {
     bool stayOnTop_ = false;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

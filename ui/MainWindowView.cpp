@@ -10,7 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/Widgets.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -183,4 +183,4 @@ void MainWindowView::renderLabel(QLabel& label, const QString& text, FontColour 
     setTextColour(label, fontColour(colour));
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 
 std::unique_ptr<MainWindow> startedWindow() {
     auto w = std::make_unique<MainWindow>();
@@ -71,4 +71,4 @@ void verifyShowsModel(const MainWindow& w) {
     }
 }
 
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test
