@@ -1,8 +1,8 @@
-#include "InfoOptions.h"
+#include "app/InfoOptions.h"
 
 #include <string_view>
 
-#include "Version.h"
+#include "core/Version.h"
 
 namespace zandolor::app {
 

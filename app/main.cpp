@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <iostream>
 
-#include "InfoOptions.h"
-#include "zandolor.h"
+#include "app/InfoOptions.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status = zandolor::app::answerInfoOption(argc, argv, std::cout)) return *status;
     QApplication app(argc, argv);
-    zandolor::gui::MainWindow window;
+    zandolor::ui::MainWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -4,12 +4,12 @@
 
 namespace zandolor {
 
-class TForm1;
+class MainWindowLogic;
 
-// The dialog "Anfangssaldo": one field for the starting balance.
-class TForm2 {
-public:
-    explicit TForm2(TForm1& main) : main_(main) {}
+// The dialog TForm2 "Anfangssaldo": one field for the starting balance.
+class StartingBalanceDialog {
+  public:
+    explicit StartingBalanceDialog(MainWindowLogic& main) : main_(main) {}
 
     std::string Edit1 = "1000";
 
@@ -19,14 +19,14 @@ public:
     // the error box and leaves the dialog open and every figure as it was.
     void Button1Click();
 
-private:
-    TForm1& main_;
+  private:
+    MainWindowLogic& main_;
 };
 
-// The dialog "Fiktiver Verlust": one field for the fictitious-loss threshold.
-class TForm11 {
-public:
-    explicit TForm11(TForm1& main) : main_(main) {}
+// The dialog TForm11 "Fiktiver Verlust": one field for the fictitious-loss threshold.
+class FictitiousLossDialog {
+  public:
+    explicit FictitiousLossDialog(MainWindowLogic& main) : main_(main) {}
 
     std::string Edit1 = "1000000";
 
@@ -34,8 +34,8 @@ public:
     // window's entry field; a rejected text shows the error box and changes nothing.
     void Button1Click();
 
-private:
-    TForm1& main_;
+  private:
+    MainWindowLogic& main_;
 };
 
 }  // namespace zandolor

@@ -1,10 +1,10 @@
-#include "MainWindowModel.h"
+#include "core/MainWindowModel.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 namespace zandolor {
 
@@ -91,7 +91,9 @@ MainWindowModel::MainWindowModel() {
     setTicked(El::CheckBox1, true);
 }
 
-std::string_view MainWindowModel::nameOf(El e) { return kNames[static_cast<std::size_t>(e)]; }
+std::string_view MainWindowModel::nameOf(El e) {
+    return kNames[static_cast<std::size_t>(e)];
+}
 
 std::optional<El> MainWindowModel::byName(std::string_view name) {
     auto it = std::find(kNames.begin(), kNames.end(), name);

@@ -1,7 +1,7 @@
 // Every history moves one place towards its end once per spin.
 #include <algorithm>
 
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 
@@ -15,11 +15,11 @@ void shiftHistory(std::array<std::int32_t, N>& h) {
 
 }  // namespace
 
-void TForm1::Button8Click() {
-    shiftHistory(st.Permanenz);
-    shiftHistory(st.PermanenzAnzeige);
-    shiftHistory(st.PermanenzFavoriten);
-    shiftHistory(st.PermanenzRestanten);
+void MainWindowLogic::shiftHistories() {
+    shiftHistory(state.Permanenz);
+    shiftHistory(state.PermanenzAnzeige);
+    shiftHistory(state.PermanenzFavoriten);
+    shiftHistory(state.PermanenzRestanten);
 }
 
 }  // namespace zandolor

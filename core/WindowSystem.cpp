@@ -1,13 +1,17 @@
-#include "WindowSystem.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor {
 
 std::string_view dialogCaption(Dialog d) {
     switch (d) {
-        case Dialog::TForm2: return "Anfangssaldo";
-        case Dialog::TForm4: return "Beenden?";
-        case Dialog::TForm10: return "Zandolor 3.0";
-        case Dialog::TForm11: return "Fiktiver Verlust";
+        case Dialog::StartingBalance:
+            return "Anfangssaldo";
+        case Dialog::Quit:
+            return "Beenden?";
+        case Dialog::About:
+            return "Zandolor 3.0";
+        case Dialog::FictitiousLoss:
+            return "Fiktiver Verlust";
     }
     return {};
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandError.h"
-#include "Permanence.h"
+#include "tools/session/CommandError.h"
+#include "tools/backtest/Permanence.h"
 
 namespace {
 

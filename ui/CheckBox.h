@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // A check box that toggles on a click anywhere in its rectangle, not only on its mark and
 // caption: the player clicks where the box is drawn.
@@ -14,4 +14,4 @@ class CheckBox : public QCheckBox {
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -1,10 +1,10 @@
-#include "ErrorBox.h"
+#include "ui/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -40,4 +40,4 @@ void ErrorBox::setObserver(std::function<void(QMessageBox&)> o) {
     observer() = std::move(o);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -1,9 +1,9 @@
-#include "FigureLabel.h"
+#include "ui/FigureLabel.h"
 
 #include <QLabel>
 #include <algorithm>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 void fitFigure(QLabel& label, QRect designed) {
     // A pixel of room on either side for glyphs that reach beyond their advance.
@@ -25,4 +25,4 @@ void fitFigure(QLabel& label, QRect designed) {
     if (label.geometry() != r) label.setGeometry(r);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

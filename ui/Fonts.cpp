@@ -1,11 +1,11 @@
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 #include <optional>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -92,4 +92,4 @@ QFont captionFont(const QString& caption, int width) {
     return last;
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <span>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // A face at a pixel size.
 struct Face {
@@ -35,4 +35,4 @@ QFont counterFont();
 // none does).
 QFont captionFont(const QString& caption, int width);
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <array>
 
-#include "MainWindowModel.h"
+#include "core/MainWindowModel.h"
 
 class QCheckBox;
 class QString;
@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 class Panel;
 
@@ -54,4 +54,4 @@ class MainWindowView {
     QLineEdit* edit1_ = nullptr;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

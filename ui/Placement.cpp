@@ -1,11 +1,11 @@
-#include "Placement.h"
+#include "ui/Placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 QPoint placeWithin(QRect outer, QRect available) {
     const auto axis = [](int pos, int size, int low, int high) {
@@ -32,4 +32,4 @@ void placeOnScreen(QWidget& window, QPoint place, QSize designedOuter) {
     if (to != frame.topLeft()) window.move(to);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // Where a window whose outer rectangle (frame included) is `outer` opens: at its place when it
 // lies wholly within `available`, otherwise moved just enough to lie within it; a window larger
@@ -22,4 +22,4 @@ QRect availableAreaAt(QPoint p);
 // its outer size is taken as at least `designedOuter`.
 void placeOnScreen(QWidget& window, QPoint place, QSize designedOuter);
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

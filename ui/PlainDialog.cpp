@@ -1,12 +1,12 @@
-#include "PlainDialog.h"
+#include "ui/PlainDialog.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "Fonts.h"
-#include "Placement.h"
+#include "ui/Fonts.h"
+#include "ui/Placement.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 QSize clientSizeFor(QSize outerSize) {
     return outerSize - QSize(8, 27);
@@ -68,4 +68,4 @@ void PlainDialog::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -1,4 +1,4 @@
-#include "ShortDate.h"
+#include "ui/ShortDate.h"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -47,4 +47,4 @@ std::string shortDateToday() {
     return shortDate(today);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

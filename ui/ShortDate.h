@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // The date in the short date format of the C library's LC_TIME locale (D_FMT), e.g. 15.12.2026
 // for de_DE. `localeName` "" is the user's locale as the environment sets it (LC_ALL, LC_TIME,
@@ -14,4 +14,4 @@ std::string shortDate(const std::tm& day, const char* localeName = "");
 // Today's date in the user's short date format.
 std::string shortDateToday();
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

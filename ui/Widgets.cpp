@@ -1,8 +1,8 @@
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 #include <QMouseEvent>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 Label::Label(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -34,4 +34,4 @@ void Panel::mouseReleaseEvent(QMouseEvent* e) {
         onClick();
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "MainWindow.h"
-#include "WindowSystem.h"
+#include "core/Game.h"
+#include "core/MainWindow.h"
+#include "core/PlayerInput.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor::test {
 
@@ -41,23 +43,21 @@ class RecordingWindowSystem : public WindowSystem {
 
   private:
     bool open_ = false;
-    Dialog current_ = Dialog::TForm2;
+    Dialog current_ = Dialog::StartingBalance;
 };
 
 inline constexpr std::int32_t K = KeineZahl;
 
-// A started main window with its recording window system.
+// A started main window with its recording window system, driven through its player input.
 struct Session {
-    RecordingWindowSystem ws;
-    TForm1 form{ws};
+    RecordingWindowSystem windowSystem;
+    PlayerInput input{windowSystem};
+    MainWindowLogic& form = input.logic();
 
-    Session() { form.FormActivate(); }
+    Session() { input.start(); }
 
     // Types the text into the entry field and runs "OK".
-    void spin(const std::string& text) {
-        form.ui.setText(El::Edit1, text);
-        form.Button1Click();
-    }
+    void spin(const std::string& text) { input.apply(PlayerAction::spin(text)); }
     void spins(const std::vector<int>& results) {
         for (int r : results) spin(std::to_string(r));
     }
@@ -66,9 +66,9 @@ struct Session {
     // Ticks exactly the given game check boxes (CheckBox1 "Zandolor", CheckBox3 "Restanten
     // setzen", CheckBox4 "Favoriten setzen").
     void games(bool zandolor, bool restanten, bool favoriten) {
-        form.ui.setTicked(El::CheckBox1, zandolor);
-        form.ui.setTicked(El::CheckBox3, restanten);
-        form.ui.setTicked(El::CheckBox4, favoriten);
+        input.apply(PlayerAction::check(gameBox(Game::Zandolor), zandolor));
+        input.apply(PlayerAction::check(gameBox(Game::Restanten), restanten));
+        input.apply(PlayerAction::check(gameBox(Game::Favoriten), favoriten));
     }
 
     std::vector<int> visibleCells() const {
@@ -80,17 +80,17 @@ struct Session {
     // The numbers that the bet list holds (entries other than KeineZahl), ascending.
     std::vector<int> betList() const {
         std::vector<int> v;
-        for (std::int32_t e : form.st.Satzliste)
+        for (std::int32_t e : form.state.Satzliste)
             if (e != KeineZahl) v.push_back(e);
         return v;
     }
     // The texts of the seven `Siebenerliste` slots.
     std::vector<std::string> siebenerliste() const {
         std::vector<std::string> v;
-        for (int k = 1; k <= 7; ++k) v.emplace_back(form.ui.text(siebenerSlot(k)));
+        for (int k = 1; k <= 7; ++k) v.emplace_back(form.window.text(siebenerSlot(k)));
         return v;
     }
-    std::string text(El e) const { return std::string(form.ui.text(e)); }
+    std::string text(El e) const { return std::string(form.window.text(e)); }
 };
 
 // The first `count` entries of a history.

@@ -7,13 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ErrorBox.h"
-#include "UiTest.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "tests/ui/UiTest.h"
+#include "ui/ErrorBox.h"
 
 using namespace zandolor;
-using namespace zandolor::gui;
-using namespace zandolor::gui::test;
+using namespace zandolor::ui;
+using namespace zandolor::ui::test;
 
 class DialogTest : public QObject {
     Q_OBJECT
@@ -70,7 +70,7 @@ class DialogTest : public QObject {
                 QTest::keyClick(field(dlg), Qt::Key_Enter, Qt::KeypadModifier);
                 QTest::keyClick(field(dlg), Qt::Key_Escape);
                 QVERIFY(dlg.isVisible());
-                QCOMPARE(w->core().st.Anfangssaldo, 1000);
+                QCOMPARE(w->core().state.Anfangssaldo, 1000);
                 button(dlg, "Button1")->setFocus();
                 QTest::keyClick(button(dlg, "Button1"),
                                 Qt::Key_Return);  // Enter on "OK" presses it
@@ -78,9 +78,9 @@ class DialogTest : public QObject {
             &done);
         trigger("Anfangssaldoeingeben1");
         QVERIFY(done);
-        QVERIFY(!w->dialog(Dialog::TForm2)->isVisible());
-        QCOMPARE(w->core().st.Anfangssaldo, 500);
-        QCOMPARE(w->core().st.SaldoNeu, 500);
+        QVERIFY(!w->dialog(Dialog::StartingBalance)->isVisible());
+        QCOMPARE(w->core().state.Anfangssaldo, 500);
+        QCOMPARE(w->core().state.SaldoNeu, 500);
         QCOMPARE(labelText(*w, "Label30"), QString("  500"));  // as typed
         QCOMPARE(labelText(*w, "Label36"), QString("0"));      // until the next spin
     }
@@ -107,7 +107,7 @@ class DialogTest : public QObject {
         trigger("Anfangssaldoeingeben1");
         QVERIFY(done);
         QCOMPARE(errors, QStringList{"'zwölf' ist kein gültiger Integerwert."});
-        QCOMPARE(w->core().st.Anfangssaldo, 1000);
+        QCOMPARE(w->core().state.Anfangssaldo, 1000);
         QCOMPARE(labelText(*w, "Label30"), QString("1000"));
         // The dialog lives on and its field keeps the text.
         onModal("TForm2", [&](QWidget& dlg) {
@@ -134,7 +134,7 @@ class DialogTest : public QObject {
             &done);
         trigger("N2Sp1");
         QVERIFY(done);
-        QCOMPARE(w->core().st.FiktivEndsaldo, 1200);
+        QCOMPARE(w->core().state.FiktivEndsaldo, 1200);
         QCOMPARE(w->focusWidget(), child(*w, "Edit1"));
     }
 
@@ -158,7 +158,7 @@ class DialogTest : public QObject {
             &done);
         trigger("Info2");
         QVERIFY(done);
-        QVERIFY(!w->dialog(Dialog::TForm10)->isVisible());
+        QVERIFY(!w->dialog(Dialog::About)->isVisible());
     }
 
     void quitDialogWeiterspielenAndCloseBoxKeepPlaying() {
@@ -197,7 +197,7 @@ class DialogTest : public QObject {
         trigger("Beenden1");
         QVERIFY(done);
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->dialog(Dialog::TForm4)->isVisible());
+        QVERIFY(!w->dialog(Dialog::Quit)->isVisible());
     }
 
     // The control that has the focus when a dialog opens shows the focus mark: drawn with the
@@ -265,7 +265,7 @@ class DialogTest : public QObject {
             if (!child(*w, qPrintable(QString("Label%1").arg(n)))->isHidden())
                 after << QString::number(n);
         QCOMPARE(after, shown);
-        QCOMPARE(w->core().st.CoupZaehler, 5);
+        QCOMPARE(w->core().state.CoupZaehler, 5);
     }
 };
 

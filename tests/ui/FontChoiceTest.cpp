@@ -11,13 +11,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Fonts.h"
-#include "TextFit.h"
-#include "UiTest.h"
+#include "ui/Fonts.h"
+#include "tests/ui/TextFit.h"
+#include "tests/ui/UiTest.h"
 
 using namespace zandolor;
-using namespace zandolor::gui;
-using namespace zandolor::gui::test;
+using namespace zandolor::ui;
+using namespace zandolor::ui::test;
 
 namespace {
 

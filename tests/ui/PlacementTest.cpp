@@ -5,12 +5,12 @@
 #include <QDialog>
 #include <QScreen>
 
-#include "Placement.h"
-#include "UiTest.h"
+#include "ui/Placement.h"
+#include "tests/ui/UiTest.h"
 
 using namespace zandolor;
-using namespace zandolor::gui;
-using namespace zandolor::gui::test;
+using namespace zandolor::ui;
+using namespace zandolor::ui::test;
 
 class PlacementTest : public QObject {
     Q_OBJECT

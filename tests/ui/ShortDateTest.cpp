@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 #include <clocale>
 
-#include "ShortDate.h"
-#include "UiTest.h"
+#include "ui/ShortDate.h"
+#include "tests/ui/UiTest.h"
 
-using namespace zandolor::gui;
+using namespace zandolor::ui;
 
 class ShortDateTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "TextFit.h"
+#include "tests/ui/TextFit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 
 namespace {
 
@@ -122,4 +122,4 @@ QString cutOf(const QWidget& w, bool clippedByDesign) {
     return {};
 }
 
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 
 // The area a control's text is drawn into and clipped to, in the control's coordinates, as the
 // style lays it out: a label's contents, a push button's or check box's contents beside the
@@ -20,4 +20,4 @@ QRect visibleRect(const QWidget& w);
 // the visible part; otherwise what is cut and by how much.
 QString cutOf(const QWidget& w, bool clippedByDesign = false);
 
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test

@@ -4,16 +4,16 @@
 #include <QDialog>
 #include <QLineEdit>
 
-#include "Fonts.h"
-#include "MainWindowView.h"
-#include "PlainDialog.h"
-#include "TextFit.h"
-#include "UiTest.h"
-#include "Widgets.h"
+#include "ui/Fonts.h"
+#include "ui/MainWindowView.h"
+#include "ui/PlainDialog.h"
+#include "tests/ui/TextFit.h"
+#include "tests/ui/UiTest.h"
+#include "ui/Widgets.h"
 
 using namespace zandolor;
-using namespace zandolor::gui;
-using namespace zandolor::gui::test;
+using namespace zandolor::ui;
+using namespace zandolor::ui::test;
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 
 std::unique_ptr<MainWindow> startedWindow() {
     auto w = std::make_unique<MainWindow>();
@@ -48,7 +48,7 @@ void enterResult(MainWindow& w, const QString& text, Qt::Key key) {
 }
 
 void verifyShowsModel(const MainWindow& w) {
-    const MainWindowModel& model = w.core().ui;
+    const MainWindowModel& model = w.core().window;
     for (int i = 0; i < ElementCount; ++i) {
         const El e = static_cast<El>(i);
         QWidget* widget = w.view().widget(e);
@@ -71,4 +71,4 @@ void verifyShowsModel(const MainWindow& w) {
     }
 }
 
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test

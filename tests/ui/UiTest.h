@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "zandolor.h"
+#include "ui/MainWindow.h"
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 
 // A main window shown and activated, so that its start sequence has run.
 std::unique_ptr<MainWindow> startedWindow();
@@ -32,7 +32,7 @@ void enterResult(MainWindow& w, const QString& text, Qt::Key key = Qt::Key_Retur
 // The texts the model holds equal what the widgets show: text, visibility, font colour, tick.
 void verifyShowsModel(const MainWindow& w);
 
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
 #define ZANDOLOR_UI_TEST_MAIN(TestClass)                \

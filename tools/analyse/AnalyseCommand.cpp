@@ -1,18 +1,18 @@
-#include "AnalyseCommand.h"
+#include "tools/analyse/AnalyseCommand.h"
 
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <thread>
 
-#include "Analysis.h"
-#include "Arguments.h"
-#include "BalanceChart.h"
-#include "Charts.h"
-#include "CommandError.h"
-#include "Input.h"
-#include "Progress.h"
-#include "Report.h"
+#include "tools/analyse/Analysis.h"
+#include "tools/session/Arguments.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/analyse/Charts.h"
+#include "tools/session/CommandError.h"
+#include "tools/analyse/Input.h"
+#include "tools/session/Progress.h"
+#include "tools/analyse/Report.h"
 
 namespace zandolor::analyse {
 

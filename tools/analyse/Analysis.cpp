@@ -1,4 +1,4 @@
-#include "Analysis.h"
+#include "tools/analyse/Analysis.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,8 +6,8 @@
 #include <exception>
 #include <thread>
 
-#include "MonteCarlo.h"
-#include "Progress.h"
+#include "tools/analyse/MonteCarlo.h"
+#include "tools/session/Progress.h"
 
 namespace zandolor::analyse {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Games.h"
-#include "Holdout.h"
-#include "Tally.h"
-#include "Tests.h"
+#include "tools/analyse/Games.h"
+#include "tools/analyse/Holdout.h"
+#include "tools/analyse/Tally.h"
+#include "tools/analyse/Tests.h"
 
 namespace zandolor::backtest {
 class Progress;

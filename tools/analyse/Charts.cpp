@@ -1,11 +1,11 @@
-#include "Charts.h"
+#include "tools/analyse/Charts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 
-#include "Svg.h"
+#include "tools/report/Svg.h"
 
 namespace zandolor::analyse {
 

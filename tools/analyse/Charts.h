@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Analysis.h"
+#include "tools/analyse/Analysis.h"
 
 namespace zandolor::analyse {
 

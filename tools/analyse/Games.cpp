@@ -1,9 +1,9 @@
-#include "Games.h"
+#include "tools/analyse/Games.h"
 
 #include <cmath>
 
-#include "Backtest.h"
-#include "Stats.h"
+#include "tools/backtest/Backtest.h"
+#include "tools/analyse/Stats.h"
 
 namespace zandolor::analyse {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ColumnStats.h"
+#include "tools/report/ColumnStats.h"
 
 namespace zandolor::analyse {
 

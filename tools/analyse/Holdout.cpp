@@ -1,8 +1,8 @@
-#include "Holdout.h"
+#include "tools/analyse/Holdout.h"
 
 #include <cmath>
 
-#include "Stats.h"
+#include "tools/analyse/Stats.h"
 
 namespace zandolor::analyse {
 

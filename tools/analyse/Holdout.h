@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Games.h"
-#include "Tally.h"
-#include "Tests.h"
+#include "tools/analyse/Games.h"
+#include "tools/analyse/Tally.h"
+#include "tools/analyse/Tests.h"
 
 namespace zandolor::analyse {
 

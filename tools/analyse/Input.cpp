@@ -1,12 +1,12 @@
-#include "Input.h"
+#include "tools/analyse/Input.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "CommandError.h"
-#include "Permanence.h"
+#include "tools/session/CommandError.h"
+#include "tools/backtest/Permanence.h"
 
 namespace zandolor::analyse {
 

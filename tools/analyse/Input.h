@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Analysis.h"
+#include "tools/analyse/Analysis.h"
 
 namespace zandolor::analyse {
 

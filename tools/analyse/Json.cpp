@@ -1,5 +1,5 @@
 // The analysis as JSON: every figure of the table and the per-number and per-arc details.
-#include "Report.h"
+#include "tools/analyse/Report.h"
 
 namespace zandolor::analyse {
 

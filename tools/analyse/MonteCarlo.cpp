@@ -1,4 +1,4 @@
-#include "MonteCarlo.h"
+#include "tools/analyse/MonteCarlo.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,8 +7,8 @@
 #include <exception>
 #include <thread>
 
-#include "Progress.h"
-#include "Tests.h"
+#include "tools/session/Progress.h"
+#include "tools/analyse/Tests.h"
 
 namespace zandolor::analyse {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "Wheel.h"
+#include "tools/analyse/Wheel.h"
 
 namespace zandolor::backtest {
 class Progress;

@@ -1,10 +1,10 @@
-#include "Report.h"
+#include "tools/analyse/Report.h"
 
 #include <cmath>
 #include <cstdio>
 #include <functional>
 
-#include "TextTable.h"
+#include "tools/report/TextTable.h"
 
 namespace zandolor::analyse {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Analysis.h"
+#include "tools/analyse/Analysis.h"
 
 namespace zandolor::analyse {
 

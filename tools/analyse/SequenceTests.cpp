@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Stats.h"
-#include "Tests.h"
+#include "tools/analyse/Stats.h"
+#include "tools/analyse/Tests.h"
 
 namespace zandolor::analyse {
 

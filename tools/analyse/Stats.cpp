@@ -1,4 +1,4 @@
-#include "Stats.h"
+#include "tools/analyse/Stats.h"
 
 #include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>

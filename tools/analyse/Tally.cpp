@@ -1,4 +1,4 @@
-#include "Tally.h"
+#include "tools/analyse/Tally.h"
 
 #include <stdexcept>
 

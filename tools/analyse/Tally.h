@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "Wheel.h"
+#include "tools/analyse/Wheel.h"
 
 namespace zandolor::analyse {
 

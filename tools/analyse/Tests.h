@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Tally.h"
-#include "Wheel.h"
+#include "tools/analyse/Tally.h"
+#include "tools/analyse/Wheel.h"
 
 namespace zandolor::analyse {
 

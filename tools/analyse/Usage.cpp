@@ -1,4 +1,4 @@
-#include "AnalyseCommand.h"
+#include "tools/analyse/AnalyseCommand.h"
 
 namespace zandolor::analyse {
 

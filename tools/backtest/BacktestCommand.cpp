@@ -1,18 +1,30 @@
-#include "BacktestCommand.h"
+#include "tools/backtest/BacktestCommand.h"
 
 #include <optional>
 
-#include "Arguments.h"
-#include "Backtest.h"
-#include "BacktestReport.h"
-#include "BalanceChart.h"
-#include "BalanceTrace.h"
-#include "CommandError.h"
-#include "OutputFile.h"
-#include "PermanenceReader.h"
-#include "Progress.h"
+#include "tools/session/Arguments.h"
+#include "tools/backtest/Backtest.h"
+#include "tools/backtest/BacktestReport.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/report/BalanceTrace.h"
+#include "tools/session/CommandError.h"
+#include "tools/session/OutputFile.h"
+#include "tools/backtest/PermanenceReader.h"
+#include "tools/session/Progress.h"
 
 namespace zandolor::backtest {
+
+using report::BalanceChartInfo;
+using report::balanceChartSvg;
+using report::BalanceTrace;
+using report::writeTextFile;
+using session::Arguments;
+using session::CommandError;
+using session::gamesCaption;
+using session::GameSet;
+using session::markOnce;
+using session::parseGameList;
+using session::Progress;
 
 namespace {
 

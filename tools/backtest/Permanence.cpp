@@ -1,9 +1,11 @@
-#include "Permanence.h"
+#include "tools/backtest/Permanence.h"
 
-#include "CommandError.h"
-#include "PermanenceReader.h"
+#include "tools/session/CommandError.h"
+#include "tools/backtest/PermanenceReader.h"
 
 namespace zandolor::backtest {
+
+using session::CommandError;
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PermanenceReader.h"
+#include "tools/backtest/PermanenceReader.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "CommandError.h"
+#include "tools/session/CommandError.h"
 
 namespace zandolor::backtest {
 

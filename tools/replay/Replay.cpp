@@ -1,4 +1,4 @@
-#include "Replay.h"
+#include "tools/replay/Replay.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,13 +8,12 @@
 #include <fstream>
 #include <new>
 
-#include "AnalyseCommand.h"
-#include "BacktestCommand.h"
-#include "ReplaySession.h"
-#include "ScriptLine.h"
-#include "SimulateCommand.h"
-#include "Snapshot.h"
-#include "Version.h"
+#include "core/Version.h"
+#include "tools/analyse/AnalyseCommand.h"
+#include "tools/backtest/BacktestCommand.h"
+#include "tools/replay/ReplaySession.h"
+#include "tools/replay/Snapshot.h"
+#include "tools/simulation/SimulateCommand.h"
 
 namespace zandolor::replay {
 
@@ -57,7 +56,7 @@ constexpr const char* kScriptUsage =
 void printUsage(std::ostream& out) {
     out << kScriptUsage << '\n'
         << backtest::backtestUsage() << '\n'
-        << backtest::simulateUsage() << '\n'
+        << simulation::simulateUsage() << '\n'
         << analyse::analyseUsage();
     out.flush();
 }
@@ -74,7 +73,7 @@ int runBacktestMode(const std::vector<std::string>& a, std::istream&, std::ostre
 }
 int runSimulateMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
                     std::ostream& e) {
-    return backtest::runSimulateCommand(a, o, e);
+    return simulation::runSimulateCommand(a, o, e);
 }
 int runAnalyseMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
                    std::ostream& e) {
@@ -181,16 +180,16 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
         ++lineNumber;
         std::string_view text = withoutCarriageReturn(line);
         if (lineNumber == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // BOM
-        const ParsedLine parsed = parseLine(text);
-        if (parsed.kind == ParsedLine::Kind::Skip) continue;
-        if (parsed.kind == ParsedLine::Kind::Invalid) {
+        const ScriptLine parsed = parseScriptLine(text);
+        if (parsed.kind == ScriptLine::Kind::Skip) continue;
+        if (parsed.kind == ScriptLine::Kind::Invalid) {
             out.flush();
             err << kProgram << ": line " << lineNumber << ": not an action of the script\n";
             err.flush();
             return kExitUsage;
         }
         session.play(parsed.action);
-        out << snapshot.line(text, session.form, session.ws) << '\n';
+        out << snapshot.line(text, session.form(), session.windowSystem) << '\n';
         out.flush();
         if (!out) return checkedOutput(kExitFailure, out, err);
     }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "HeadlessWindowSystem.h"
-#include "MainWindow.h"
+#include "core/MainWindow.h"
+#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::replay {
 
@@ -16,17 +16,18 @@ namespace zandolor::replay {
 // in place for every snapshot, so that a long script costs little more than the printing.
 class SnapshotWriter {
   public:
-    SnapshotWriter() = default;
+    SnapshotWriter() = default;  // NOLINT(bugprone-exception-escape): an empty document
     SnapshotWriter(const SnapshotWriter&) = delete;
     SnapshotWriter& operator=(const SnapshotWriter&) = delete;
 
     // The snapshot after `action`.
-    const nlohmann::ordered_json& take(std::string_view action, const TForm1& form,
-                                       const HeadlessWindowSystem& ws);
+    const nlohmann::ordered_json& take(std::string_view action, const MainWindowLogic& form,
+                                       const HeadlessWindowSystem& windowSystem);
 
     // The snapshot as one line of text without line end; text that is not valid UTF-8 is
     // written with replacement characters.
-    std::string line(std::string_view action, const TForm1& form, const HeadlessWindowSystem& ws);
+    std::string line(std::string_view action, const MainWindowLogic& form,
+                     const HeadlessWindowSystem& windowSystem);
 
   private:
     nlohmann::ordered_json doc_;

@@ -1,0 +1,112 @@
+#include "core/PlayerInput.h"
+
+#include "core/Game.h"
+#include "core/Glossary.h"
+
+namespace zandolor {
+
+void PlayerInput::start() {
+    if (!logic_.started()) logic_.start();
+}
+
+void PlayerInput::apply(const PlayerAction& a) {
+    using Kind = PlayerAction::Kind;
+    switch (a.kind) {
+        case Kind::Type:
+            logic_.window.setText(EntryField, a.text);
+            break;
+        case Kind::Ok:
+            logic_.spin();
+            break;
+        case Kind::Spin:
+            spin(a.text);
+            break;
+        case Kind::Tick:
+            logic_.window.setTicked(checkBox(a.box), a.tick);
+            break;
+        case Kind::Reset:
+            logic_.reset();
+            break;
+        case Kind::StartingBalance:
+            openWith(WindowCommand::OpenStartingBalance, a.text);
+            break;
+        case Kind::FictitiousLoss:
+            openWith(WindowCommand::OpenFictitiousLoss, a.text);
+            break;
+        case Kind::SetTwins:
+            logic_.setTwins();
+            break;
+        case Kind::AfterHitKeep:
+            afterHit_ = {DialogAnswer::How::Keep, {}};
+            break;
+        case Kind::AfterHitClose:
+            afterHit_ = {DialogAnswer::How::Close, {}};
+            break;
+        case Kind::AfterHitType:
+            afterHit_ = {DialogAnswer::How::Type, a.text};
+            break;
+    }
+}
+
+void PlayerInput::run(WindowCommand command) {
+    switch (command) {
+        case WindowCommand::StayOnTop:
+            logic_.stayOnTop();
+            break;
+        case WindowCommand::NormalBand:
+            logic_.normalBand();
+            break;
+        case WindowCommand::FocusEntry:
+            logic_.focusEntry();
+            break;
+        case WindowCommand::OpenStartingBalance:
+            logic_.openStartingBalance();
+            break;
+        case WindowCommand::OpenFictitiousLoss:
+            logic_.openFictitiousLoss();
+            break;
+        case WindowCommand::OpenQuit:
+            logic_.openQuit();
+            break;
+        case WindowCommand::OpenAbout:
+            logic_.openAbout();
+            break;
+    }
+}
+
+// Opens a dialog through the menu and answers it with `text` and "OK".
+void PlayerInput::openWith(WindowCommand menu, std::string_view text) {
+    menu_ = {DialogAnswer::How::Type, std::string(text)};
+    current_ = &menu_;
+    run(menu);
+    current_ = &afterHit_;
+}
+
+void PlayerInput::dialogOpened(Dialog d) {
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.FormActivate();
+}
+
+void PlayerInput::editDialogField(Dialog d, std::string_view text) {
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.Edit1 = std::string(text);
+    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.Edit1 = std::string(text);
+}
+
+void PlayerInput::confirmDialog(Dialog d, std::string_view text) {
+    editDialogField(d, text);
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.Button1Click();
+    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.Button1Click();
+}
+
+void PlayerInput::answerDialog(Dialog d) {
+    dialogOpened(d);
+    if (d != Dialog::StartingBalance && d != Dialog::FictitiousLoss)
+        return;  // no action opens the others
+    const DialogAnswer& how = *current_;
+    if (how.how == DialogAnswer::How::Close) return;
+    if (how.how == DialogAnswer::How::Type) editDialogField(d, how.text);
+    confirmDialog(d, d == Dialog::StartingBalance ? logic_.startingBalanceDialog.Edit1
+                                                  : logic_.fictitiousLossDialog.Edit1);
+    // A rejected text leaves the dialog open after its error box: the player closes it.
+}
+
+}  // namespace zandolor

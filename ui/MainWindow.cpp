@@ -1,0 +1,297 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "core/Game.h"
+#include "core/Glossary.h"
+#include "ui/AboutBox.h"
+#include "ui/ErrorBox.h"
+#include "ui/FictitiousLossDialog.h"
+#include "ui/Fonts.h"
+#include "ui/Placement.h"
+#include "ui/PlainDialog.h"
+#include "ui/QuitDialog.h"
+#include "ui/ShortDate.h"
+#include "ui/StartingBalanceDialog.h"
+#include "ui/StayOnTop.h"
+#include "ui/Widgets.h"
+
+namespace zandolor::ui {
+
+namespace {
+
+// The focus order of the main window's controls.
+constexpr El kTabOrder[] = {
+    EntryField,  OkButton,    StayOnTopButton, NormalBandButton, ResetButton,
+    ZandolorBox, SleepersBox, FavouritesBox,   TwinsButton,      WaitForFictitiousLossBox};
+
+// The window's designed outer size.
+constexpr QSize kOuterSize(216, 653);
+// Where its frame's top-left corner is placed on the screen.
+constexpr QPoint kPlace(930, 4);
+
+// The lower edge of the lowest control of the client area.
+int lowestControlBottom(const QWidget& client) {
+    int bottom = 0;
+    for (const QWidget* w : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    return bottom;
+}
+
+Panel* makeBackground(QWidget* window) {
+    auto* background = new Panel(window, false);
+    background->setObjectName("TForm1Client");
+    return background;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), input_(*this), client_(makeBackground(this)), view_(client_) {
+    setObjectName("TForm1");
+    setWindowTitle("zando-lor Merlon Version");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(windowFont());
+    setCentralWidget(client_);
+    createMenu();
+    resize(clientSizeFor(kOuterSize).width(), windowHeight());
+    placeOnScreen(*this, kPlace, outerSizeEstimate());
+    for (std::size_t i = 1; i < std::size(kTabOrder); ++i)
+        setTabOrder(view_.widget(kTabOrder[i - 1]), view_.widget(kTabOrder[i]));
+    connectControls();
+    render();
+    view_.fitCaptions();
+    view_.edit1()->setFocus(Qt::OtherFocusReason);
+}
+
+MainWindow::~MainWindow() = default;
+
+int MainWindow::windowHeight() const {
+    // The designed height, or more where the menu bar leaves too little room below it for the
+    // lowest control (the side column's last label).
+    const int menu = menuBar()->sizeHint().height();
+    return menu +
+           std::max(clientSizeFor(kOuterSize).height() - menu, lowestControlBottom(*client_));
+}
+
+QSize MainWindow::outerSizeEstimate() const {
+    return (size() + (kOuterSize - clientSizeFor(kOuterSize))).expandedTo(kOuterSize);
+}
+
+void MainWindow::createMenu() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu("Datei");
+    file->setObjectName("Datei1");
+    file->setFont(windowFont());  // a popup is a window of its own and inherits no font
+    file->menuAction()->setObjectName("Datei1");
+    const auto item = [this](QMenu* menu, const char* name, const QString& text,
+                             WindowCommand command) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
+    };
+    item(file, "Anfangssaldoeingeben1", "1. Anfangssaldo eingeben",
+         WindowCommand::OpenStartingBalance);
+    item(file, "N2Sp1", "2. Fiktiven Verlust festlegen", WindowCommand::OpenFictitiousLoss);
+    item(file, "Beenden1", "Beenden", WindowCommand::OpenQuit);
+    QAction* blank = bar->addAction(QString(29, QLatin1Char(' ')));  // an empty gap, no command
+    blank->setObjectName("Info1");
+    QAction* info = bar->addAction("Info");
+    info->setObjectName("Info2");
+    connect(info, &QAction::triggered, this, [this] { runCommand(WindowCommand::OpenAbout); });
+}
+
+void MainWindow::connectControls() {
+    const auto onClick = [this](El e, const PlayerAction& action) {
+        connect(view_.button(e), &QPushButton::clicked, this, [this, action] { apply(action); });
+    };
+    const auto onCommand = [this](El e, WindowCommand command) {
+        connect(view_.button(e), &QPushButton::clicked, this,
+                [this, command] { runCommand(command); });
+    };
+    onClick(OkButton, PlayerAction::ok());
+    onCommand(StayOnTopButton, WindowCommand::StayOnTop);
+    onCommand(NormalBandButton, WindowCommand::NormalBand);
+    onClick(ResetButton, PlayerAction::reset());
+    onClick(TwinsButton, PlayerAction::setTwins());
+    const auto panel4Click = [this] { runCommand(WindowCommand::FocusEntry); };
+    client_->onClick = panel4Click;
+    view_.panel(EntryPanel)->onClick = panel4Click;
+    view_.panel(BackgroundPanel)->onClick = panel4Click;
+    connect(view_.edit1(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { input_.apply(PlayerAction::type(text.toStdString())); });
+    for (int n = 1; n <= CheckBoxCount; ++n) {
+        connect(view_.checkBox(checkBox(n)), &QCheckBox::clicked, this,
+                [this, n](bool on) { input_.apply(PlayerAction::check(n, on)); });
+    }
+}
+
+// The dialogs' windows are built when they first open; their state lives in the core from the
+// start.
+StartingBalanceDialog& MainWindow::startingBalanceDialog() const {
+    if (startingBalanceDialog_) return *startingBalanceDialog_;
+    auto* self = const_cast<MainWindow*>(this);
+    startingBalanceDialog_ = new StartingBalanceDialog(self);
+    self->connectFieldDialog(startingBalanceDialog_, Dialog::StartingBalance);
+    return *startingBalanceDialog_;
+}
+
+QuitDialog& MainWindow::quitDialog() const {
+    if (quitDialog_) return *quitDialog_;
+    auto* self = const_cast<MainWindow*>(this);
+    quitDialog_ = new QuitDialog(self);
+    // "Beenden" closes the main window, which ends the program; the dialog then closes itself.
+    connect(quitDialog_, &QuitDialog::quitRequested, self, &QWidget::close);
+    return *quitDialog_;
+}
+
+AboutBox& MainWindow::aboutBox() const {
+    if (!aboutBox_) aboutBox_ = new AboutBox(const_cast<MainWindow*>(this));
+    return *aboutBox_;
+}
+
+FictitiousLossDialog& MainWindow::fictitiousLossDialog() const {
+    if (fictitiousLossDialog_) return *fictitiousLossDialog_;
+    auto* self = const_cast<MainWindow*>(this);
+    fictitiousLossDialog_ = new FictitiousLossDialog(self);
+    self->connectFieldDialog(fictitiousLossDialog_, Dialog::FictitiousLoss);
+    return *fictitiousLossDialog_;
+}
+
+void MainWindow::connectFieldDialog(FieldDialog* dialog, Dialog d) {
+    connect(dialog, &FieldDialog::edited, this,
+            [this, d](const QString& text) { input_.editDialogField(d, text.toStdString()); });
+    connect(dialog, &FieldDialog::okClicked, this, [this, dialog, d] {
+        input_.confirmDialog(d, dialog->field()->text().toStdString());
+        render();
+    });
+}
+
+QDialog* MainWindow::dialog(Dialog d) const {
+    switch (d) {
+        case Dialog::StartingBalance:
+            return &startingBalanceDialog();
+        case Dialog::Quit:
+            return &quitDialog();
+        case Dialog::About:
+            return &aboutBox();
+        case Dialog::FictitiousLoss:
+            return &fictitiousLossDialog();
+    }
+    return nullptr;
+}
+
+void MainWindow::run(const std::function<void()>& command) {
+    collectInput();
+    command();
+    render();
+}
+
+void MainWindow::apply(const PlayerAction& action) {
+    run([this, &action] { input_.apply(action); });
+}
+
+void MainWindow::runCommand(WindowCommand command) {
+    run([this, command] { input_.run(command); });
+}
+
+// The entry field and the check boxes as the player left them, where the core holds another.
+void MainWindow::collectInput() {
+    const MainWindowLogic& core = input_.logic();
+    const std::string entry = view_.edit1()->text().toStdString();
+    if (core.window.text(EntryField) != entry) input_.apply(PlayerAction::type(entry));
+    for (int n = 1; n <= CheckBoxCount; ++n) {
+        const bool ticked = view_.checkBox(checkBox(n))->isChecked();
+        if (core.window.ticked(checkBox(n)) != ticked) input_.apply(PlayerAction::check(n, ticked));
+    }
+}
+
+void MainWindow::render() {
+    view_.render(input_.logic().window);
+}
+
+void MainWindow::showModal(Dialog d) {
+    QDialog* dlg = dialog(d);
+    if (dlg->isVisible()) return;
+    render();  // the player sees the window as it stands while the dialog is open
+    const MainWindowLogic& core = input_.logic();
+    if (d == Dialog::StartingBalance) {
+        startingBalanceDialog().load(QString::fromStdString(core.startingBalanceDialog.Edit1));
+        input_.dialogOpened(d);
+    } else if (d == Dialog::FictitiousLoss) {
+        fictitiousLossDialog().load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
+        fictitiousLossDialog().field()->setFocus(Qt::OtherFocusReason);
+    }
+    dlg->exec();
+}
+
+void MainWindow::closeDialog(Dialog d) {
+    // A dialog not built yet has never been open.
+    const bool built = (d == Dialog::StartingBalance && startingBalanceDialog_) ||
+                       (d == Dialog::Quit && quitDialog_) || (d == Dialog::About && aboutBox_) ||
+                       (d == Dialog::FictitiousLoss && fictitiousLossDialog_);
+    if (built && dialog(d)->isVisible()) dialog(d)->done(QDialog::Accepted);
+}
+
+void MainWindow::showError(const std::string& text) {
+    render();  // what the failed command did before the failure is shown behind the box
+    QWidget* parent = QApplication::activeModalWidget();
+    ErrorBox::show(parent ? parent : this, QString::fromStdString(text));
+}
+
+void MainWindow::requestFocus(FocusTarget target) {
+    // A widget of an inactive window becomes that window's focus widget and gets the focus
+    // when the window is active again.
+    switch (target) {
+        case FocusTarget::MainEntry:
+            view_.edit1()->setFocus(Qt::OtherFocusReason);
+            break;
+        case FocusTarget::StartingBalanceField:
+            startingBalanceDialog().field()->setFocus(Qt::OtherFocusReason);
+            break;
+        case FocusTarget::FictitiousLossField:
+            fictitiousLossDialog().field()->setFocus(Qt::OtherFocusReason);
+            break;
+    }
+}
+
+void MainWindow::setStayOnTop(bool on) {
+    stayOnTop_ = on;
+    ui::setStayOnTop(*this, on);
+}
+
+std::string MainWindow::shortDateToday() {
+    return ui::shortDateToday();
+}
+
+bool MainWindow::event(QEvent* e) {
+    const bool result = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate && !input_.logic().started()) {
+        placeOnScreen(*this, kPlace, QSize());  // now with the window manager's frame
+        input_.start();                         // the start sequence, at the first activation only
+        render();
+    }
+    return result;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    // Enter presses the focused push button; on any other control it runs "OK".
+    e->accept();
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+        b->click();
+        return;
+    }
+    view_.button(OkButton)->click();
+}
+
+}  // namespace zandolor::ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "core/PlayerInput.h"
+#include "core/WindowSystem.h"
+#include "ui/MainWindowView.h"
+
+class QAction;
+
+namespace zandolor::ui {
+
+class FieldDialog;
+class Panel;
+class StartingBalanceDialog;
+class QuitDialog;
+class AboutBox;
+class FictitiousLossDialog;
+
+// The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
+// player input and is the core's window system: every player event is handed to the core as a
+// player action or window command, and then the whole model is drawn again.
+class MainWindow : public QMainWindow, public WindowSystem {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const MainWindowLogic& core() const { return input_.logic(); }
+    const MainWindowView& view() const { return view_; }
+    QDialog* dialog(Dialog d) const;
+    // Whether the window was last asked into the topmost band (true) or out of it.
+    bool stayOnTop() const { return stayOnTop_; }
+
+    // --- WindowSystem ---------------------------------------------------------------------------
+    void showModal(Dialog d) override;
+    void closeDialog(Dialog d) override;
+    void showError(const std::string& text) override;
+    void requestFocus(FocusTarget target) override;
+    void setStayOnTop(bool on) override;
+    std::string shortDateToday() override;
+
+  protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    // The window's height: the designed one, or taller so that no control is cut at the bottom.
+    int windowHeight() const;
+    // The outer size before the window manager has framed the window.
+    QSize outerSizeEstimate() const;
+    void createMenu();
+    void connectControls();
+    void connectFieldDialog(FieldDialog* dialog, Dialog d);
+    // Hands the entry field and the check boxes to the core, runs the command, draws the model.
+    void run(const std::function<void()>& command);
+    void apply(const PlayerAction& action);
+    void runCommand(WindowCommand command);
+    void collectInput();
+    void render();
+
+    PlayerInput input_;
+    Panel* client_;
+    MainWindowView view_;
+    // The dialogs' windows are built when they first open (the play core holds their fields
+    // from the start): the main window comes up sooner.
+    StartingBalanceDialog& startingBalanceDialog() const;
+    QuitDialog& quitDialog() const;
+    AboutBox& aboutBox() const;
+    FictitiousLossDialog& fictitiousLossDialog() const;
+    mutable StartingBalanceDialog* startingBalanceDialog_ = nullptr;
+    mutable QuitDialog* quitDialog_ = nullptr;
+    mutable AboutBox* aboutBox_ = nullptr;
+    mutable FictitiousLossDialog* fictitiousLossDialog_ = nullptr;
+    bool stayOnTop_ = false;
+};
+
+}  // namespace zandolor::ui
