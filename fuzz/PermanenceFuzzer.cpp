@@ -11,7 +11,7 @@
 
 namespace {
 
-using zandolor::backtest::CommandError;
+using zandolor::session::CommandError;
 using zandolor::backtest::PermanenceParser;
 
 std::string outcome(std::string_view text, std::size_t piece) {

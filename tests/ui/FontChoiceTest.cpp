@@ -47,7 +47,7 @@ Measure measure(Face face) {
     const auto w = startedWindow();
     w->resize(800, w->height());
     QList<const QWidget*> roots{w.get()};
-    for (Dialog d : {Dialog::TForm2, Dialog::TForm4, Dialog::TForm10, Dialog::TForm11})
+    for (Dialog d : {Dialog::StartingBalance, Dialog::Quit, Dialog::About, Dialog::FictitiousLoss})
         roots << w->dialog(d);
     for (const QWidget* root : roots) {
         for (const QWidget* c : root->findChildren<QWidget*>()) {

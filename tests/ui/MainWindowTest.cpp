@@ -139,7 +139,7 @@ class MainWindowTest : public QObject {
         const bool before = box->isChecked();
         QTest::mouseClick(box, Qt::LeftButton, {}, position);
         QCOMPARE(box->isChecked(), !before);
-        QCOMPARE(w->core().ui.ticked(*MainWindowModel::byName(name.toStdString())), !before);
+        QCOMPARE(w->core().window.ticked(*MainWindowModel::byName(name.toStdString())), !before);
         QTest::mouseClick(box, Qt::LeftButton, {}, position);
         QCOMPARE(box->isChecked(), before);
     }

@@ -49,7 +49,7 @@ class TextFitTest : public QObject {
 
     void everyTextOfEachDialogFits() {
         const auto w = startedWindow();
-        for (Dialog d : {Dialog::TForm2, Dialog::TForm4, Dialog::TForm10, Dialog::TForm11}) {
+        for (Dialog d : {Dialog::StartingBalance, Dialog::Quit, Dialog::About, Dialog::FictitiousLoss}) {
             const QDialog* dlg = w->dialog(d);
             QVERIFY(dlg->findChildren<QAbstractButton*>().size() >= 1);
             const QStringList cuts = cutTexts(*dlg);

@@ -18,7 +18,7 @@ namespace zandolor::analyse {
 
 namespace {
 
-using backtest::CommandError;
+using session::CommandError;
 
 constexpr std::int64_t MaxReplicates = 1'000'000;
 constexpr std::int64_t MaxThreads = 256;
@@ -54,11 +54,11 @@ std::uint64_t parseSeed(const std::string& text) {
 AnalyseOptions parseOptions(const std::vector<std::string>& args) {
     AnalyseOptions o;
     o.analysis.threads = std::max(1u, std::thread::hardware_concurrency());
-    backtest::Arguments a(args);
+    session::Arguments a(args);
     std::vector<std::string> seen;
     while (!a.done()) {
         const std::string opt = a.nextOption();
-        backtest::markOnce(seen, opt);
+        session::markOnce(seen, opt);
         if (opt == "--help")
             o.help = true;
         else if (opt == "--analyse")
@@ -66,12 +66,12 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
         else if (opt == "--split")
             o.analysis.split = parseSplit(a.value(opt));
         else if (opt == "--replicates")
-            o.analysis.replicates = backtest::parseWholeNumber(opt, a.value(opt), 0, MaxReplicates);
+            o.analysis.replicates = session::parseWholeNumber(opt, a.value(opt), 0, MaxReplicates);
         else if (opt == "--seed")
             o.analysis.seed = parseSeed(a.value(opt));
         else if (opt == "--threads")
             o.analysis.threads =
-                static_cast<unsigned>(backtest::parseWholeNumber(opt, a.value(opt), 1, MaxThreads));
+                static_cast<unsigned>(session::parseWholeNumber(opt, a.value(opt), 1, MaxThreads));
         else if (opt == "--chart")
             o.chart = a.value(opt);
         else if (opt == "--json")
@@ -85,8 +85,8 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
 }
 
 void writeCharts(const std::string& prefix, const TableAnalysis& all) {
-    backtest::writeTextFile(prefix + "-zahlen.svg", numbersChartSvg(all));
-    backtest::writeTextFile(prefix + "-kessel.svg", wheelChartSvg(all));
+    report::writeTextFile(prefix + "-zahlen.svg", numbersChartSvg(all));
+    report::writeTextFile(prefix + "-kessel.svg", wheelChartSvg(all));
 }
 
 }  // namespace
@@ -101,9 +101,9 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         const std::vector<NamedSpins> tables = readTables(o.files);
         std::vector<TableAnalysis> result;
         {
-            const bool bars = backtest::Progress::wantedFor(err);
-            backtest::Progress games(err, bars, "Coups der Spiele");
-            backtest::Progress replicates(err, bars, "Wiederholungen");
+            const bool bars = session::Progress::wantedFor(err);
+            session::Progress games(err, bars, "Coups der Spiele");
+            session::Progress replicates(err, bars, "Wiederholungen");
             result = analyse(tables, o.analysis, &games, &replicates);
         }
         if (o.chart) writeCharts(*o.chart, result.back());

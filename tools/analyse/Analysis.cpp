@@ -40,7 +40,7 @@ TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<d
 
 // The passes over the tables, table i on thread i mod T.
 std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
-                                  backtest::Progress* progress) {
+                                  session::Progress* progress) {
     std::vector<TablePass> passes(tables.size());
     const unsigned threads = static_cast<unsigned>(
         std::clamp<std::size_t>(o.threads, 1, std::max<std::size_t>(tables.size(), 1)));
@@ -96,7 +96,7 @@ TableAnalysis fromPass(std::string name, const TablePass& p, const AnalysisOptio
 }
 
 void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
-                   backtest::Progress* progress) {
+                   session::Progress* progress) {
     std::vector<MonteCarloTarget> targets;
     std::vector<std::size_t> of;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -130,8 +130,8 @@ TableAnalysis analyseTally(std::string name, Tally t) {
 }
 
 std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
-                                   backtest::Progress* gamesProgress,
-                                   backtest::Progress* monteCarloProgress) {
+                                   session::Progress* gamesProgress,
+                                   session::Progress* monteCarloProgress) {
     const std::vector<TablePass> passes = passesOver(tables, o, gamesProgress);
     std::vector<TableAnalysis> out;
     for (std::size_t i = 0; i < tables.size(); ++i)

@@ -10,7 +10,7 @@
 #include "tools/analyse/Tally.h"
 #include "tools/analyse/Tests.h"
 
-namespace zandolor::backtest {
+namespace zandolor::session {
 class Progress;
 }
 
@@ -50,8 +50,8 @@ struct TableAnalysis {
 // the games' spins and of the Monte-Carlo replicates is shown on the two bars, when given.
 std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables,
                                    const AnalysisOptions& options,
-                                   backtest::Progress* gamesProgress = nullptr,
-                                   backtest::Progress* monteCarloProgress = nullptr);
+                                   session::Progress* gamesProgress = nullptr,
+                                   session::Progress* monteCarloProgress = nullptr);
 
 // The tests that need only a tally (no games, no Monte Carlo, no holdout).
 TableAnalysis analyseTally(std::string name, Tally tally);

@@ -9,7 +9,7 @@
 
 namespace zandolor::analyse {
 
-namespace svg = backtest::svg;
+namespace svg = report::svg;
 
 namespace {
 

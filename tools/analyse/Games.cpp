@@ -12,7 +12,7 @@ namespace {
 std::vector<GameSums> sumsOf(const backtest::BacktestResult& r) {
     std::vector<GameSums> out;
     for (std::size_t c = 0; c < r.columns.size(); ++c) {
-        const backtest::ColumnFigures& f = r.figures[c];
+        const report::ColumnFigures& f = r.figures[c];
         out.push_back({r.columns[c].key, r.columns[c].title, f.staked, f.net, f.netSquares,
                        f.netTimesStake, f.stakeSquares});
     }
@@ -44,7 +44,7 @@ void GameSums::add(const GameSums& o) {
 
 GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt,
                    std::atomic<std::int64_t>* played) {
-    backtest::Backtest bt(backtest::GameSet::all(), "1000");
+    backtest::Backtest bt(session::GameSet::all(), "1000");
     GamePlay play;
     for (std::size_t i = 0; i < spins.size(); ++i) {
         if (static_cast<std::int64_t>(i) == splitAt) play.first = sumsOf(bt.result());
@@ -77,7 +77,7 @@ GameTest gameTest(const GameSums& s) {
     g.low = g.perPiece - z95 * se;
     g.high = g.perPiece + z95 * se;
     if (se > 0) {
-        g.z = (g.perPiece - backtest::ExpectedPerPiece) / se;
+        g.z = (g.perPiece - report::ExpectedPerPiece) / se;
         g.pValue = normalTwoSided(g.z);
     }
     return g;

@@ -12,7 +12,7 @@ namespace zandolor::analyse {
 
 namespace {
 
-using backtest::CommandError;
+using session::CommandError;
 
 bool isResult(std::int32_t n) {
     return n >= 0 && n <= 36;

@@ -34,7 +34,7 @@ std::array<std::int64_t, Pockets> fairCounts(std::int64_t spins, std::mt19937_64
 
 std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
                                        std::int64_t replicates, std::uint64_t seed,
-                                       unsigned threads, backtest::Progress* progress) {
+                                       unsigned threads, session::Progress* progress) {
     const std::int64_t units = replicates * static_cast<std::int64_t>(targets.size());
     std::vector<std::uint8_t> extreme(static_cast<std::size_t>(units));  // bit 0 numbers, 1 arcs
     threads = static_cast<unsigned>(

@@ -7,7 +7,7 @@
 
 #include "tools/analyse/Wheel.h"
 
-namespace zandolor::backtest {
+namespace zandolor::session {
 class Progress;
 }
 
@@ -39,6 +39,6 @@ struct MonteCarloP {
 // for any number of threads.
 std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
                                        std::int64_t replicates, std::uint64_t seed,
-                                       unsigned threads, backtest::Progress* progress = nullptr);
+                                       unsigned threads, session::Progress* progress = nullptr);
 
 }  // namespace zandolor::analyse

@@ -10,7 +10,7 @@ namespace zandolor::analyse {
 
 namespace {
 
-using backtest::tableNumber;
+using report::tableNumber;
 using Cell = std::function<std::string(const TableAnalysis&)>;
 
 std::string num(double v, int decimals = 0) {
@@ -58,7 +58,7 @@ class Report {
         return h;
     }
     const std::vector<TableAnalysis>& tables_;
-    backtest::TextTable table_;
+    report::TextTable table_;
 };
 
 void numbersRows(Report& r) {

@@ -23,6 +23,7 @@ using session::CommandError;
 using session::gamesCaption;
 using session::GameSet;
 using session::markOnce;
+using session::OutputFile;
 using session::parseGameList;
 using session::Progress;
 

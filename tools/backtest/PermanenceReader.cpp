@@ -10,6 +10,9 @@
 
 namespace zandolor::backtest {
 
+using session::CommandError;
+using session::reasonOf;
+
 namespace {
 constexpr std::size_t ChunkSize = 1 << 16;
 }  // namespace

@@ -23,6 +23,7 @@ using session::Arguments;
 using session::CommandError;
 using session::gamesCaption;
 using session::markOnce;
+using session::OutputFile;
 using session::parseGameList;
 using session::parseWholeNumber;
 using session::Progress;

@@ -21,7 +21,7 @@ using Bias = std::function<std::int32_t(std::int32_t number, std::int32_t previo
                                         std::mt19937_64& engine)>;
 
 std::vector<std::int32_t> spinsOf(std::uint64_t seed, std::int64_t n, const Bias& bias = {}) {
-    backtest::FairWheel wheel(seed, 0);
+    simulation::FairWheel wheel(seed, 0);
     std::mt19937_64 extra(seed + 1'000'000);
     std::vector<std::int32_t> spins;
     std::int32_t previous = 0;

@@ -9,6 +9,9 @@
 
 namespace zandolor::backtest::test {
 
+using session::CommandError;
+using session::OutputFile;
+
 namespace {
 
 mode_t modeOf(const std::string& path) {

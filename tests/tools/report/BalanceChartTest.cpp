@@ -15,6 +15,7 @@ namespace zandolor::backtest::test {
 namespace svg = report::svg;
 
 using report::BalanceTrace;
+using report::TracePoint;
 
 namespace {
 

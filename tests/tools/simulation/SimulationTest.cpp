@@ -16,6 +16,7 @@
 namespace zandolor::backtest::test {
 
 using session::GameSet;
+using simulation::durationText;
 using simulation::FairWheel;
 using simulation::runSimulateCommand;
 using simulation::runSimulation;
