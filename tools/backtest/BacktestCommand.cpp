@@ -8,6 +8,7 @@
 #include "BalanceChart.h"
 #include "BalanceTrace.h"
 #include "CommandError.h"
+#include "MoneyCommands.h"
 #include "Permanence.h"
 #include "Progress.h"
 
@@ -22,6 +23,7 @@ struct BacktestOptions {
     std::optional<std::string> chart;
     bool json = false;
     bool help = false;
+    money::MoneyOptions money;
 };
 
 BacktestOptions parseOptions(const std::vector<std::string>& args) {
@@ -43,10 +45,13 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
             o.chart = a.value(opt);
         else if (opt == "--json")
             o.json = true;
+        else if (money::parseMoneyOption(opt, a, o.money, money::Mode::Backtest))
+            continue;
         else
             throw CommandError("unknown option '" + opt + "' (see --help)");
     }
     if (!o.help && o.files.empty()) throw CommandError("--permanence FILE... is missing");
+    money::finish(o.money);
     return o;
 }
 
@@ -60,6 +65,13 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
             return 0;
         }
         const std::vector<std::int32_t> numbers = readPermanenceFiles(o.files);
+        if (o.money.active()) {
+            const money::BacktestRequest request{
+                o.files, o.games, o.startingBalance,
+                o.chart, o.json,  o.money.threads.value_or(money::defaultThreads())};
+            money::runMoneyBacktest(numbers, request, o.money, out, err);
+            return 0;
+        }
         std::optional<BalanceTrace> trace;
         if (o.chart) trace.emplace(static_cast<std::int64_t>(numbers.size()) + 1);
         BacktestResult result;
@@ -86,7 +98,10 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
 
 std::string backtestUsage() {
     return R"(Usage: zandolor-replay --permanence FILE... [--games LIST] [--anfangssaldo N]
-                       [--chart FILE.svg] [--json]
+                       [--chart FILE.svg] [--json] [--progression LIST]
+                       [--labouchere-line L] [--table-min N] [--table-max N]
+                       [--stop-loss N] [--stop-win N] [--session-spins N]
+                       [--threads T] [--compare]
 
 Back-test: plays every number of the permanence files, in file order and as one
 sequence, as one "OK" of the desktop program's play core each, with the chosen
@@ -113,7 +128,8 @@ for the chosen games together, all computed in the same pass.
                         {"spins": N, "games": {"zandolor": {...}, ...,
                         "together": {...}}}
   --help                prints this text
-
+)" + money::moneyUsage(money::Mode::Backtest) +
+           R"(
 Figures per column: spins with a bet (betSpins), pieces staked (staked), hits,
 pieces won (won), net result (net), result per piece staked (perPiece) beside
 the expectation -1/37 (expectedPerPiece) with its z-score (z; the variance of a
@@ -127,6 +143,14 @@ A progress bar appears on standard error while the work lasts, when standard
 error is a terminal. Exit status: 0; 1 when a file cannot be read or written;
 2 for a wrong command line, a malformed permanence file or a starting balance
 the dialog rejects.
+
+With a progression, each column is a game (or the games together) played with
+it, keyed "game/progression" in JSON; a second table adds the sessions, the
+share of them ruined (balance 0 or less), their median final balance, the stops
+and how often the unit was cut to the table maximum or raised to the minimum.
+The balance runs on from session to session in the first table; each session
+starts afresh from the starting balance in the second. --chart then draws the
+final balance's spread per progression of the chosen games together.
 )";
 }
 

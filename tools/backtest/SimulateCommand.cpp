@@ -8,6 +8,7 @@
 #include "BalanceChart.h"
 #include "CommandError.h"
 #include "HistogramChart.h"
+#include "MoneyCommands.h"
 #include "Progress.h"
 #include "Simulation.h"
 #include "SimulationReport.h"
@@ -25,6 +26,7 @@ struct SimulateCommandOptions {
     std::optional<std::string> chart;
     bool json = false;
     bool help = false;
+    money::MoneyOptions money;
 };
 
 std::uint64_t parseSeed(const std::string& text) {
@@ -64,12 +66,15 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
             o.chart = a.value(opt);
         else if (opt == "--json")
             o.json = true;
+        else if (money::parseMoneyOption(opt, a, o.money, money::Mode::Simulation))
+            continue;
         else
             throw CommandError("unknown option '" + opt + "' (see --help)");
     }
     if (o.help) return o;
     if (o.sim.sessions == 0) throw CommandError("--simulate SESSIONS is missing");
     if (o.sim.spins == 0) throw CommandError("--spins N is missing");
+    money::finish(o.money);
     return o;
 }
 
@@ -80,6 +85,10 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
         const SimulateCommandOptions o = parseOptions(args);
         if (o.help) {
             out << simulateUsage();
+            return 0;
+        }
+        if (o.money.active()) {
+            money::runMoneySimulation(o.sim, o.chart, o.json, o.money, out, err);
             return 0;
         }
         SimulationRun run;
@@ -109,6 +118,8 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
 std::string simulateUsage() {
     return R"(Usage: zandolor-replay --simulate SESSIONS --spins N [--seed S] [--games LIST]
                        [--anfangssaldo N] [--threads T] [--chart FILE.svg] [--json]
+                       [--progression LIST] [--labouchere-line L] [--table-min N]
+                       [--table-max N] [--stop-loss N] [--stop-win N] [--compare]
 
 Risk of ruin: plays SESSIONS sessions of N spins of a fair single-zero wheel
 (every number 0 to 36 equally likely). Each session is a fresh play core, as at
@@ -136,7 +147,8 @@ together play the same spins.
                         {"sessions": S, "spins": N, "seed": S, "anfangssaldo":
                         A, "games": {"zandolor": {...}, ..., "together": {...}}}
   --help                prints this text
-
+)" + money::moneyUsage(money::Mode::Simulation) +
+           R"(
 Figures per column: mean and median final balance, its 5th, 25th, 75th and 95th
 percentiles (interpolated between neighbouring sessions), the share of sessions
 whose balance was 0 or less at any time, the starting balance included (ruin),

@@ -1,0 +1,74 @@
+#include "Parallel.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <numeric>
+#include <thread>
+
+#include "Progress.h"
+
+namespace zandolor::money {
+
+namespace {
+
+// item -> thread: longest processing time first, ties by item order.
+std::vector<std::vector<std::size_t>> assign(std::size_t items, const std::vector<double>& cost,
+                                             unsigned threads) {
+    std::vector<std::size_t> order(items);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
+    std::vector<std::vector<std::size_t>> plan(threads);
+    std::vector<double> load(threads, 0.0);
+    for (std::size_t i : order) {
+        const auto t =
+            static_cast<std::size_t>(std::min_element(load.begin(), load.end()) - load.begin());
+        plan[t].push_back(i);
+        load[t] += cost[i];
+    }
+    return plan;
+}
+
+}  // namespace
+
+void runParallel(std::size_t items, const std::vector<double>& cost, unsigned threads,
+                 const std::function<void(std::size_t)>& work, backtest::Progress* progress,
+                 const std::atomic<std::int64_t>& done, std::int64_t total) {
+    threads =
+        static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(items, 1)));
+    const auto plan = assign(items, cost, threads);
+    std::vector<std::exception_ptr> failures(items);
+    std::atomic<unsigned> running{threads};
+    auto worker = [&](unsigned t) {
+        for (std::size_t i : plan[t]) {
+            try {
+                work(i);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+        running.fetch_sub(1, std::memory_order_release);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker, t);
+    if (progress && progress->enabled()) {
+        pool.emplace_back(worker, 0);
+        while (running.load(std::memory_order_acquire) > 0) {
+            progress->update(done.load(std::memory_order_relaxed), total);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } else {
+        worker(0);
+    }
+    for (std::thread& t : pool) t.join();
+    if (progress) progress->finish();
+    for (const std::exception_ptr& f : failures)
+        if (f) std::rethrow_exception(f);
+}
+
+unsigned defaultThreads() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace zandolor::money
