@@ -39,9 +39,9 @@ std::string verdict(const std::vector<ComboFigures>& combos) {
         return "Keine der " + n +
                " Kombinationen schlägt den Bankvorteil: keine liegt nach der Holm-Korrektur "
                "auf dem 5 %-Niveau über der Erwartung von -1/37 je Stück.";
-    return std::to_string(count) + " der " + n +
-           " Kombinationen liegen nach der Holm-Korrektur auf dem 5 %-Niveau über der Erwartung "
-           "von -1/37 je Stück: " +
+    return (count == 1 ? "Eine der " + n + " Kombinationen liegt"
+                       : std::to_string(count) + " der " + n + " Kombinationen liegen") +
+           " nach der Holm-Korrektur auf dem 5 %-Niveau über der Erwartung von -1/37 je Stück: " +
            winners + ".";
 }
 
