@@ -44,10 +44,11 @@ class Backtest {
     std::int64_t spins_ = 0;
 };
 
-// Plays every number; records the balance of the games together in `trace` and reports the
-// progress, when given.
+// Plays every number, the columns' cores on up to `threads` threads (the figures do not depend
+// on it); records the balance of the games together in `trace` and reports the progress, when
+// given.
 BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace = nullptr,
-                           Progress* progress = nullptr);
+                           Progress* progress = nullptr, unsigned threads = 1);
 
 }  // namespace zandolor::backtest

@@ -78,7 +78,7 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
         {
             Progress progress(err, Progress::wantedFor(err), "Coups");
             result = runBacktest(numbers, o.games, o.startingBalance, trace ? &*trace : nullptr,
-                                 &progress);
+                                 &progress, o.money.threads.value_or(money::defaultThreads()));
         }
         if (o.chart) {
             const BalanceChartInfo info{gamesCaption(o.games), o.files, result.spins,
