@@ -19,7 +19,8 @@ struct SpreadInfo {
     std::int64_t startingBalance = 0;
 };
 
-// The final balance's spread per progression as an SVG chart: one row each, a whisker from the
+// The final balance's spread per progression as an SVG chart on a signed-logarithmic axis:
+// one row each, a whisker from the
 // 5th to the 95th percentile, a box from the 25th to the 75th, the median as a bar across
 // (class "median", attribute data-median), and the starting balance as a line (id
 // "anfangssaldo").
