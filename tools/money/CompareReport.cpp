@@ -17,7 +17,12 @@ std::string percent(double share) {
 }
 
 std::string interval(const ComboFigures& c) {
-    return "[" + tableNumber(c.low, 5) + "; " + tableNumber(c.high, 5) + "]";
+    std::string s = "[";  // built piece by piece: GCC 12 at -O3 warns about "[" + std::string
+    s += tableNumber(c.low, 5);
+    s += "; ";
+    s += tableNumber(c.high, 5);
+    s += ']';
+    return s;
 }
 
 }  // namespace
