@@ -18,10 +18,7 @@ MoneyColumn::MoneyColumn(const MoneyRules& rules, ProgressionKind kind,
       sPeak_(startingBalance) {}
 
 void MoneyColumn::spin(std::int32_t bets, bool hit) {
-    if (bets <= 0 || stopped_) {
-        settle(0, 0);
-        return;
-    }
+    if (bets <= 0 || stopped_) return;  // nothing staked: no figure moves
     std::int32_t unit = progression_.unit();
     if (unit > limits_.max || progression_.overflowed()) {
         unit = limits_.max;

@@ -50,7 +50,8 @@ std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
         std::int64_t inSession = 0;
         for (std::int64_t i = 0; i < total; ++i) {
             const SpinOutcome o = core.spin(numbers[static_cast<std::size_t>(i)]);
-            for (MoneyColumn& c : columns) c.spin(o.stake, o.win > 0);
+            if (o.stake > 0)  // a spin without a bet moves no column
+                for (MoneyColumn& c : columns) c.spin(o.stake, o.win > 0);
             if (trace) trace->add(i + 1, columns[0].balance(), columns[0].staked());
             if (++inSession == rules.sessionSpins) {
                 for (MoneyColumn& c : columns) c.endSession();
