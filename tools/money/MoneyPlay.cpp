@@ -1,5 +1,6 @@
 #include "MoneyPlay.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -28,6 +29,42 @@ std::vector<double> setCosts(const std::vector<GameSet>& sets) {
     return cost;
 }
 
+constexpr std::uint8_t HitBit = 0x80;
+
+// Plays every number through a fresh core of `games` and notes each spin's bet count and hit.
+std::vector<std::uint8_t> playCore(const std::vector<std::int32_t>& numbers, GameSet games,
+                                   const std::string& startingBalance,
+                                   std::atomic<std::int64_t>& done) {
+    CoreSession core(games, startingBalance);
+    std::vector<std::uint8_t> notes(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const SpinOutcome o = core.spin(numbers[i]);
+        // The bet grid has 37 cells: a count outside 0..37 cannot come from the core.
+        const auto bets = static_cast<std::uint8_t>(std::clamp(o.stake, 0, 37));
+        notes[i] = static_cast<std::uint8_t>(bets | (o.win > 0 ? HitBit : 0));
+        if ((i & 0xffff) == 0xffff) done.fetch_add(0x10000, std::memory_order_relaxed);
+    }
+    return notes;
+}
+
+// Stakes one column on a set's notes, ending a session every `sessionSpins` spins (0: one
+// session) and after the last spin; records its balance after every spin in `trace`.
+void stakeColumn(const std::vector<std::uint8_t>& notes, std::int64_t sessionSpins,
+                 MoneyColumn& column, backtest::BalanceTrace* trace) {
+    if (trace) trace->add(0, column.balance(), 0);
+    std::int64_t inSession = 0;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const std::int32_t bets = notes[i] & ~HitBit;
+        if (bets > 0) column.spin(bets, (notes[i] & HitBit) != 0);  // no bet moves no figure
+        if (trace) trace->add(static_cast<std::int64_t>(i) + 1, column.balance(), column.staked());
+        if (++inSession == sessionSpins) {
+            column.endSession();
+            inSession = 0;
+        }
+    }
+    if (inSession > 0 || sessionSpins == 0 || notes.empty()) column.endSession();
+}
+
 }  // namespace
 
 std::int64_t startingBalanceOf(std::string_view text) {
@@ -40,30 +77,32 @@ std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
     const std::int64_t start = startingBalanceOf(run.startingBalance);
     std::vector<SetColumns> out;
     for (GameSet g : sets) out.push_back({g, columnsFor(rules, start)});
-    const auto total = static_cast<std::int64_t>(numbers.size());
-    std::atomic<std::int64_t> done{0};
-    auto play = [&](std::size_t s) {
-        CoreSession core(out[s].games, run.startingBalance);
-        std::vector<MoneyColumn>& columns = out[s].columns;
-        backtest::BalanceTrace* trace = s + 1 == out.size() ? run.trace : nullptr;
-        if (trace) trace->add(0, columns[0].balance(), 0);
-        std::int64_t inSession = 0;
-        for (std::int64_t i = 0; i < total; ++i) {
-            const SpinOutcome o = core.spin(numbers[static_cast<std::size_t>(i)]);
-            if (o.stake > 0)  // a spin without a bet moves no column
-                for (MoneyColumn& c : columns) c.spin(o.stake, o.win > 0);
-            if (trace) trace->add(i + 1, columns[0].balance(), columns[0].staked());
-            if (++inSession == rules.sessionSpins) {
-                for (MoneyColumn& c : columns) c.endSession();
-                inSession = 0;
-            }
-            if ((i & 0xffff) == 0xffff) done.fetch_add(0x10000, std::memory_order_relaxed);
+    const std::size_t spins = numbers.size();
+    // Two kinds of job: a set's core plays every spin and notes what its games bet; then each
+    // of the set's columns stakes on those notes. One byte a spin: the numbers bet (0 to 37)
+    // and, in the top bit, whether one of them came.
+    std::vector<std::vector<std::uint8_t>> notes(sets.size());
+    std::vector<std::size_t> after(sets.size(), NoJob);
+    std::vector<double> cost = setCosts(sets);
+    std::vector<std::pair<std::size_t, std::size_t>> columnJobs;  // (set, column)
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        for (std::size_t c = 0; c < out[s].columns.size(); ++c) {
+            columnJobs.emplace_back(s, c);
+            after.push_back(s);
+            cost.push_back(0.1);
         }
-        if (inSession > 0 || rules.sessionSpins == 0 || total == 0)
-            for (MoneyColumn& c : columns) c.endSession();
+    std::atomic<std::int64_t> done{0};
+    auto job = [&](std::size_t j) {
+        if (j < sets.size()) {
+            notes[j] = playCore(numbers, sets[j], run.startingBalance, done);
+            return;
+        }
+        const auto [s, c] = columnJobs[j - sets.size()];
+        backtest::BalanceTrace* trace = s + 1 == sets.size() && c == 0 ? run.trace : nullptr;
+        stakeColumn(notes[s], rules.sessionSpins, out[s].columns[c], trace);
     };
-    runParallel(out.size(), setCosts(sets), run.threads, play, run.progress, done,
-                total * static_cast<std::int64_t>(out.size()));
+    runJobs(after, cost, run.threads, job, run.progress, done,
+            static_cast<std::int64_t>(spins * sets.size()));
     return out;
 }
 

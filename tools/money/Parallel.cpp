@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -65,6 +67,102 @@ void runParallel(std::size_t items, const std::vector<double>& cost, unsigned th
     if (progress) progress->finish();
     for (const std::exception_ptr& f : failures)
         if (f) std::rethrow_exception(f);
+}
+
+namespace {
+
+// The shared state of runJobs: which jobs are taken, ended or failed.
+class JobBoard {
+  public:
+    JobBoard(const std::vector<std::size_t>& after, const std::vector<double>& cost)
+        : after_(after),
+          order_(after.size()),
+          taken_(after.size()),
+          ended_(after.size()),
+          failures_(after.size()) {
+        std::iota(order_.begin(), order_.end(), std::size_t{0});
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::size_t a, std::size_t b) { return cost[a] > cost[b]; });
+    }
+
+    // Runs jobs until none is left for this thread.
+    void serve(const std::function<void(std::size_t)>& work) {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            const std::size_t j = nextReady();
+            if (j == NoJob) {
+                if (left_ == 0) return;
+                changed_.wait(lock);
+                continue;
+            }
+            taken_[j] = true;
+            --left_;
+            const bool skip = after_[j] != NoJob && failures_[after_[j]];
+            lock.unlock();
+            std::exception_ptr failure;
+            if (!skip) {
+                try {
+                    work(j);
+                } catch (...) {
+                    failure = std::current_exception();
+                }
+            }
+            lock.lock();
+            failures_[j] = failure;
+            ended_[j] = true;
+            changed_.notify_all();
+        }
+    }
+
+    void rethrowFirst() const {
+        for (const std::exception_ptr& f : failures_)
+            if (f) std::rethrow_exception(f);
+    }
+
+  private:
+    std::size_t nextReady() const {
+        for (std::size_t j : order_)
+            if (!taken_[j] && (after_[j] == NoJob || ended_[after_[j]])) return j;
+        return NoJob;
+    }
+
+    const std::vector<std::size_t>& after_;
+    std::vector<std::size_t> order_;
+    std::vector<bool> taken_, ended_;
+    std::vector<std::exception_ptr> failures_;
+    std::size_t left_ = after_.size();
+    std::mutex mutex_;
+    std::condition_variable changed_;
+};
+
+}  // namespace
+
+void runJobs(const std::vector<std::size_t>& after, const std::vector<double>& cost,
+             unsigned threads, const std::function<void(std::size_t)>& work,
+             backtest::Progress* progress, const std::atomic<std::int64_t>& done,
+             std::int64_t total) {
+    threads = static_cast<unsigned>(
+        std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(after.size(), 1)));
+    JobBoard board(after, cost);
+    std::atomic<unsigned> running{threads};
+    auto worker = [&] {
+        board.serve(work);
+        running.fetch_sub(1, std::memory_order_release);
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    if (progress && progress->enabled()) {
+        pool.emplace_back(worker);
+        while (running.load(std::memory_order_acquire) > 0) {
+            progress->update(done.load(std::memory_order_relaxed), total);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    } else {
+        worker();
+    }
+    for (std::thread& t : pool) t.join();
+    if (progress) progress->finish();
+    board.rethrowFirst();
 }
 
 unsigned defaultThreads() {

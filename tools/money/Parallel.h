@@ -22,6 +22,18 @@ void runParallel(std::size_t items, const std::vector<double>& cost, unsigned th
                  const std::function<void(std::size_t)>& work, backtest::Progress* progress,
                  const std::atomic<std::int64_t>& done, std::int64_t total);
 
+// Runs work(j) for every job on `threads` threads, where job j may wait for job after[j]
+// (NoJob: for none). A free thread takes the dearest job (`cost`) whose job before has ended,
+// ties in job order. Which thread runs a job changes nothing: each job writes only its own
+// results and reads only those of the job before it, so the outcome does not depend on the
+// number of threads. Progress and failures as runParallel; a job whose job before failed is
+// not run.
+inline constexpr std::size_t NoJob = static_cast<std::size_t>(-1);
+void runJobs(const std::vector<std::size_t>& after, const std::vector<double>& cost,
+             unsigned threads, const std::function<void(std::size_t)>& work,
+             backtest::Progress* progress, const std::atomic<std::int64_t>& done,
+             std::int64_t total);
+
 // The number of worker threads when --threads is not given: every core.
 unsigned defaultThreads();
 
