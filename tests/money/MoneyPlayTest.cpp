@@ -78,6 +78,24 @@ TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
         }
 }
 
+TEST(MoneyPlay, SimulatedCountsAddUpTheSessionsWithAnyNumberOfThreads) {
+    MoneyRules rules;
+    rules.progressions = {ProgressionKind::Paroli, ProgressionKind::Martingale};
+    rules.limits.max = 4;
+    rules.stops.stopWin = 20;
+    const std::vector<GameSet> sets{GameSet::all()};
+    const auto one = playSimulation({9, 300, 1, "1000", 1}, sets, rules);
+    const auto four = playSimulation({9, 300, 1, "1000", 4}, sets, rules);
+    for (std::size_t p = 0; p < 2; ++p) {
+        EXPECT_GT(one[0][p].counts.capped, 0);
+        EXPECT_EQ(one[0][p].counts.capped, four[0][p].counts.capped);
+        EXPECT_EQ(one[0][p].counts.stopWins, four[0][p].counts.stopWins);
+        std::int64_t stopped = 0;  // a session that reached start + 20 ended there
+        for (const SessionResult& r : one[0][p].sessions) stopped += r.finalBalance >= 1020;
+        EXPECT_EQ(one[0][p].counts.stopWins, stopped);
+    }
+}
+
 // Every set alone on a thread, or all on one: the same figures, column by column.
 TEST(MoneyPlay, TheFiguresDoNotDependOnTheNumberOfThreads) {
     MoneyRules rules;

@@ -127,6 +127,8 @@ for the chosen games together, all computed in the same pass.
   --json                prints the summary as one JSON object:
                         {"spins": N, "games": {"zandolor": {...}, ...,
                         "together": {...}}}
+  --threads T           worker threads for the columns' cores, 1 to 256
+                        (default: every core); the output does not depend on it
   --help                prints this text
 )" + money::moneyUsage(money::Mode::Backtest) +
            R"(

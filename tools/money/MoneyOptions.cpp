@@ -71,8 +71,6 @@ Money management (each spin's unit: the pieces on every number the games bet):
     if (mode == Mode::Backtest)
         s += R"(  --session-spins N     cuts the permanence into sessions of N spins, each
                         from the starting balance (default: one session)
-  --threads T           worker threads for the columns, 1 to 256 (default:
-                        every core); the figures do not depend on it
 )";
     s += R"(  --compare             plays every set of the chosen games (each alone, every
                         pair, all together) with every progression given

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "BalanceTrace.h"
 #include "CoreSession.h"
@@ -116,8 +117,8 @@ std::vector<std::vector<SimulatedColumn>> playSimulation(const SimulationSetup& 
                                                   std::vector<SimulatedColumn>(progressions));
     for (auto& set : out)
         for (SimulatedColumn& c : set) c.sessions.resize(sessions);
-    // Counts per session, summed in session order at the end.
-    std::vector<std::vector<MoneyCounts>> counts(sessions);
+    // The counts are whole-number sums: the same in whatever order the sessions add them.
+    std::mutex countsMutex;
     std::atomic<std::int64_t> done{0};
     auto play = [&](std::size_t i) {
         std::vector<std::unique_ptr<CoreSession>> cores;
@@ -134,28 +135,23 @@ std::vector<std::vector<SimulatedColumn>> playSimulation(const SimulationSetup& 
                 for (MoneyColumn& c : columns[s]) c.spin(o.stake, o.win > 0);
             }
         }
+        const std::lock_guard lock(countsMutex);
         for (std::size_t s = 0; s < sets.size(); ++s)
             for (std::size_t p = 0; p < progressions; ++p) {
                 MoneyColumn& c = columns[s][p];
                 c.endSession();
                 out[s][p].sessions[i] = c.sessions().front();
-                counts[i].push_back(c.counts());
+                MoneyCounts& to = out[s][p].counts;
+                to.capped += c.counts().capped;
+                to.raised += c.counts().raised;
+                to.stopLosses += c.counts().stopLosses;
+                to.stopWins += c.counts().stopWins;
             }
         done.fetch_add(1, std::memory_order_relaxed);
     };
     // Sessions cost alike; the fixed plan gives thread t every T-th of them.
     runParallel(sessions, std::vector<double>(sessions, 1.0), setup.threads, play, setup.progress,
                 done, setup.sessions);
-    for (std::size_t i = 0; i < sessions; ++i)
-        for (std::size_t s = 0; s < sets.size(); ++s)
-            for (std::size_t p = 0; p < progressions; ++p) {
-                MoneyCounts& to = out[s][p].counts;
-                const MoneyCounts& from = counts[i][s * progressions + p];
-                to.capped += from.capped;
-                to.raised += from.raised;
-                to.stopLosses += from.stopLosses;
-                to.stopWins += from.stopWins;
-            }
     return out;
 }
 
