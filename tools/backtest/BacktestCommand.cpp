@@ -65,10 +65,10 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
             return 0;
         }
         const std::vector<std::int32_t> numbers = readPermanenceFiles(o.files);
+        const unsigned threads = o.money.threads.value_or(money::defaultThreads());
         if (o.money.active()) {
-            const money::BacktestRequest request{
-                o.files, o.games, o.startingBalance,
-                o.chart, o.json,  o.money.threads.value_or(money::defaultThreads())};
+            const money::BacktestRequest request{o.files, o.games, o.startingBalance,
+                                                 o.chart, o.json,  threads};
             money::runMoneyBacktest(numbers, request, o.money, out, err);
             return 0;
         }
@@ -78,7 +78,7 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
         {
             Progress progress(err, Progress::wantedFor(err), "Coups");
             result = runBacktest(numbers, o.games, o.startingBalance, trace ? &*trace : nullptr,
-                                 &progress, o.money.threads.value_or(money::defaultThreads()));
+                                 &progress, threads);
         }
         if (o.chart) {
             const BalanceChartInfo info{gamesCaption(o.games), o.files, result.spins,
