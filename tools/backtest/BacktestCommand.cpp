@@ -151,8 +151,7 @@ it, keyed "game/progression" in JSON; a second table adds the sessions, the
 share of them ruined (balance 0 or less), their median final balance, the stops
 and how often the unit was cut to the table maximum or raised to the minimum.
 The balance runs on from session to session in the first table; each session
-starts afresh from the starting balance in the second. --chart then draws the
-final balance's spread per progression of the chosen games together.
+starts afresh from the starting balance in the second.
 )";
 }
 

@@ -76,6 +76,8 @@ Money management (each spin's unit: the pieces on every number the games bet):
                         pair, all together) with every progression given
                         (default: all seven) on the same spins and prints one
                         table ranked by the result per piece
+With any of these options, --chart draws the spread of the sessions' final
+balance per progression of the chosen games together instead.
 )";
     return s;
 }
