@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 
 #include "Backtest.h"
 #include "CommandError.h"
 #include "Comparison.h"
 #include "MoneyPlay.h"
+#include "Permanence.h"
+#include "SetNotes.h"
 #include "Simulation.h"
 
 namespace zandolor::money {
@@ -76,6 +79,33 @@ TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
             EXPECT_EQ(r.lowestBalance, e.lowestBalance) << s << " " << i;
             EXPECT_EQ(r.staked, e.staked) << s << " " << i;
         }
+}
+
+// The sleepers and the favourites together bet what each bets alone, and hit when one of them
+// hits: their set needs no core of its own. Checked on drawn spins and on a recorded table.
+TEST(MoneyPlay, SleepersAndFavouritesTogetherAreTheUnionOfEachAlone) {
+    std::vector<std::vector<std::int32_t>> permanences{someSpins()};
+    const std::string table = std::string(ZANDOLOR_PERMANENCE_DIR) + "/wiesbaden-t1.txt";
+    if (std::ifstream(table).good()) permanences.push_back(backtest::readPermanenceFiles({table}));
+    GameSet rf;
+    rf.add(Game::Restanten);
+    rf.add(Game::Favoriten);
+    ASSERT_TRUE(madeFromSingles(rf));
+    EXPECT_FALSE(madeFromSingles(GameSet::all()));
+    for (const auto& numbers : permanences) {
+        std::atomic<std::int64_t> done{0};
+        const SetNotes r = playCore(numbers, GameSet::only(Game::Restanten), "1000", true, done);
+        const SetNotes f = playCore(numbers, GameSet::only(Game::Favoriten), "1000", true, done);
+        const SetNotes both = playCore(numbers, rf, "1000", false, done);
+        const std::vector<std::uint8_t> joined = unionNotes(r, f);
+        std::size_t differ = 0, hits = 0;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            differ += joined[i] != both.spins[i];
+            hits += (both.spins[i] & HitBit) != 0;
+        }
+        EXPECT_EQ(differ, 0u) << numbers.size();
+        EXPECT_GT(hits, numbers.size() / 100);  // the games did bet and hit
+    }
 }
 
 TEST(MoneyPlay, SimulatedCountsAddUpTheSessionsWithAnyNumberOfThreads) {

@@ -9,8 +9,8 @@
 namespace zandolor::money {
 
 TEST(RunJobs, EachJobRunsOnceAndAfterTheJobItWaitsFor) {
-    // Jobs 0..3 stand alone; job 4 + k waits for job k.
-    const std::vector<std::size_t> after{NoJob, NoJob, NoJob, NoJob, 0, 1, 2, 3};
+    // Jobs 0..3 stand alone; job 4 + k waits for job k, job 7 for job 0 too.
+    const std::vector<std::vector<std::size_t>> after{{}, {}, {}, {}, {0}, {1}, {2}, {3, 0}};
     const std::vector<double> cost{4, 3, 2, 1, 0.1, 0.1, 0.1, 0.1};
     for (unsigned threads : {1u, 2u, 5u}) {
         std::mutex m;
@@ -24,16 +24,14 @@ TEST(RunJobs, EachJobRunsOnceAndAfterTheJobItWaitsFor) {
             },
             nullptr, done, 0);
         ASSERT_EQ(ran.size(), after.size()) << threads;
-        for (std::size_t k = 0; k < 4; ++k) {
-            const auto first = std::find(ran.begin(), ran.end(), k);
-            const auto second = std::find(ran.begin(), ran.end(), 4 + k);
-            EXPECT_LT(first, second) << threads;
-        }
+        auto position = [&](std::size_t j) { return std::find(ran.begin(), ran.end(), j); };
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_LT(position(k), position(4 + k)) << threads;
+        EXPECT_LT(position(0), position(7)) << threads;
     }
 }
 
 TEST(RunJobs, AFailureIsThrownAndWhatWaitsForItIsNotRun) {
-    const std::vector<std::size_t> after{NoJob, 0, NoJob};
+    const std::vector<std::vector<std::size_t>> after{{}, {2, 0}, {}};
     std::atomic<int> ran{0};
     std::atomic<std::int64_t> done{0};
     EXPECT_THROW(runJobs(
@@ -44,7 +42,7 @@ TEST(RunJobs, AFailureIsThrownAndWhatWaitsForItIsNotRun) {
                      },
                      nullptr, done, 0),
                  std::runtime_error);
-    EXPECT_EQ(ran, 1);  // job 2 only
+    EXPECT_EQ(ran, 1);  // job 2 only: job 1 waits for the failed job 0
 }
 
 }  // namespace zandolor::money

@@ -9,6 +9,7 @@
 #include "CoreSession.h"
 #include "FairWheel.h"
 #include "Parallel.h"
+#include "SetNotes.h"
 
 namespace zandolor::money {
 
@@ -28,24 +29,6 @@ std::vector<double> setCosts(const std::vector<GameSet>& sets) {
     std::vector<double> cost;
     for (GameSet s : sets) cost.push_back(3.0 + s.size());
     return cost;
-}
-
-constexpr std::uint8_t HitBit = 0x80;
-
-// Plays every number through a fresh core of `games` and notes each spin's bet count and hit.
-std::vector<std::uint8_t> playCore(const std::vector<std::int32_t>& numbers, GameSet games,
-                                   const std::string& startingBalance,
-                                   std::atomic<std::int64_t>& done) {
-    CoreSession core(games, startingBalance);
-    std::vector<std::uint8_t> notes(numbers.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const SpinOutcome o = core.spin(numbers[i]);
-        // The bet grid has 37 cells: a count outside 0..37 cannot come from the core.
-        const auto bets = static_cast<std::uint8_t>(std::clamp(o.stake, 0, 37));
-        notes[i] = static_cast<std::uint8_t>(bets | (o.win > 0 ? HitBit : 0));
-        if ((i & 0xffff) == 0xffff) done.fetch_add(0x10000, std::memory_order_relaxed);
-    }
-    return notes;
 }
 
 // Stakes one column on a set's notes, ending a session every `sessionSpins` spins (0: one
@@ -79,31 +62,49 @@ std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
     std::vector<SetColumns> out;
     for (GameSet g : sets) out.push_back({g, columnsFor(rules, start)});
     const std::size_t spins = numbers.size();
-    // Two kinds of job: a set's core plays every spin and notes what its games bet; then each
-    // of the set's columns stakes on those notes. One byte a spin: the numbers bet (0 to 37)
-    // and, in the top bit, whether one of them came.
-    std::vector<std::vector<std::uint8_t>> notes(sets.size());
-    std::vector<std::size_t> after(sets.size(), NoJob);
+    const std::size_t n = sets.size();
+    // Three kinds of job: a set's core plays every spin and notes what its games bet; a set that
+    // can be made from its games alone joins their notes instead (saving its core); then each of
+    // a set's columns stakes on the set's notes.
+    std::vector<SetNotes> notes(n);
+    std::vector<std::vector<std::size_t>> parts(n);  // the single-game sets a set is made of
+    for (std::size_t s = 0; s < n; ++s) {
+        if (!madeFromSingles(sets[s])) continue;
+        for (backtest::Game g : sets[s].games()) {
+            const auto it = std::find(sets.begin(), sets.end(), GameSet::only(g));
+            if (it != sets.end()) parts[s].push_back(static_cast<std::size_t>(it - sets.begin()));
+        }
+        if (parts[s].size() != 2) parts[s].clear();
+    }
+    std::vector<bool> withBets(n, false);
+    for (const auto& p : parts)
+        for (std::size_t s : p) withBets[s] = true;
+    std::vector<std::vector<std::size_t>> after = parts;
     std::vector<double> cost = setCosts(sets);
+    for (std::size_t s = 0; s < n; ++s)
+        if (!parts[s].empty()) cost[s] = 0.5;                     // no core of its own
     std::vector<std::pair<std::size_t, std::size_t>> columnJobs;  // (set, column)
-    for (std::size_t s = 0; s < sets.size(); ++s)
+    for (std::size_t s = 0; s < n; ++s)
         for (std::size_t c = 0; c < out[s].columns.size(); ++c) {
             columnJobs.emplace_back(s, c);
-            after.push_back(s);
+            after.push_back({s});
             cost.push_back(0.1);
         }
     std::atomic<std::int64_t> done{0};
     auto job = [&](std::size_t j) {
-        if (j < sets.size()) {
-            notes[j] = playCore(numbers, sets[j], run.startingBalance, done);
-            return;
+        if (j < n && parts[j].empty()) {
+            notes[j] = playCore(numbers, sets[j], run.startingBalance, withBets[j], done);
+        } else if (j < n) {
+            notes[j].spins = unionNotes(notes[parts[j][0]], notes[parts[j][1]]);
+            done.fetch_add(static_cast<std::int64_t>(spins), std::memory_order_relaxed);
+        } else {
+            const auto [s, c] = columnJobs[j - n];
+            backtest::BalanceTrace* trace = s + 1 == n && c == 0 ? run.trace : nullptr;
+            stakeColumn(notes[s].spins, rules.sessionSpins, out[s].columns[c], trace);
         }
-        const auto [s, c] = columnJobs[j - sets.size()];
-        backtest::BalanceTrace* trace = s + 1 == sets.size() && c == 0 ? run.trace : nullptr;
-        stakeColumn(notes[s], rules.sessionSpins, out[s].columns[c], trace);
     };
     runJobs(after, cost, run.threads, job, run.progress, done,
-            static_cast<std::int64_t>(spins * sets.size()));
+            static_cast<std::int64_t>(spins * n));
     return out;
 }
 

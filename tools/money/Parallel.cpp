@@ -74,7 +74,7 @@ namespace {
 // The shared state of runJobs: which jobs are taken, ended or failed.
 class JobBoard {
   public:
-    JobBoard(const std::vector<std::size_t>& after, const std::vector<double>& cost)
+    JobBoard(const std::vector<std::vector<std::size_t>>& after, const std::vector<double>& cost)
         : after_(after),
           order_(after.size()),
           taken_(after.size()),
@@ -90,14 +90,15 @@ class JobBoard {
         std::unique_lock lock(mutex_);
         while (true) {
             const std::size_t j = nextReady();
-            if (j == NoJob) {
+            if (j == None) {
                 if (left_ == 0) return;
                 changed_.wait(lock);
                 continue;
             }
             taken_[j] = true;
             --left_;
-            const bool skip = after_[j] != NoJob && failures_[after_[j]];
+            bool skip = false;
+            for (std::size_t before : after_[j]) skip = skip || failures_[before] != nullptr;
             lock.unlock();
             std::exception_ptr failure;
             if (!skip) {
@@ -120,13 +121,19 @@ class JobBoard {
     }
 
   private:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
     std::size_t nextReady() const {
-        for (std::size_t j : order_)
-            if (!taken_[j] && (after_[j] == NoJob || ended_[after_[j]])) return j;
-        return NoJob;
+        for (std::size_t j : order_) {
+            if (taken_[j]) continue;
+            const auto& before = after_[j];
+            if (std::all_of(before.begin(), before.end(), [&](std::size_t b) { return ended_[b]; }))
+                return j;
+        }
+        return None;
     }
 
-    const std::vector<std::size_t>& after_;
+    const std::vector<std::vector<std::size_t>>& after_;
     std::vector<std::size_t> order_;
     std::vector<bool> taken_, ended_;
     std::vector<std::exception_ptr> failures_;
@@ -137,7 +144,7 @@ class JobBoard {
 
 }  // namespace
 
-void runJobs(const std::vector<std::size_t>& after, const std::vector<double>& cost,
+void runJobs(const std::vector<std::vector<std::size_t>>& after, const std::vector<double>& cost,
              unsigned threads, const std::function<void(std::size_t)>& work,
              backtest::Progress* progress, const std::atomic<std::int64_t>& done,
              std::int64_t total) {

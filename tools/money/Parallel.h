@@ -22,14 +22,12 @@ void runParallel(std::size_t items, const std::vector<double>& cost, unsigned th
                  const std::function<void(std::size_t)>& work, backtest::Progress* progress,
                  const std::atomic<std::int64_t>& done, std::int64_t total);
 
-// Runs work(j) for every job on `threads` threads, where job j may wait for job after[j]
-// (NoJob: for none). A free thread takes the dearest job (`cost`) whose job before has ended,
-// ties in job order. Which thread runs a job changes nothing: each job writes only its own
-// results and reads only those of the job before it, so the outcome does not depend on the
-// number of threads. Progress and failures as runParallel; a job whose job before failed is
-// not run.
-inline constexpr std::size_t NoJob = static_cast<std::size_t>(-1);
-void runJobs(const std::vector<std::size_t>& after, const std::vector<double>& cost,
+// Runs work(j) for every job on `threads` threads, where job j waits for the jobs after[j]. A
+// free thread takes the dearest job (`cost`) whose jobs before have ended, ties in job order.
+// Which thread runs a job changes nothing: each job writes only its own results and reads only
+// those of the jobs before it, so the outcome does not depend on the number of threads.
+// Progress and failures as runParallel; a job waiting for a failed job is not run.
+void runJobs(const std::vector<std::vector<std::size_t>>& after, const std::vector<double>& cost,
              unsigned threads, const std::function<void(std::size_t)>& work,
              backtest::Progress* progress, const std::atomic<std::int64_t>& done,
              std::int64_t total);
