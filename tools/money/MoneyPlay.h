@@ -33,15 +33,16 @@ struct BacktestRun {
     backtest::BalanceTrace* trace = nullptr;
 };
 
-// Plays the permanence through one play core per game set, then stakes each column on what its
-// set's core bet; the cores, and the columns once their core is done, run in parallel. Which
-// numbers the games bet never depends on the stakes: the core's balance only decides whether the
-// bet grid is shown, after the bet list is written, and the fictitious-loss gate is off. So one
-// core per set drives every progression: a progression needs only the spin's bet count and
-// whether it hit. A progression stopped by a stop rule sits out the rest of its session (no
-// bets) while the core plays on, choosing what it would have chosen anyway; every session
-// (rules.sessionSpins spins, the last one possibly shorter) ends for all progressions at the
-// same spin. Throws CommandError when the dialog rejects the starting balance.
+// Plays the permanence through one play core per game set (a set that can be made from its games
+// alone, see SetNotes.h, from their notes instead), then stakes each column on what its set bet;
+// the cores, and the columns once their set is done, run in parallel. Which numbers the games
+// bet never depends on the stakes: the core's balance only decides whether the bet grid is
+// shown, after the bet list is written, and the fictitious-loss gate is off. So one core per set
+// drives every progression: a progression needs only the spin's bet count and whether it hit. A
+// progression stopped by a stop rule sits out the rest of its session (no bets) while the core
+// plays on, choosing what it would have chosen anyway; every session (rules.sessionSpins spins,
+// the last one possibly shorter) ends for all progressions at the same spin. Throws
+// CommandError when the dialog rejects the starting balance.
 std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
                                      const std::vector<GameSet>& sets, const MoneyRules& rules,
                                      const BacktestRun& run);
