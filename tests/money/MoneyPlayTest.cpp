@@ -81,6 +81,17 @@ TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
         }
 }
 
+// What the games bet does not depend on the balance: above the fictitious-loss threshold (one
+// million at start) the grid is hidden, but only after the bet list is written.
+TEST(MoneyPlay, TheBalanceChangesNothingTheGamesBet) {
+    std::atomic<std::int64_t> done{0};
+    for (GameSet g : gameSubsets(GameSet::all())) {
+        const SetNotes low = playCore(someSpins(), g, "-5000", false, done);
+        const SetNotes high = playCore(someSpins(), g, "2000000", false, done);
+        EXPECT_EQ(low.spins, high.spins) << backtest::gamesCaption(g);
+    }
+}
+
 // The sleepers and the favourites together bet what each bets alone, and hit when one of them
 // hits: their set needs no core of its own. Checked on drawn spins and on a recorded table.
 TEST(MoneyPlay, SleepersAndFavouritesTogetherAreTheUnionOfEachAlone) {
