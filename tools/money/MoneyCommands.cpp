@@ -57,6 +57,18 @@ std::string sessionsText(std::int64_t sessions, std::int64_t spins) {
            tableNumber(static_cast<double>(spins)) + " Coups";
 }
 
+// The ranked comparison, as a table or as JSON after the fields of `heading`.
+void putComparison(std::ostream& out, std::vector<ComboFigures>& combos, bool json,
+                   nlohmann::ordered_json heading, const CompareInfo& info) {
+    holmCorrect(combos);
+    if (json) {
+        heading.update(comparisonJson(combos));
+        out << heading.dump() << '\n';
+    } else {
+        printComparison(out, combos, info);
+    }
+}
+
 }  // namespace
 
 void runMoneyBacktest(const std::vector<std::int32_t>& numbers, const BacktestRequest& rq,
@@ -81,21 +93,12 @@ void runMoneyBacktest(const std::vector<std::int32_t>& numbers, const BacktestRe
         }
     const std::int64_t sessionCount = played.front().columns.front().sessions().size();
     const std::int64_t perSession = money.rules.sessionSpins > 0 ? money.rules.sessionSpins : spins;
-    writeSpread(rq.chart, combos, rq.games, "Back-Test, " + sessionsText(sessionCount, perSession),
-                start);
+    const std::string what = "Back-Test, " + sessionsText(sessionCount, perSession);
+    writeSpread(rq.chart, combos, rq.games, what, start);
     if (money.compare) {
-        holmCorrect(combos);
-        if (rq.json) {
-            nlohmann::ordered_json j;
-            j["spins"] = spins;
-            j["sessions"] = sessionCount;
-            j["anfangssaldo"] = start;
-            j.update(comparisonJson(combos));
-            out << j.dump() << '\n';
-        } else {
-            printComparison(out, combos,
-                            {"Back-Test, " + sessionsText(sessionCount, perSession), start});
-        }
+        const nlohmann::ordered_json heading{
+            {"spins", spins}, {"sessions", sessionCount}, {"anfangssaldo", start}};
+        putComparison(out, combos, rq.json, heading, {what, start});
         return;
     }
     ProgressionColumns pc;
@@ -134,18 +137,11 @@ void runMoneySimulation(const backtest::SimulationOptions& sim,
                              std::to_string(sim.seed);
     writeSpread(chart, combos, sim.games, what, start);
     if (money.compare) {
-        holmCorrect(combos);
-        if (json) {
-            nlohmann::ordered_json j;
-            j["sessions"] = sim.sessions;
-            j["spins"] = sim.spins;
-            j["seed"] = sim.seed;
-            j["anfangssaldo"] = start;
-            j.update(comparisonJson(combos));
-            out << j.dump() << '\n';
-        } else {
-            printComparison(out, combos, {what, start});
-        }
+        const nlohmann::ordered_json heading{{"sessions", sim.sessions},
+                                             {"spins", sim.spins},
+                                             {"seed", sim.seed},
+                                             {"anfangssaldo", start}};
+        putComparison(out, combos, json, heading, {what, start});
         return;
     }
     backtest::SimulationRun run;
