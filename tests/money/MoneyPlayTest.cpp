@@ -35,7 +35,9 @@ const std::vector<std::int32_t>& someSpins() {
 // column, as the back-test plays today.
 TEST(MoneyPlay, FlatOnOneCorePerSetReproducesTheBacktest) {
     const GameSet chosen = GameSet::all();
-    const backtest::BacktestResult today = backtest::runBacktest(someSpins(), chosen, "1000");
+    backtest::Backtest perCore(chosen, "1000");  // a core per column, spin by spin
+    for (std::int32_t n : someSpins()) perCore.play(n);
+    const backtest::BacktestResult today = perCore.result();
     std::vector<GameSet> sets;
     for (const backtest::Column& c : today.columns) sets.push_back(c.games);
     MoneyRules rules;
