@@ -34,9 +34,10 @@ std::vector<ProgressionKind> allProgressions();
 inline constexpr std::int32_t MaxUnit = 2147483647 / 37;
 
 // One progression's state within a session. The unit it asks for is at least 1 and at most
-// MaxUnit; table limits are applied by the caller. The result that drives it is the spin's net
-// in pieces: below 0 a loss, above 0 a win, 0 (no bet, or a hit that just pays back the stake)
-// leaves it as it is.
+// MaxUnit; table limits are applied by the caller, and the progression goes on from its own
+// unit (a Labouchère appends the unit it asked for). The result that drives it is the spin's
+// net in pieces: below 0 a loss, above 0 a win, 0 (no bet, or a hit that just pays back the
+// stake) leaves it as it is.
 class Progression {
   public:
     // `line` is the starting line of a Labouchère (ignored by the others): positive numbers.
