@@ -3,6 +3,7 @@
 #include "tools/report/BalanceTrace.h"
 #include "tools/backtest/PermanenceReader.h"
 #include "tools/session/Progress.h"
+#include "tools/money/MoneyPlay.h"
 
 namespace zandolor::backtest {
 
@@ -48,17 +49,26 @@ BacktestResult Backtest::result() const {
 
 BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace,
-                           Progress* progress) {
-    Backtest bt(chosen, startingBalance);
-    const auto total = static_cast<std::int64_t>(numbers.size());
-    if (trace) trace->add(0, bt.together().balance(), 0);
-    for (std::int64_t i = 0; i < total; ++i) {
-        bt.play(numbers[static_cast<std::size_t>(i)]);
-        if (trace) trace->add(i + 1, bt.together().balance(), bt.together().staked());
-        if (progress && (i & 0xffff) == 0) progress->update(i, total);
+                           Progress* progress, unsigned threads) {
+    // Each distinct set of games on its own core, the cores in parallel; flat stakes are the
+    // core's own, so the figures are those of one Backtest played spin by spin.
+    BacktestResult r;
+    r.spins = static_cast<std::int64_t>(numbers.size());
+    r.columns = columnsFor(chosen);
+    std::vector<GameSet> sets;
+    std::vector<std::size_t> setOf;
+    for (const Column& c : r.columns) {
+        std::size_t s = 0;
+        while (s < sets.size() && sets[s] != c.games) ++s;
+        if (s == sets.size()) sets.push_back(c.games);
+        setOf.push_back(s);
     }
-    if (progress) progress->finish();
-    return bt.result();
+    const money::MoneyRules flat;
+    const auto played = money::playBacktest(
+        numbers, sets, flat, {std::string(startingBalance), threads, progress, trace});
+    r.startingBalance = money::startingBalanceOf(startingBalance);
+    for (std::size_t s : setOf) r.figures.push_back(played[s].columns.front().figures());
+    return r;
 }
 
 BacktestResult runBacktest(PermanenceReader& spins, GameSet chosen,

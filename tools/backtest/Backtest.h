@@ -59,11 +59,12 @@ class Backtest {
     std::int64_t spins_ = 0;
 };
 
-// Plays every number; records the balance of the games together in `trace` and reports the
-// progress, when given.
+// Plays every number, the columns' cores on up to `threads` threads (the figures do not depend
+// on it); records the balance of the games together in `trace` and reports the progress, when
+// given.
 BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace = nullptr,
-                           Progress* progress = nullptr);
+                           Progress* progress = nullptr, unsigned threads = 1);
 
 // The same for the spins of a reader, taken one at a time; the progress goes by the bytes read.
 BacktestResult runBacktest(PermanenceReader& spins, GameSet chosen,

@@ -11,6 +11,8 @@
 #include "tools/session/OutputFile.h"
 #include "tools/backtest/PermanenceReader.h"
 #include "tools/session/Progress.h"
+#include "tools/backtest/Permanence.h"
+#include "tools/money/MoneyCommands.h"
 
 namespace zandolor::backtest {
 
@@ -36,6 +38,7 @@ struct BacktestOptions {
     std::optional<std::string> chart;
     bool json = false;
     bool help = false;
+    money::MoneyOptions money;
 };
 
 BacktestOptions parseOptions(const std::vector<std::string>& args) {
@@ -57,10 +60,13 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
             o.chart = a.value(opt);
         else if (opt == "--json")
             o.json = true;
+        else if (money::parseMoneyOption(opt, a, o.money, money::Mode::Backtest))
+            continue;
         else
             throw CommandError("unknown option '" + opt + "' (see --help)");
     }
     if (!o.help && o.files.empty()) throw CommandError("--permanence FILE... is missing");
+    money::finish(o.money);
     return o;
 }
 
@@ -78,6 +84,14 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
         if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
         const std::optional<std::int64_t> spinCount = countSpinsBeforehand(o.files);
         PermanenceReader spins(o.files);
+        const unsigned threads = o.money.threads.value_or(money::defaultThreads());
+        if (o.money.active()) {
+            const std::vector<std::int32_t> numbers = readPermanenceFiles(o.files);
+            const money::BacktestRequest request{o.files, o.games, o.startingBalance,
+                                                 o.chart, o.json,  threads};
+            money::runMoneyBacktest(numbers, request, o.money, out, err);
+            return 0;
+        }
         std::optional<BalanceTrace> trace;
         if (o.chart)
             trace.emplace(spinCount ? BalanceTrace::forKnownTotal(*spinCount + 1) : BalanceTrace());
@@ -105,7 +119,10 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
 
 std::string backtestUsage() {
     return R"(Usage: zandolor-replay --permanence FILE... [--games LIST] [--anfangssaldo N]
-                       [--chart FILE.svg] [--json]
+                       [--chart FILE.svg] [--json] [--progression LIST]
+                       [--labouchere-line L] [--table-min N] [--table-max N]
+                       [--stop-loss N] [--stop-win N] [--session-spins N]
+                       [--threads T] [--compare]
 
 Back-test: plays every number of the permanence files, in file order and as one
 sequence, as one "OK" of the desktop program's play core each, with the chosen
@@ -133,8 +150,11 @@ for the chosen games together, all computed in the same pass.
   --json                prints the summary as one JSON object:
                         {"spins": N, "games": {"zandolor": {...}, ...,
                         "together": {...}}}
+  --threads T           worker threads for the columns' cores, 1 to 256
+                        (default: every core); the output does not depend on it
   --help                prints this text
-
+)" + money::moneyUsage(money::Mode::Backtest) +
+           R"(
 Figures per column: spins with a bet (betSpins), pieces staked (staked), hits,
 pieces won (won), net result (net), result per piece staked (perPiece) beside
 the expectation -1/37 (expectedPerPiece) with its z-score (z; the variance of a
@@ -151,6 +171,13 @@ command line, a chart named like one of the permanence files, a malformed
 permanence file or a starting balance the dialog rejects. The chart is checked
 before the work starts and replaces an existing file only when it has been
 written whole.
+
+With a progression, each column is a game (or the games together) played with
+it, keyed "game/progression" in JSON; a second table adds the sessions, the
+share of them ruined (balance 0 or less), their median final balance, the stops
+and how often the unit was cut to the table maximum or raised to the minimum.
+The balance runs on from session to session in the first table; each session
+starts afresh from the starting balance in the second.
 )";
 }
 

@@ -13,6 +13,7 @@
 #include "tools/simulation/Simulation.h"
 #include "tools/simulation/SimulationEstimate.h"
 #include "tools/simulation/SimulationReport.h"
+#include "tools/money/MoneyCommands.h"
 
 namespace zandolor::simulation {
 
@@ -40,6 +41,7 @@ struct SimulateCommandOptions {
     bool json = false;
     bool help = false;
     bool yes = false;  // runs a simulation estimated to last longer than an hour
+    money::MoneyOptions money;
 };
 
 constexpr double LongRunSeconds = 3600;
@@ -85,12 +87,15 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
             o.json = true;
         else if (opt == "--yes")
             o.yes = true;
+        else if (money::parseMoneyOption(opt, a, o.money, money::Mode::Simulation))
+            continue;
         else
             throw CommandError("unknown option '" + opt + "' (see --help)");
     }
     if (o.help) return o;
     if (o.sim.sessions == 0) throw CommandError("--simulate SESSIONS is missing");
     if (o.sim.spins == 0) throw CommandError("--spins N is missing");
+    money::finish(o.money);
     return o;
 }
 
@@ -118,6 +123,10 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
         std::optional<OutputFile> chartFile;
         if (o.chart) chartFile.emplace("--chart", *o.chart, std::vector<std::string>{});
         checkDuration(o, err);
+        if (o.money.active()) {
+            money::runMoneySimulation(o.sim, o.chart, o.json, o.money, out, err);
+            return 0;
+        }
         SimulationRun run;
         {
             Progress progress(err, Progress::wantedFor(err), "Sitzungen");
@@ -145,6 +154,8 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
 std::string simulateUsage() {
     return R"(Usage: zandolor-replay --simulate SESSIONS --spins N [--seed S] [--games LIST]
                        [--anfangssaldo N] [--threads T] [--chart FILE.svg] [--json]
+                       [--progression LIST] [--labouchere-line L] [--table-min N]
+                       [--table-max N] [--stop-loss N] [--stop-win N] [--compare]
                        [--yes]
 
 Risk of ruin: plays SESSIONS sessions of N spins of a fair single-zero wheel
@@ -176,7 +187,8 @@ together play the same spins.
                         without it, such a run stops before it starts and says
                         how long it would take (timed on a short sample)
   --help                prints this text
-
+)" + money::moneyUsage(money::Mode::Simulation) +
+           R"(
 Figures per column: mean and median final balance, its 5th, 25th, 75th and 95th
 percentiles (interpolated between neighbouring sessions), the share of sessions
 whose balance was 0 or less at any time, the starting balance included (ruin),

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "tools/backtest/BacktestCommand.h"
+#include "tools/simulation/SimulateCommand.h"
+#include "tests/tools/backtest/TestFiles.h"
+
+namespace zandolor::money {
+
+namespace {
+
+using backtest::test::TempDir;
+
+struct CommandRun {
+    int status;
+    std::string out, err;
+};
+
+CommandRun backtest(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = backtest::runBacktestCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+CommandRun simulate(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int status = simulation::runSimulateCommand(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string somePermanence(const TempDir& dir) {
+    std::mt19937 gen(3);
+    std::vector<std::int32_t> v(3000);
+    for (auto& n : v) n = static_cast<std::int32_t>(gen() % 37);
+    return dir.write("p.txt", backtest::test::permanenceText(v));
+}
+
+}  // namespace
+
+TEST(MoneyCommand, BadMoneyOptionsAreNamedWithStatusTwo) {
+    TempDir dir;
+    const std::string file = somePermanence(dir);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--progression", "martingal"}, "unknown progression 'martingal'"},
+        {{"--progression", "flat,flat"}, "named twice"},
+        {{"--labouchere-line", "1 0 2"}, "--labouchere-line must be positive"},
+        {{"--labouchere-line", "1,x"}, "--labouchere-line must be positive"},
+        {{"--table-min", "10", "--table-max", "5"}, "--table-min 10 is above --table-max 5"},
+        {{"--table-max", "0"}, "--table-max must be a whole number from 1"},
+        {{"--stop-loss", "0"}, "--stop-loss must be a whole number from 1"},
+        {{"--stop-win", "-5"}, "--stop-win must be a whole number from 1"},
+        {{"--session-spins", "0"}, "--session-spins must be a whole number from 1"},
+        {{"--compare", "--compare"}, "--compare given twice"},
+    };
+    for (const auto& [extra, message] : cases) {
+        std::vector<std::string> args{"--permanence", file};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const CommandRun r = backtest(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
+        std::vector<std::string> sim{"--simulate", "2", "--spins", "10"};
+        if (extra.front() == "--session-spins") continue;  // the simulation has no such option
+        sim.insert(sim.end(), extra.begin(), extra.end());
+        const CommandRun s = simulate(sim);
+        EXPECT_EQ(s.status, 2) << message;
+        EXPECT_NE(s.err.find(message), std::string::npos) << s.err;
+    }
+    EXPECT_EQ(simulate({"--simulate", "2", "--spins", "10", "--session-spins", "5"}).status, 2);
+}
+
+TEST(MoneyCommand, ProgressionsAddAColumnPerGameAndProgression) {
+    TempDir dir;
+    const std::string file = somePermanence(dir);
+    const CommandRun r = backtest({"--permanence", file, "--games", "restanten", "--progression",
+                                   "flat,dalembert", "--session-spins", "1000", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : j["games"].items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"restanten/flat", "restanten/dalembert",
+                                              "together/flat", "together/dalembert"}));
+    EXPECT_EQ(j["games"]["restanten/dalembert"]["sessions"], 3);
+    const CommandRun plain = backtest({"--permanence", file, "--games", "restanten", "--json"});
+    const auto p = nlohmann::ordered_json::parse(plain.out);
+    for (const auto& [key, value] : p["games"]["restanten"].items())
+        EXPECT_EQ(j["games"]["restanten/flat"][key], value) << key;
+}
+
+TEST(MoneyCommand, TheComparisonIsTheSameWithAnyNumberOfThreads) {
+    TempDir dir;
+    const std::string file = somePermanence(dir);
+    std::vector<std::string> args{"--permanence", file,          "--compare", "--session-spins",
+                                  "500",          "--stop-loss", "200",       "--table-max",
+                                  "100",          "--threads"};
+    args.push_back("1");
+    const CommandRun one = backtest(args);
+    args.back() = "2";
+    const CommandRun two = backtest(args);
+    args.back() = "5";
+    const CommandRun five = backtest(args);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(one.out, two.out);
+    EXPECT_EQ(one.out, five.out);
+    EXPECT_NE(one.out.find("49 Kombinationen"), std::string::npos);
+    EXPECT_NE(one.out.find("Kombinationen schlägt den Bankvorteil"), std::string::npos) << one.out;
+}
+
+TEST(MoneyCommand, TheSimulatedComparisonListsEveryCombinationRanked) {
+    const CommandRun r =
+        simulate({"--simulate", "40", "--spins", "200", "--games", "zandolor,favoriten",
+                  "--compare", "--progression", "flat,oscar", "--json", "--threads", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::ordered_json::parse(r.out);
+    ASSERT_EQ(j["combinations"].size(), 6u);  // 3 sets x 2 progressions
+    double previous = 1e9;
+    bool beats = false;
+    for (const auto& c : j["combinations"]) {
+        beats = beats || (c["pValueHolm"].get<double>() < 0.05 &&
+                          c["perPiece"].get<double>() > j["expectedPerPiece"].get<double>());
+        EXPECT_LE(c["perPiece"].get<double>(), previous);
+        previous = c["perPiece"].get<double>();
+        EXPECT_GE(c["pValueHolm"].get<double>(), c["pValue"].get<double>());
+        EXPECT_LE(c["perPieceLow95"].get<double>(), c["perPiece"].get<double>());
+    }
+    EXPECT_EQ(j["beatsHouseEdge"], beats);
+}
+
+TEST(MoneyCommand, TheChartShowsTheSpreadOfEveryProgression) {
+    TempDir dir;
+    const std::string chart = dir.file("spread.svg");
+    const CommandRun r = simulate({"--simulate", "30", "--spins", "300", "--progression",
+                                   "flat,martingale,paroli", "--chart", chart});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string svg = backtest::test::readFile(chart);
+    xmlDocPtr doc = xmlReadMemory(svg.data(), static_cast<int>(svg.size()), "spread.svg", nullptr,
+                                  XML_PARSE_NONET);
+    ASSERT_NE(doc, nullptr);
+    xmlFreeDoc(doc);
+    std::size_t medians = 0;
+    for (std::size_t at = svg.find("class=\"median\""); at != std::string::npos;
+         at = svg.find("class=\"median\"", at + 1))
+        ++medians;
+    EXPECT_EQ(medians, 3u);
+    EXPECT_NE(svg.find(">Martingale<"), std::string::npos);
+    EXPECT_NE(svg.find("id=\"anfangssaldo\""), std::string::npos);
+}
+
+}  // namespace zandolor::money

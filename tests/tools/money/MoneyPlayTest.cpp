@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "tools/backtest/Backtest.h"
+#include "tools/session/CommandError.h"
+#include "tools/money/Comparison.h"
+#include "tools/money/MoneyPlay.h"
+#include "tools/backtest/Permanence.h"
+#include "tools/money/SetNotes.h"
+#include "tools/simulation/Simulation.h"
+
+namespace zandolor::money {
+
+namespace {
+
+using zandolor::Game;
+
+// Spins that give all three games work: a fixed draw from a fair wheel, with a few numbers
+// outside 0..36, which cost the stake and never win.
+const std::vector<std::int32_t>& someSpins() {
+    static const std::vector<std::int32_t> spins = [] {
+        std::mt19937 gen(11);
+        std::vector<std::int32_t> v(30000);
+        for (auto& n : v) n = static_cast<std::int32_t>(gen() % 1000 == 0 ? 99 : gen() % 37);
+        return v;
+    }();
+    return spins;
+}
+
+}  // namespace
+
+// One core per game set driving every progression gives flat exactly the figures of a core per
+// column, as the back-test plays today.
+TEST(MoneyPlay, FlatOnOneCorePerSetReproducesTheBacktest) {
+    const GameSet chosen = GameSet::all();
+    backtest::Backtest perCore(chosen, "1000");  // a core per column, spin by spin
+    for (std::int32_t n : someSpins()) perCore.play(n);
+    const backtest::BacktestResult today = perCore.result();
+    std::vector<GameSet> sets;
+    for (const session::Column& c : today.columns) sets.push_back(c.games);
+    MoneyRules rules;
+    rules.progressions = {ProgressionKind::Martingale, ProgressionKind::Flat};
+    const auto played = playBacktest(someSpins(), sets, rules, {"1000", 2});
+    ASSERT_EQ(played.size(), today.figures.size());
+    for (std::size_t c = 0; c < played.size(); ++c) {
+        const ColumnFigures f = played[c].columns[1].figures();
+        const ColumnFigures& t = today.figures[c];
+        EXPECT_EQ(f.staked, t.staked) << c;
+        EXPECT_EQ(f.won, t.won) << c;
+        EXPECT_EQ(f.finalBalance, t.finalBalance) << c;
+        EXPECT_EQ(f.lowestBalance, t.lowestBalance) << c;
+        EXPECT_EQ(f.maxDrawdown, t.maxDrawdown) << c;
+        EXPECT_EQ(f.longestDry, t.longestDry) << c;
+        EXPECT_EQ(f.z, t.z) << c;
+        // The games chose the same numbers for the martingale beside it.
+        EXPECT_EQ(played[c].columns[0].figures().betSpins, t.betSpins) << c;
+        EXPECT_EQ(played[c].columns[0].figures().hits, t.hits) << c;
+    }
+}
+
+TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
+    simulation::SimulationOptions o;
+    o.sessions = 6;
+    o.spins = 400;
+    o.seed = 5;
+    o.games = GameSet::all();
+    o.threads = 2;
+    const simulation::SimulationRun today = simulation::runSimulation(o);
+    MoneyRules rules;
+    rules.progressions = {ProgressionKind::Paroli, ProgressionKind::Flat};
+    const std::vector<GameSet> sets{GameSet::only(Game::Zandolor), GameSet::only(Game::Restanten),
+                                    GameSet::only(Game::Favoriten), GameSet::all()};
+    const auto played = playSimulation({o.sessions, o.spins, o.seed, "1000", 3}, sets, rules);
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        for (std::size_t i = 0; i < 6; ++i) {
+            const SessionResult& r = played[s][1].sessions[i];
+            const simulation::SessionEnd& e = today.ends[s][i];
+            EXPECT_EQ(r.finalBalance, e.finalBalance) << s << " " << i;
+            EXPECT_EQ(r.lowestBalance, e.lowestBalance) << s << " " << i;
+            EXPECT_EQ(r.staked, e.staked) << s << " " << i;
+        }
+}
+
+// What the games bet does not depend on the balance: above the fictitious-loss threshold (one
+// million at start) the grid is hidden, but only after the bet list is written.
+TEST(MoneyPlay, TheBalanceChangesNothingTheGamesBet) {
+    std::atomic<std::int64_t> done{0};
+    for (GameSet g : gameSubsets(GameSet::all())) {
+        const SetNotes low = playCore(someSpins(), g, "-5000", false, done);
+        const SetNotes high = playCore(someSpins(), g, "2000000", false, done);
+        EXPECT_EQ(low.spins, high.spins) << session::gamesCaption(g);
+    }
+}
+
+// The sleepers and the favourites together bet what each bets alone, and hit when one of them
+// hits: their set needs no core of its own. Checked on drawn spins and on a recorded table.
+TEST(MoneyPlay, SleepersAndFavouritesTogetherAreTheUnionOfEachAlone) {
+    std::vector<std::vector<std::int32_t>> permanences{someSpins()};
+    const std::string table = std::string(ZANDOLOR_PERMANENCE_DIR) + "/wiesbaden-t1.txt";
+    if (std::ifstream(table).good()) permanences.push_back(backtest::readPermanenceFiles({table}));
+    GameSet rf;
+    rf.add(Game::Restanten);
+    rf.add(Game::Favoriten);
+    ASSERT_TRUE(madeFromSingles(rf));
+    EXPECT_FALSE(madeFromSingles(GameSet::all()));
+    for (const auto& numbers : permanences) {
+        std::atomic<std::int64_t> done{0};
+        const SetNotes r = playCore(numbers, GameSet::only(Game::Restanten), "1000", true, done);
+        const SetNotes f = playCore(numbers, GameSet::only(Game::Favoriten), "1000", true, done);
+        const SetNotes both = playCore(numbers, rf, "1000", false, done);
+        const std::vector<std::uint8_t> joined = unionNotes(r, f);
+        std::size_t differ = 0, hits = 0;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            differ += joined[i] != both.spins[i];
+            hits += (both.spins[i] & HitBit) != 0;
+        }
+        EXPECT_EQ(differ, 0u) << numbers.size();
+        EXPECT_GT(hits, numbers.size() / 100);  // the games did bet and hit
+    }
+}
+
+TEST(MoneyPlay, SimulatedCountsAddUpTheSessionsWithAnyNumberOfThreads) {
+    MoneyRules rules;
+    rules.progressions = {ProgressionKind::Paroli, ProgressionKind::Martingale};
+    rules.limits.max = 4;
+    rules.stops.stopWin = 20;
+    const std::vector<GameSet> sets{GameSet::all()};
+    const auto one = playSimulation({9, 300, 1, "1000", 1}, sets, rules);
+    const auto four = playSimulation({9, 300, 1, "1000", 4}, sets, rules);
+    for (std::size_t p = 0; p < 2; ++p) {
+        EXPECT_GT(one[0][p].counts.capped, 0);
+        EXPECT_EQ(one[0][p].counts.capped, four[0][p].counts.capped);
+        EXPECT_EQ(one[0][p].counts.stopWins, four[0][p].counts.stopWins);
+        std::int64_t stopped = 0;  // a session that reached start + 20 ended there
+        for (const SessionResult& r : one[0][p].sessions) stopped += r.finalBalance >= 1020;
+        EXPECT_EQ(one[0][p].counts.stopWins, stopped);
+    }
+}
+
+// Every set alone on a thread, or all on one: the same figures, column by column.
+TEST(MoneyPlay, TheFiguresDoNotDependOnTheNumberOfThreads) {
+    MoneyRules rules;
+    rules.progressions = allProgressions();
+    rules.sessionSpins = 1000;
+    rules.stops.stopLoss = 300;
+    rules.limits.max = 500;
+    const std::vector<GameSet> sets = gameSubsets(GameSet::all());
+    const auto one = playBacktest(someSpins(), sets, rules, {"1000", 1});
+    const auto seven = playBacktest(someSpins(), sets, rules, {"1000", 7});
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        for (std::size_t p = 0; p < rules.progressions.size(); ++p) {
+            const MoneyColumn& a = one[s].columns[p];
+            const MoneyColumn& b = seven[s].columns[p];
+            EXPECT_EQ(a.balance(), b.balance());
+            EXPECT_EQ(a.varianceUnits(), b.varianceUnits());
+            ASSERT_EQ(a.sessions().size(), 30u);
+            for (std::size_t i = 0; i < 30; ++i)
+                EXPECT_EQ(a.sessions()[i].finalBalance, b.sessions()[i].finalBalance);
+        }
+}
+
+TEST(MoneyPlay, TheLastShortSessionCountsAndEverySessionStartsAfresh) {
+    MoneyRules rules;
+    rules.sessionSpins = 7000;  // 30,000 spins: four of 7,000 and one of 2,000
+    const auto played = playBacktest(someSpins(), {GameSet::all()}, rules, {"500", 1});
+    const MoneyColumn& c = played[0].columns[0];
+    ASSERT_EQ(c.sessions().size(), 5u);
+    std::int64_t net = 0;
+    for (const SessionResult& s : c.sessions()) net += s.finalBalance - 500;
+    EXPECT_EQ(net, c.balance() - 500);
+}
+
+TEST(MoneyPlay, AStartingBalanceTheDialogRejectsIsAnError) {
+    EXPECT_THROW(playBacktest(someSpins(), {GameSet::all()}, MoneyRules{}, {"zwölf", 1}),
+                 session::CommandError);
+}
+
+}  // namespace zandolor::money

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+
+#include "tools/money/Comparison.h"
+
+namespace zandolor::money {
+
+// What the comparison played, for its heading.
+struct CompareInfo {
+    std::string played;  // e.g. "Back-Test: 4.058.755 Coups in 1 Sitzung"
+    std::int64_t startingBalance = 0;
+};
+
+// The sentence that says whether any combination beats the house edge.
+std::string verdict(const std::vector<ComboFigures>& combos);
+
+// "Zandolor + Favoriten"
+std::string comboGames(const ComboFigures& c);
+
+void printComparison(std::ostream& out, const std::vector<ComboFigures>& combos,
+                     const CompareInfo& info);
+
+// {"combinations": [{"rank": 1, "games": [...], "progression": "...", ...}, ...],
+//  "beatsHouseEdge": false}
+nlohmann::ordered_json comparisonJson(const std::vector<ComboFigures>& combos);
+
+}  // namespace zandolor::money

@@ -1,0 +1,170 @@
+#include "tools/money/MoneyCommands.h"
+
+#include "tools/backtest/BacktestReport.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/money/CompareReport.h"
+#include "tools/money/MoneyPlay.h"
+#include "tools/money/MoneyReport.h"
+#include "tools/session/Progress.h"
+#include "tools/simulation/SimulationReport.h"
+#include "tools/money/SpreadChart.h"
+#include "tools/report/TextTable.h"
+
+namespace zandolor::money {
+
+namespace {
+
+using session::Column;
+using report::tableNumber;
+
+// The distinct game sets of the columns, and for each column the index of its set.
+struct ColumnSets {
+    std::vector<GameSet> sets;
+    std::vector<std::size_t> setOf;
+};
+
+ColumnSets distinctSets(const std::vector<Column>& columns) {
+    ColumnSets cs;
+    for (const Column& c : columns) {
+        std::size_t s = 0;
+        while (s < cs.sets.size() && cs.sets[s] != c.games) ++s;
+        if (s == cs.sets.size()) cs.sets.push_back(c.games);
+        cs.setOf.push_back(s);
+    }
+    return cs;
+}
+
+// The spread of the final balance per progression of the chosen games together.
+std::vector<SpreadRow> spreadRows(const std::vector<ComboFigures>& combos, GameSet games) {
+    std::vector<SpreadRow> rows;
+    for (const ComboFigures& c : combos)
+        if (c.games == games)
+            rows.push_back({std::string(progressionTitle(c.progression)), c.p5Final, c.p25Final,
+                            c.medianFinal, c.p75Final, c.p95Final, c.ruinShare});
+    return rows;
+}
+
+void writeSpread(const std::optional<std::string>& chart, const std::vector<ComboFigures>& combos,
+                 GameSet games, std::string subtitle, std::int64_t start) {
+    if (!chart) return;
+    const SpreadInfo info{session::gamesCaption(games), std::move(subtitle), start};
+    report::writeTextFile(*chart, spreadSvg(spreadRows(combos, games), info));
+}
+
+std::string sessionsText(std::int64_t sessions, std::int64_t spins) {
+    return tableNumber(static_cast<double>(sessions)) +
+           (sessions == 1 ? " Sitzung zu " : " Sitzungen zu ") +
+           tableNumber(static_cast<double>(spins)) + " Coups";
+}
+
+// The ranked comparison, as a table or as JSON after the fields of `heading`.
+void putComparison(std::ostream& out, std::vector<ComboFigures>& combos, bool json,
+                   nlohmann::ordered_json heading, const CompareInfo& info) {
+    holmCorrect(combos);
+    if (json) {
+        heading.update(comparisonJson(combos));
+        out << heading.dump() << '\n';
+    } else {
+        printComparison(out, combos, info);
+    }
+}
+
+}  // namespace
+
+void runMoneyBacktest(const std::vector<std::int32_t>& numbers, const BacktestRequest& rq,
+                      const MoneyOptions& money, std::ostream& out, std::ostream& err) {
+    const std::vector<Column> columns = session::columnsFor(rq.games);
+    const ColumnSets cs = distinctSets(columns);
+    const std::vector<GameSet> sets = money.compare ? gameSubsets(rq.games) : cs.sets;
+    std::vector<SetColumns> played;
+    {
+        session::Progress progress(err, session::Progress::wantedFor(err), "Coups");
+        played = playBacktest(numbers, sets, money.rules,
+                              {rq.startingBalance, rq.threads, &progress, nullptr});
+    }
+    const std::int64_t start = startingBalanceOf(rq.startingBalance);
+    const auto spins = static_cast<std::int64_t>(numbers.size());
+    std::vector<ComboFigures> combos;
+    for (const SetColumns& s : played)
+        for (std::size_t p = 0; p < s.columns.size(); ++p) {
+            const MoneyColumn& c = s.columns[p];
+            combos.push_back(comboFigures(s.games, money.rules.progressions[p], c.sessions(), start,
+                                          c.counts(), c.varianceUnits()));
+        }
+    const std::int64_t sessionCount = played.front().columns.front().sessions().size();
+    const std::int64_t perSession = money.rules.sessionSpins > 0 ? money.rules.sessionSpins : spins;
+    const std::string what = "Back-Test, " + sessionsText(sessionCount, perSession);
+    writeSpread(rq.chart, combos, rq.games, what, start);
+    if (money.compare) {
+        const nlohmann::ordered_json heading{
+            {"spins", spins}, {"sessions", sessionCount}, {"anfangssaldo", start}};
+        putComparison(out, combos, rq.json, heading, {what, start});
+        return;
+    }
+    ProgressionColumns pc;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t p = 0; p < money.rules.progressions.size(); ++p)
+            pc.push_back({columns[c], money.rules.progressions[p], &played[cs.setOf[c]].columns[p],
+                          combos[cs.setOf[c] * money.rules.progressions.size() + p]});
+    if (rq.json)
+        out << progressionBacktestJson(spins, start, pc).dump() << '\n';
+    else
+        printProgressionBacktest(out, spins, start, pc);
+}
+
+void runMoneySimulation(const simulation::SimulationOptions& sim,
+                        const std::optional<std::string>& chart, bool json,
+                        const MoneyOptions& money, std::ostream& out, std::ostream& err) {
+    const std::vector<Column> columns = session::columnsFor(sim.games);
+    const ColumnSets cs = distinctSets(columns);
+    const std::vector<GameSet> sets = money.compare ? gameSubsets(sim.games) : cs.sets;
+    std::vector<std::vector<SimulatedColumn>> played;
+    {
+        session::Progress progress(err, session::Progress::wantedFor(err), "Sitzungen");
+        played = playSimulation(
+            {sim.sessions, sim.spins, sim.seed, sim.startingBalance, sim.threads, &progress}, sets,
+            money.rules);
+    }
+    const std::int64_t start = startingBalanceOf(sim.startingBalance);
+    const std::size_t progressions = money.rules.progressions.size();
+    std::vector<ComboFigures> combos;
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        for (std::size_t p = 0; p < progressions; ++p)
+            combos.push_back(comboFigures(sets[s], money.rules.progressions[p],
+                                          played[s][p].sessions, start, played[s][p].counts,
+                                          std::nullopt));
+    const std::string what = "Simulation, " + sessionsText(sim.sessions, sim.spins) + ", Seed " +
+                             std::to_string(sim.seed);
+    writeSpread(chart, combos, sim.games, what, start);
+    if (money.compare) {
+        const nlohmann::ordered_json heading{{"sessions", sim.sessions},
+                                             {"spins", sim.spins},
+                                             {"seed", sim.seed},
+                                             {"anfangssaldo", start}};
+        putComparison(out, combos, json, heading, {what, start});
+        return;
+    }
+    simulation::SimulationRun run;
+    run.startingBalance = start;
+    std::vector<MoneyCounts> counts;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t p = 0; p < progressions; ++p) {
+            run.columns.push_back(progressionColumn(columns[c], money.rules.progressions[p]));
+            std::vector<simulation::SessionEnd> ends;
+            for (const SessionResult& r : played[cs.setOf[c]][p].sessions)
+                ends.push_back({r.finalBalance, r.lowestBalance, r.staked});
+            run.ends.push_back(std::move(ends));
+            counts.push_back(played[cs.setOf[c]][p].counts);
+        }
+    const simulation::SimulationSummary summary = simulation::summarize(run, sim);
+    if (json) {
+        nlohmann::ordered_json j = simulation::simulationJson(summary);
+        addCounts(j["games"], run.columns, counts);
+        out << j.dump() << '\n';
+    } else {
+        simulation::printSimulationSummary(out, summary);
+        printCounts(out, run.columns, counts);
+    }
+}
+
+}  // namespace zandolor::money

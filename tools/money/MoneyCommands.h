@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/session/GameSelection.h"
+#include "tools/money/MoneyOptions.h"
+#include "tools/money/Parallel.h"
+#include "tools/simulation/Simulation.h"
+
+namespace zandolor::money {
+
+// A back-test as its command line asked for it.
+struct BacktestRequest {
+    std::vector<std::string> files;
+    session::GameSet games;
+    std::string startingBalance;
+    std::optional<std::string> chart;
+    bool json = false;
+    unsigned threads = 1;
+};
+
+// The back-test with progressions: one column per game (and the games together) and
+// progression, or with --compare the ranked table of every combination. Prints the summary to
+// `out` and the progress to `err`; CommandError for what the user must mend.
+void runMoneyBacktest(const std::vector<std::int32_t>& numbers, const BacktestRequest& request,
+                      const MoneyOptions& money, std::ostream& out, std::ostream& err);
+
+// The simulation with progressions, the same way.
+void runMoneySimulation(const simulation::SimulationOptions& sim,
+                        const std::optional<std::string>& chart, bool json,
+                        const MoneyOptions& money, std::ostream& out, std::ostream& err);
+
+}  // namespace zandolor::money

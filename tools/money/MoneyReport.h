@@ -1,0 +1,41 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <vector>
+
+#include "tools/money/Comparison.h"
+#include "tools/session/GameSelection.h"
+#include "tools/money/MoneyColumn.h"
+
+namespace zandolor::money {
+
+// A back-test column played with a progression.
+struct ProgressionColumn {
+    session::Column column;  // the game or the games together
+    ProgressionKind progression;
+    const MoneyColumn* money;
+    ComboFigures sessions;  // the figures over its sessions
+};
+using ProgressionColumns = std::vector<ProgressionColumn>;
+
+// The column of `column` played with `kind`: key "zandolor/martingale", title
+// "Zandolor Martingale".
+session::Column progressionColumn(const session::Column& column, ProgressionKind kind);
+
+// The back-test's summary table, one column per game and progression, then the table of what
+// the progressions add: sessions, ruin, stops and the units cut to the table limits.
+void printProgressionBacktest(std::ostream& out, std::int64_t spins, std::int64_t startingBalance,
+                              const ProgressionColumns& columns);
+// {"spins": N, "games": {"zandolor/flat": {...the back-test's figures, sessions, ruinShare,
+// medianFinalBalance, stopLosses, stopWins, capped, raised}, ...}}
+nlohmann::ordered_json progressionBacktestJson(std::int64_t spins, std::int64_t startingBalance,
+                                               const ProgressionColumns& columns);
+
+// The simulation's additions per column: stops and units cut to the table limits.
+void printCounts(std::ostream& out, const std::vector<session::Column>& columns,
+                 const std::vector<MoneyCounts>& counts);
+void addCounts(nlohmann::ordered_json& games, const std::vector<session::Column>& columns,
+               const std::vector<MoneyCounts>& counts);
+
+}  // namespace zandolor::money

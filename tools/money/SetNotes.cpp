@@ -1,0 +1,53 @@
+#include "tools/money/SetNotes.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "tools/session/CoreSession.h"
+
+namespace zandolor::money {
+
+namespace {
+
+// The numbers on the bet list of the coming spin.
+std::uint64_t betMask(const PlayState& st) {
+    std::uint64_t mask = 0;
+    for (std::size_t n = 0; n < st.Satzliste.size(); ++n)
+        mask |= static_cast<std::uint64_t>(st.Satzliste[n] == static_cast<std::int32_t>(n)) << n;
+    return mask;
+}
+
+}  // namespace
+
+SetNotes playCore(const std::vector<std::int32_t>& numbers, session::GameSet games,
+                  const std::string& startingBalance, bool withBets,
+                  std::atomic<std::int64_t>& done) {
+    session::CoreSession core(games, startingBalance);
+    SetNotes notes;
+    notes.spins.resize(numbers.size());
+    if (withBets) notes.bets.resize(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (withBets) notes.bets[i] = betMask(core.state());
+        const session::SpinOutcome o = core.spin(numbers[i]);
+        // The bet grid has 37 cells: a count outside 0..37 cannot come from the core.
+        const auto bets = static_cast<std::uint8_t>(std::clamp(o.stake, 0, 37));
+        notes.spins[i] = static_cast<std::uint8_t>(bets | (o.win > 0 ? HitBit : 0));
+        if ((i & 0xffff) == 0xffff) done.fetch_add(0x10000, std::memory_order_relaxed);
+    }
+    return notes;
+}
+
+std::vector<std::uint8_t> unionNotes(const SetNotes& a, const SetNotes& b) {
+    std::vector<std::uint8_t> out(a.spins.size());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto bets = static_cast<std::uint8_t>(std::popcount(a.bets[i] | b.bets[i]));
+        out[i] = static_cast<std::uint8_t>(bets | ((a.spins[i] | b.spins[i]) & HitBit));
+    }
+    return out;
+}
+
+bool madeFromSingles(session::GameSet set) {
+    return set.size() == 2 && !set.contains(Game::Zandolor);
+}
+
+}  // namespace zandolor::money
