@@ -3,9 +3,9 @@
 // analysis with the back-test of the games.
 #include <benchmark/benchmark.h>
 
+#include "bench/RecordedSpins.h"
 #include "tools/analyse/Analysis.h"
 #include "tools/analyse/MonteCarlo.h"
-#include "bench/RecordedSpins.h"
 
 namespace zandolor::bench {
 

@@ -4,10 +4,10 @@
 
 #include <ctime>
 
+#include "bench/RecordedSpins.h"
 #include "tools/backtest/Backtest.h"
 #include "tools/money/Comparison.h"
 #include "tools/money/MoneyPlay.h"
-#include "bench/RecordedSpins.h"
 
 namespace zandolor::bench {
 

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ui/Fonts.h"
 #include "tests/ui/TextFit.h"
 #include "tests/ui/UiTest.h"
+#include "ui/Fonts.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;

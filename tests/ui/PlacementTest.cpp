@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <QScreen>
 
-#include "ui/Placement.h"
 #include "tests/ui/UiTest.h"
+#include "ui/Placement.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;

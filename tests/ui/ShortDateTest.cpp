@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <clocale>
 
-#include "ui/ShortDate.h"
 #include "tests/ui/UiTest.h"
+#include "ui/ShortDate.h"
 
 using namespace zandolor::ui;
 

@@ -4,11 +4,11 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include "tests/ui/TextFit.h"
+#include "tests/ui/UiTest.h"
 #include "ui/Fonts.h"
 #include "ui/MainWindowView.h"
 #include "ui/PlainDialog.h"
-#include "tests/ui/TextFit.h"
-#include "tests/ui/UiTest.h"
 #include "ui/Widgets.h"
 
 using namespace zandolor;
@@ -49,7 +49,8 @@ class TextFitTest : public QObject {
 
     void everyTextOfEachDialogFits() {
         const auto w = startedWindow();
-        for (Dialog d : {Dialog::StartingBalance, Dialog::Quit, Dialog::About, Dialog::FictitiousLoss}) {
+        for (Dialog d :
+             {Dialog::StartingBalance, Dialog::Quit, Dialog::About, Dialog::FictitiousLoss}) {
             const QDialog* dlg = w->dialog(d);
             QVERIFY(dlg->findChildren<QAbstractButton*>().size() >= 1);
             const QStringList cuts = cutTexts(*dlg);

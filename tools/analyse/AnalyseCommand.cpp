@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "tools/analyse/Analysis.h"
-#include "tools/session/Arguments.h"
-#include "tools/report/BalanceChart.h"
 #include "tools/analyse/Charts.h"
-#include "tools/session/CommandError.h"
 #include "tools/analyse/Input.h"
-#include "tools/session/Progress.h"
 #include "tools/analyse/Report.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/session/Arguments.h"
+#include "tools/session/CommandError.h"
+#include "tools/session/Progress.h"
 
 namespace zandolor::analyse {
 

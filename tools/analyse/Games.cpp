@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "tools/backtest/Backtest.h"
 #include "tools/analyse/Stats.h"
+#include "tools/backtest/Backtest.h"
 
 namespace zandolor::analyse {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/session/CommandError.h"
 #include "tools/backtest/Permanence.h"
+#include "tools/session/CommandError.h"
 
 namespace zandolor::analyse {
 

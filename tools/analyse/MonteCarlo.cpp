@@ -7,8 +7,8 @@
 #include <exception>
 #include <thread>
 
-#include "tools/session/Progress.h"
 #include "tools/analyse/Tests.h"
+#include "tools/session/Progress.h"
 
 namespace zandolor::analyse {
 

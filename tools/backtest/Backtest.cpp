@@ -1,9 +1,9 @@
 #include "tools/backtest/Backtest.h"
 
-#include "tools/report/BalanceTrace.h"
 #include "tools/backtest/PermanenceReader.h"
-#include "tools/session/Progress.h"
 #include "tools/money/MoneyPlay.h"
+#include "tools/report/BalanceTrace.h"
+#include "tools/session/Progress.h"
 
 namespace zandolor::backtest {
 

@@ -2,17 +2,17 @@
 
 #include <optional>
 
-#include "tools/session/Arguments.h"
 #include "tools/backtest/Backtest.h"
 #include "tools/backtest/BacktestReport.h"
+#include "tools/backtest/Permanence.h"
+#include "tools/backtest/PermanenceReader.h"
+#include "tools/money/MoneyCommands.h"
 #include "tools/report/BalanceChart.h"
 #include "tools/report/BalanceTrace.h"
+#include "tools/session/Arguments.h"
 #include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
-#include "tools/backtest/PermanenceReader.h"
 #include "tools/session/Progress.h"
-#include "tools/backtest/Permanence.h"
-#include "tools/money/MoneyCommands.h"
 
 namespace zandolor::backtest {
 

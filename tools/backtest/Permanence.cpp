@@ -1,7 +1,7 @@
 #include "tools/backtest/Permanence.h"
 
-#include "tools/session/CommandError.h"
 #include "tools/backtest/PermanenceReader.h"
+#include "tools/session/CommandError.h"
 
 namespace zandolor::backtest {
 

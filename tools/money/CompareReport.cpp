@@ -56,8 +56,8 @@ void printComparison(std::ostream& out, const std::vector<ComboFigures>& combos,
         << tableNumber(static_cast<double>(info.startingBalance)) << " Stücke, " << combos.size()
         << " Kombinationen\n\n";
     report::TextTable table({"Rang  Spiele / Progression", "Ergebnis je Stück",
-                               "95 %-Konfidenzintervall", "p (Holm)", "Ruin", "Endsaldo Median",
-                               "5 %", "95 %", "Rückgang Median", "Gesetzte Stücke", "Gekappt"});
+                             "95 %-Konfidenzintervall", "p (Holm)", "Ruin", "Endsaldo Median",
+                             "5 %", "95 %", "Rückgang Median", "Gesetzte Stücke", "Gekappt"});
     int rank = 0;
     for (std::size_t i : ranking(combos)) {
         const ComboFigures& c = combos[i];

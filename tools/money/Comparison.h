@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "tools/session/GameSelection.h"
 #include "tools/money/MoneyColumn.h"
 #include "tools/money/Progression.h"
+#include "tools/session/GameSelection.h"
 
 namespace zandolor::money {
 

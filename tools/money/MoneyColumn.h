@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/report/ColumnStats.h"
 #include "tools/money/MoneyRules.h"
 #include "tools/money/Progression.h"
+#include "tools/report/ColumnStats.h"
 
 namespace zandolor::money {
 

@@ -1,21 +1,21 @@
 #include "tools/money/MoneyCommands.h"
 
 #include "tools/backtest/BacktestReport.h"
-#include "tools/report/BalanceChart.h"
 #include "tools/money/CompareReport.h"
 #include "tools/money/MoneyPlay.h"
 #include "tools/money/MoneyReport.h"
+#include "tools/money/SpreadChart.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/report/TextTable.h"
 #include "tools/session/Progress.h"
 #include "tools/simulation/SimulationReport.h"
-#include "tools/money/SpreadChart.h"
-#include "tools/report/TextTable.h"
 
 namespace zandolor::money {
 
 namespace {
 
-using session::Column;
 using report::tableNumber;
+using session::Column;
 
 // The distinct game sets of the columns, and for each column the index of its set.
 struct ColumnSets {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/session/GameSelection.h"
 #include "tools/money/MoneyOptions.h"
 #include "tools/money/Parallel.h"
+#include "tools/session/GameSelection.h"
 #include "tools/simulation/Simulation.h"
 
 namespace zandolor::money {

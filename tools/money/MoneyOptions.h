@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "tools/session/Arguments.h"
 #include "tools/money/MoneyRules.h"
+#include "tools/session/Arguments.h"
 
 namespace zandolor::money {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <mutex>
 
+#include "tools/money/Parallel.h"
+#include "tools/money/SetNotes.h"
 #include "tools/report/BalanceTrace.h"
 #include "tools/session/CoreSession.h"
 #include "tools/simulation/FairWheel.h"
-#include "tools/money/Parallel.h"
-#include "tools/money/SetNotes.h"
 
 namespace zandolor::money {
 

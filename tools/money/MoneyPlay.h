@@ -5,16 +5,16 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/session/GameSelection.h"
 #include "tools/money/MoneyColumn.h"
 #include "tools/money/MoneyRules.h"
+#include "tools/session/GameSelection.h"
 
 namespace zandolor::report {
 class BalanceTrace;
 }
 namespace zandolor::session {
 class Progress;
-}  // namespace zandolor::backtest
+}  // namespace zandolor::session
 
 namespace zandolor::money {
 

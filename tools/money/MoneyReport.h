@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tools/money/Comparison.h"
-#include "tools/session/GameSelection.h"
 #include "tools/money/MoneyColumn.h"
+#include "tools/session/GameSelection.h"
 
 namespace zandolor::money {
 

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "tools/report/ColumnStats.h"
+#include "tools/report/Svg.h"
 #include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
-#include "tools/report/Svg.h"
 
 namespace zandolor::report {
 

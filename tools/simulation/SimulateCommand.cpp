@@ -4,16 +4,16 @@
 #include <optional>
 #include <thread>
 
-#include "tools/session/Arguments.h"
+#include "tools/money/MoneyCommands.h"
 #include "tools/report/BalanceChart.h"
-#include "tools/session/CommandError.h"
 #include "tools/report/HistogramChart.h"
+#include "tools/session/Arguments.h"
+#include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
 #include "tools/session/Progress.h"
 #include "tools/simulation/Simulation.h"
 #include "tools/simulation/SimulationEstimate.h"
 #include "tools/simulation/SimulationReport.h"
-#include "tools/money/MoneyCommands.h"
 
 namespace zandolor::simulation {
 

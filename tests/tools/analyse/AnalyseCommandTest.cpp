@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/tools/backtest/TestFiles.h"
 #include "tools/analyse/AnalyseCommand.h"
 #include "tools/analyse/Analysis.h"
 #include "tools/backtest/Permanence.h"
-#include "tests/tools/backtest/TestFiles.h"
 
 namespace zandolor::analyse {
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "tools/analyse/Analysis.h"
-#include "tools/simulation/FairWheel.h"
 #include "tools/analyse/MonteCarlo.h"
+#include "tools/simulation/FairWheel.h"
 
 namespace zandolor::analyse {
 

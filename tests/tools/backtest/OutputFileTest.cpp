@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
+#include "tests/tools/backtest/TestFiles.h"
 #include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
-#include "tests/tools/backtest/TestFiles.h"
 
 namespace zandolor::backtest::test {
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "tools/report/ColumnStats.h"
 #include "tools/money/MoneyColumn.h"
+#include "tools/report/ColumnStats.h"
 
 namespace zandolor::money {
 

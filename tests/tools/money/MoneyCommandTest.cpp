@@ -5,9 +5,9 @@
 #include <random>
 #include <sstream>
 
+#include "tests/tools/backtest/TestFiles.h"
 #include "tools/backtest/BacktestCommand.h"
 #include "tools/simulation/SimulateCommand.h"
-#include "tests/tools/backtest/TestFiles.h"
 
 namespace zandolor::money {
 

@@ -4,11 +4,11 @@
 #include <random>
 
 #include "tools/backtest/Backtest.h"
-#include "tools/session/CommandError.h"
+#include "tools/backtest/Permanence.h"
 #include "tools/money/Comparison.h"
 #include "tools/money/MoneyPlay.h"
-#include "tools/backtest/Permanence.h"
 #include "tools/money/SetNotes.h"
+#include "tools/session/CommandError.h"
 #include "tools/simulation/Simulation.h"
 
 namespace zandolor::money {

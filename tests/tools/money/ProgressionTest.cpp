@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tools/session/CommandError.h"
 #include "tools/money/Progression.h"
+#include "tools/session/CommandError.h"
 
 namespace zandolor::money {
 
