@@ -165,7 +165,8 @@ std::optional<fs::path> unfinishedSession(const fs::path& folder) {
     }
     std::sort(files.begin(), files.end(), std::greater<>());
     for (const auto& [time, file] : files) {
-        if (isEndMark(lastLine(file)) || inUse(file)) continue;
+        if (inUse(file)) continue;  // the session of another running program
+        if (isEndMark(lastLine(file))) return std::nullopt;
         return file;
     }
     return std::nullopt;

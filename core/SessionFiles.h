@@ -61,8 +61,8 @@ bool isScriptLine(std::string_view line);
 // Whether a running program records into the file (it holds the file's lock).
 bool inUse(const std::filesystem::path& file);
 
-// The most recently written session file in `folder` that did not end normally and that no
-// running program records into: the session to offer after a crash.
+// The session to offer after a crash: the most recently written session file in `folder` that
+// no running program records into, when it did not end normally.
 std::optional<std::filesystem::path> unfinishedSession(const std::filesystem::path& folder);
 
 }  // namespace zandolor::session

@@ -32,6 +32,8 @@ class SessionWriter {
 
     // The session file; empty until it has been created.
     const std::filesystem::path& file() const { return file_; }
+    // Bytes of the file that are on the disk.
+    std::uintmax_t bytesOnDisk() const { return size_; }
     // Lines not yet on the disk.
     std::size_t pending() const { return pending_.size(); }
 

@@ -161,23 +161,28 @@ TEST_F(SessionFolder, AFileInUseIsNotContinuedBySecondWriter) {
     EXPECT_EQ(read(first.file()).lines.back(), "spin 1");
 }
 
-TEST_F(SessionFolder, TheSessionOfferedIsTheLatestUnfinishedOneNotInUse) {
+TEST_F(SessionFolder, TheSessionOfferedIsTheLatestOneNotInUseWhenItDidNotEndNormally) {
     const auto session = [this](const char* name, const std::string& bytes, int age) {
         write(root_ / name, bytes);
         fs::last_write_time(root_ / name,
                             fs::file_time_type::clock::now() - std::chrono::hours(age));
     };
     EXPECT_EQ(unfinishedSession(root_ / "missing"), std::nullopt);
-    session("old.session", "spin 1\n", 3);
-    session("ended.session", "spin 1\n" + endLine(start_) + "\n\n", 2);
-    session("declined.session", "spin 1\n" + notContinuedLine(start_) + "\n", 1);
-    session("other.txt", "spin 1\n", 0);
+    session("old.session", "spin 1\n", 4);
     EXPECT_EQ(unfinishedSession(root_), root_ / "old.session");
+    session("ended.session", "spin 1\n" + endLine(start_) + "\n\n", 3);
+    session("other.txt", "spin 1\n", 0);
+    EXPECT_EQ(unfinishedSession(root_), std::nullopt) << "the previous session ended normally";
     session("cut.session", "spin 1\n# Ended", 2);
     EXPECT_EQ(unfinishedSession(root_), root_ / "cut.session");
-    SessionWriter running(root_ / "cut.session", 7);
+    session("declined.session", "spin 1\n" + notContinuedLine(start_) + "\n", 1);
+    EXPECT_EQ(unfinishedSession(root_), std::nullopt) << "declined after a crash";
+    write(root_ / "new.session", "");
+    SessionWriter running(root_ / "new.session", 0);
     ASSERT_EQ(running.append("spin 2"), "");
-    EXPECT_EQ(unfinishedSession(root_), root_ / "old.session") << "the running one is skipped";
+    EXPECT_EQ(unfinishedSession(root_), std::nullopt) << "the running one is skipped";
+    fs::remove(root_ / "declined.session");
+    EXPECT_EQ(unfinishedSession(root_), root_ / "cut.session");
 }
 
 TEST_F(SessionFolder, AHeaderOfANewerFormatIsNamed) {
