@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""The real program on a private X server (Xvfb with openbox), killed with SIGKILL at random
+moments of a long random session and started again on the same data folder: after "Ja" to the
+question about the unfinished session, the window shows exactly what `zandolor-replay` gives
+for the session file (compared element by element), no action that had completed is lost, and
+a kill while the program was idle brings back exactly the window as it was.
+
+The window's elements are read through the program's test seam ZANDOLOR_WIDGET_DUMP.
+Usage: x11_session_kill_test.py ZANDOLOR ZANDOLOR_REPLAY [SEED ...]
+Exit 77 when there is no Xvfb."""
+import json
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+CAPTION = "zando-lor Merlon Version"
+ROUNDS_PER_SEED = 4
+ACTIONS_PER_ROUND = (6, 18)
+
+
+def fail(text):
+    print("FAIL: " + text, file=sys.stderr)
+    sys.exit(1)
+
+
+class X11:
+    """Xvfb on a free display with openbox; ended with stop()."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.procs = [subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)]
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            self.display = ":" + f.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        for _ in range(100):
+            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True)
+            if "window id" in r.stdout:
+                return
+            time.sleep(0.1)
+        fail("openbox did not start")
+
+    def stop(self):
+        for p in reversed(self.procs):
+            p.terminate()
+            p.wait()
+
+
+class Program:
+    def __init__(self, path, x11, data):
+        self.path = path
+        self.x11 = x11
+        self.dump_file = os.path.join(data, "widgets.json")
+        self.env = dict(x11.env, XDG_DATA_HOME=data, ZANDOLOR_WIDGET_DUMP=self.dump_file,
+                        LC_ALL="C.UTF-8")
+        self.proc = None
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
+                              text=True).stdout.strip()
+
+    def window(self, name, timeout=20):
+        end = time.time() + timeout
+        while time.time() < end:
+            ids = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % name).split()
+            if ids:
+                return ids[0]
+            time.sleep(0.05)
+        return None
+
+    def start(self):
+        if os.path.exists(self.dump_file):
+            os.remove(self.dump_file)
+        self.proc = subprocess.Popen([self.path], env=self.env, stderr=subprocess.DEVNULL)
+        if self.window(CAPTION) is None:
+            fail("the main window did not appear")
+
+    def kill(self):
+        self.proc.send_signal(signal.SIGKILL)
+        self.proc.wait()
+
+    def dump(self):
+        try:
+            with open(self.dump_file) as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return None
+
+    def wait_dump(self, newer_than, timeout=10):
+        """The first dump with a serial above `newer_than`, once the program is idle."""
+        end = time.time() + timeout
+        while time.time() < end:
+            d = self.dump()
+            if d is not None and d["serial"] > newer_than:
+                time.sleep(0.05)  # let a burst of redraws settle
+                later = self.dump()
+                if later is not None and later["serial"] == d["serial"]:
+                    return d
+            time.sleep(0.02)
+        fail("the window did not redraw within %ss" % timeout)
+
+    def keys(self, *keys):
+        self.xdotool("key", "--clearmodifiers", "--delay", "15", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "15", text)
+
+
+def focus_steps(element):
+    """Tab steps from the entry field to a control, in the window's focus order."""
+    order = ["Edit1", "Button1", "Button2", "Button3", "Button4", "CheckBox1", "CheckBox3",
+             "CheckBox4", "Button43", "CheckBox2"]
+    return order.index(element)
+
+
+def random_action(rng):
+    """One player action as the keys that do it."""
+    r = rng.random()
+    if r < 0.55:
+        return ("spin", str(rng.randrange(37)))
+    if r < 0.62:
+        return ("undo",)
+    if r < 0.67:
+        return ("redo",)
+    if r < 0.72:
+        return ("press", "Button4")
+    if r < 0.75:
+        return ("press", "Button43")
+    return ("press", rng.choice(["CheckBox1", "CheckBox3", "CheckBox4", "CheckBox2"]))
+
+
+def perform(program, action, rng):
+    if action[0] == "spin":
+        program.type(action[1])
+        program.keys("Return")
+    elif action[0] == "undo":
+        program.keys("ctrl+z")
+    elif action[0] == "redo":
+        program.keys(rng.choice(["ctrl+y", "ctrl+shift+z"]))
+    else:
+        steps = focus_steps(action[1])
+        program.keys(*(["Tab"] * steps), "space", *(["shift+Tab"] * steps))
+
+
+def answer_after_hit(program, rng):
+    """Answers "Fiktiver Verlust", which the last spin opened."""
+    if rng.random() < 0.5:
+        program.keys("ctrl+a")
+        program.type(str(rng.randrange(-50, 1500)))
+    program.keys("Tab", "space")
+
+
+def compare(window, snapshot, what):
+    """The window shows the snapshot: every label it has, the column's colours, the grid cells
+    and the three fields."""
+    for name, text in snapshot["labels"].items():
+        if name in window["labels"] and window["labels"][name] != text:
+            fail("%s: %s shows %r, the replay %r" % (what, name, window["labels"][name], text))
+    for name, colour in snapshot["colors"].items():
+        expected = "#000000" if colour == "default" else colour
+        if window["colors"][name] != expected:
+            fail("%s: colour of %s is %s, the replay %s" % (what, name, window["colors"][name],
+                                                           expected))
+    for key in ["Satzanzeige", "Edit1", "TForm2.Edit1", "TForm11.Edit1"]:
+        if window[key] != snapshot[key]:
+            fail("%s: %s is %r, the replay %r" % (what, key, window[key], snapshot[key]))
+
+
+def same_window(a, b):
+    keys = ["labels", "colors", "Satzanzeige", "checked", "Edit1", "TForm2.Edit1",
+            "TForm11.Edit1"]
+    return all(a[k] == b[k] for k in keys)
+
+
+def replay_last(replay, session_file):
+    out = subprocess.run([replay, session_file], capture_output=True, text=True)
+    if out.returncode != 0:
+        fail("zandolor-replay %s: %s" % (session_file, out.stderr))
+    lines = out.stdout.splitlines()
+    return json.loads(lines[-1]) if lines else None
+
+
+def restore(program, session_file):
+    program.start()
+    question = program.window("Zandolor", timeout=10)
+    if question is None:
+        fail("no question about the unfinished session " + session_file)
+    program.keys("Return")  # "Ja" has the focus
+    end = time.time() + 10
+    while time.time() < end:
+        d = program.dump()
+        if d is not None and d.get("sessionFile") == session_file:
+            return program.wait_dump(d["serial"] - 1)
+        time.sleep(0.05)
+    fail("the session %s was not restored" % session_file)
+
+
+def play_seed(program, replay, seed):
+    rng = random.Random(seed)
+    program.start()
+    state = program.wait_dump(0)
+    for round_ in range(ROUNDS_PER_SEED):
+        for _ in range(rng.randint(*ACTIONS_PER_ROUND)):
+            action = random_action(rng)
+            perform(program, action, rng)
+            state = program.wait_dump(state["serial"])
+            if state.get("modal") == "TForm11":
+                answer_after_hit(program, rng)
+                state = program.wait_dump(state["serial"])
+        if not state.get("sessionFile"):
+            continue  # nothing recorded yet (every action was taken back or none happened)
+        idle = rng.random() < 0.5
+        if not idle:  # in the middle of the next action
+            perform(program, random_action(rng), rng)
+            time.sleep(rng.uniform(0, 0.04))
+        program.kill()
+        session_file = state["sessionFile"]
+        if os.path.getsize(session_file) < state["bytesOnDisk"]:
+            fail("seed %d round %d: the file lost lines that were on the disk" % (seed, round_))
+        restored = restore(program, session_file)
+        expected = replay_last(replay, session_file)
+        what = "seed %d round %d (%s kill)" % (seed, round_, "idle" if idle else "busy")
+        if expected is not None:
+            compare(restored, expected, what)
+        if idle and not same_window(restored, state):
+            fail("%s: the window after the restore differs from the one before the kill:\n%s\n%s"
+                 % (what, json.dumps(state), json.dumps(restored)))
+        print("ok: %s, %s" % (what, os.path.basename(session_file)))
+        state = restored
+    program.kill()
+
+
+def main():
+    if shutil.which("Xvfb") is None:
+        print("SKIP: Xvfb is not installed")
+        return 77
+    for tool in ["openbox", "xdotool", "xprop"]:
+        if shutil.which(tool) is None:
+            fail(tool + " is not installed")
+    program_path, replay = sys.argv[1], sys.argv[2]
+    seeds = [int(s) for s in sys.argv[3:]] or [1, 2, 3]
+    x11 = X11()
+    try:
+        for seed in seeds:
+            with tempfile.TemporaryDirectory() as data:
+                play_seed(Program(program_path, x11, data), replay, seed)
+    finally:
+        x11.stop()
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
