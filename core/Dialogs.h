@@ -8,7 +8,7 @@ class TForm1;
 
 // The dialog "Anfangssaldo": one field for the starting balance.
 class TForm2 {
-public:
+  public:
     explicit TForm2(TForm1& main) : main_(main) {}
 
     std::string Edit1 = "1000";
@@ -19,13 +19,13 @@ public:
     // the error box and leaves the dialog open and every figure as it was.
     void Button1Click();
 
-private:
+  private:
     TForm1& main_;
 };
 
 // The dialog "Fiktiver Verlust": one field for the fictitious-loss threshold.
 class TForm11 {
-public:
+  public:
     explicit TForm11(TForm1& main) : main_(main) {}
 
     std::string Edit1 = "1000000";
@@ -34,7 +34,7 @@ public:
     // window's entry field; a rejected text shows the error box and changes nothing.
     void Button1Click();
 
-private:
+  private:
     TForm1& main_;
 };
 

@@ -11,10 +11,10 @@ namespace zandolor {
 // live in place, so writing and comparing them never touches the heap; a longer text, such as
 // anything the player types, is kept in a string.
 class ElementText {
-public:
+  public:
     ElementText() = default;
     ElementText(std::string_view s) { assign(s); }  // NOLINT(google-explicit-constructor)
-    ElementText(const char* s) : ElementText(std::string_view(s)) {}  // NOLINT
+    ElementText(const char* s) : ElementText(std::string_view(s)) {}         // NOLINT
     ElementText(const std::string& s) : ElementText(std::string_view(s)) {}  // NOLINT
 
     void assign(std::string_view s) {
@@ -64,9 +64,11 @@ public:
     friend bool operator==(const ElementText& a, const std::string& b) {
         return a.equals(std::string_view(b));
     }
-    friend std::ostream& operator<<(std::ostream& os, const ElementText& t) { return os << t.view(); }
+    friend std::ostream& operator<<(std::ostream& os, const ElementText& t) {
+        return os << t.view();
+    }
 
-private:
+  private:
     static constexpr std::size_t kInPlace = 23;
     std::uint32_t size_ = 0;
     char inPlace_[kInPlace] = {};

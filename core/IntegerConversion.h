@@ -19,14 +19,14 @@ std::string conversionMessage(std::string_view text);
 
 // The conversion failure, carrying the message above. The error box shows it with a full stop.
 class EConvertError : public std::runtime_error {
-public:
+  public:
     explicit EConvertError(std::string_view text)
         : std::runtime_error(conversionMessage(text)), message_(conversionMessage(text)) {}
     // The whole message, also when the typed text holds a NUL character (what() ends there).
     const std::string& message() const { return message_; }
     std::string boxText() const { return message_ + "."; }
 
-private:
+  private:
     std::string message_;
 };
 

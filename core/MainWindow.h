@@ -11,7 +11,7 @@ namespace zandolor {
 // field, and every command and step, each a parameterless member named after its handler.
 // The steps are defined in the source file of the subsystem they belong to.
 class TForm1 {
-public:
+  public:
     explicit TForm1(WindowSystem& windowSystem);
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -23,13 +23,13 @@ public:
     WindowSystem& ws;
 
     // --- Commands the player reaches -------------------------------------------------------
-    void FormActivate();  // start sequence; runs at the first activation only
-    void Button1Click();  // "OK": the spin pipeline
-    void Button4Click();  // "Reset"
-    void Button2Click();  // "Vordergrund"
-    void Button3Click();  // "Hintergrund"
-    void Button43Click();  // "43 Zwillinge setzen"
-    void Panel4Click();   // a click on the bare window, Panel1 or Panel4
+    void FormActivate();                // start sequence; runs at the first activation only
+    void Button1Click();                // "OK": the spin pipeline
+    void Button4Click();                // "Reset"
+    void Button2Click();                // "Vordergrund"
+    void Button3Click();                // "Hintergrund"
+    void Button43Click();               // "43 Zwillinge setzen"
+    void Panel4Click();                 // a click on the bare window, Panel1 or Panel4
     void Anfangssaldoeingeben1Click();  // menu "1. Anfangssaldo eingeben"
     void N2Sp1Click();                  // menu "2. Fiktiven Verlust festlegen"
     void Beenden1Click();               // menu "Beenden"
@@ -68,7 +68,7 @@ public:
     void showCell(int n) { ui.setVisible(cellElement(n), true); }
     void hideAllCells();
 
-private:
+  private:
     bool started_ = false;
 };
 

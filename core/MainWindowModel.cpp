@@ -91,7 +91,9 @@ MainWindowModel::MainWindowModel() {
     setTicked(El::CheckBox1, true);
 }
 
-std::string_view MainWindowModel::nameOf(El e) { return kNames[static_cast<std::size_t>(e)]; }
+std::string_view MainWindowModel::nameOf(El e) {
+    return kNames[static_cast<std::size_t>(e)];
+}
 
 std::optional<El> MainWindowModel::byName(std::string_view name) {
     auto it = std::find(kNames.begin(), kNames.end(), name);

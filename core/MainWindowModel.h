@@ -11,6 +11,7 @@
 namespace zandolor {
 
 // Every named element of the main window that the play logic or the front end reads or writes.
+// clang-format off
 #define ZANDOLOR_MAIN_WINDOW_ELEMENTS(X) \
     X(Edit1) X(Button1) X(Button2) X(Button3) X(Button4) X(Button43) X(CheckBox1) X(CheckBox2) \
     X(CheckBox3) X(CheckBox4) X(Panel1) X(Panel2) X(Panel3) X(Panel4) X(Label1) X(Label2) \
@@ -28,6 +29,7 @@ namespace zandolor {
     X(Label103) X(Label104) X(Label105) X(Label106) X(Label107) X(Label108) X(Label109) \
     X(Label110) X(Label111) X(Label112) X(Label113) X(Label114) X(Label115) X(Label116) \
     X(Label117) X(Label118) X(Label119) X(Label120)
+// clang-format on
 
 enum class El : std::uint8_t {
 #define ZANDOLOR_ENUM_ENTRY(name) name,
@@ -71,7 +73,7 @@ struct Element {
 // ticked state, starting with their design values. The steps use the typed accessors; lookup
 // by name serves the front end, the replay tool and the tests.
 class MainWindowModel {
-public:
+  public:
     MainWindowModel();
 
     Element& operator[](El e) { return elements_[static_cast<std::size_t>(e)]; }
@@ -91,7 +93,7 @@ public:
     static std::string_view nameOf(El e);
     static std::optional<El> byName(std::string_view name);
 
-private:
+  private:
     std::array<Element, ElementCount> elements_;
 };
 
@@ -99,13 +101,19 @@ private:
 El labelElement(int n);
 
 // Cell n of the bet grid `Satzanzeige` (n 0 to 36): `Label40` plus n.
-inline El cellElement(int n) { return static_cast<El>(static_cast<int>(El::Label40) + n); }
+inline El cellElement(int n) {
+    return static_cast<El>(static_cast<int>(El::Label40) + n);
+}
 
 // Slot k (1 to 7) of `Siebenerliste`: `Label17` to `Label23`.
-inline El siebenerSlot(int k) { return static_cast<El>(static_cast<int>(El::Label17) + k - 1); }
+inline El siebenerSlot(int k) {
+    return static_cast<El>(static_cast<int>(El::Label17) + k - 1);
+}
 
 // Slot k (1 to 12) of the permanence column: `Label2` to `Label13`.
-inline El columnSlot(int k) { return static_cast<El>(static_cast<int>(El::Label2) + k - 1); }
+inline El columnSlot(int k) {
+    return static_cast<El>(static_cast<int>(El::Label2) + k - 1);
+}
 
 // The label of number n (0 to 36) in the sleepers' side column `Restantenanzeige`:
 // `Label79`, `Label83` to `Label97`, `Label100` to `Label120`.

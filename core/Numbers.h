@@ -12,7 +12,9 @@ namespace zandolor {
 inline constexpr std::int32_t KeineZahl = 37;
 inline constexpr int NumberCount = 37;
 
-constexpr bool isTableNumber(std::int32_t v) { return v >= 0 && v <= 36; }
+constexpr bool isTableNumber(std::int32_t v) {
+    return v >= 0 && v <= 36;
+}
 
 // The red pockets of the wheel.
 inline constexpr std::array<std::int32_t, 18> RoteZahlen = {1,  3,  5,  7,  9,  12, 14, 16, 18,
@@ -34,7 +36,7 @@ constexpr bool isRed(std::int32_t v) {
 // Decimal text of a 32-bit value without leading zeros, with a minus sign when negative. Held
 // in place, so that showing a figure never allocates.
 class DecimalText {
-public:
+  public:
     explicit DecimalText(std::int32_t v) {
         if (v >= 0 && v < 100) {  // the table's numbers and the small figures
             // One or two digits chosen by arithmetic, not by a branch on the spin's number.
@@ -51,12 +53,14 @@ public:
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
 
-private:
+  private:
     std::array<char, 12> buf_{};
     unsigned char len_ = 0;
 };
 
-inline std::string decimalText(std::int32_t v) { return DecimalText(v).str(); }
+inline std::string decimalText(std::int32_t v) {
+    return DecimalText(v).str();
+}
 
 // The number 0 to 36 whose decimal text is exactly `text`, or -1 when no number has that text
 // ("05", " 5", "+5" and "--" are no number's text).

@@ -30,7 +30,9 @@ void TForm1::Button1Click() {
     Button23Click();
 }
 
-void TForm1::Button15Click() { st.Gewinn = 0; }
+void TForm1::Button15Click() {
+    st.Gewinn = 0;
+}
 
 void TForm1::Button13Click() {
     for (int k = 1; k <= 7; ++k) ui.setText(siebenerSlot(k), "--");
@@ -42,7 +44,9 @@ void TForm1::Button16Click() {
     ui.setText(El::Label99, DecimalText(st.CoupZaehler));
 }
 
-void TForm1::Button17Click() { ws.requestFocus(FocusTarget::MainEdit1); }
+void TForm1::Button17Click() {
+    ws.requestFocus(FocusTarget::MainEdit1);
+}
 
 void TForm1::Button18Click() {
     const std::int32_t v = StrToInt(ui.text(El::Edit1));
@@ -52,7 +56,9 @@ void TForm1::Button18Click() {
     st.PermanenzFavoriten[0] = v;
 }
 
-void TForm1::Button23Click() { ui.setText(El::Edit1, ""); }
+void TForm1::Button23Click() {
+    ui.setText(El::Edit1, "");
+}
 
 void TForm1::hideAllCells() {
     for (int n = 0; n < NumberCount; ++n) ui.setVisible(cellElement(n), false);

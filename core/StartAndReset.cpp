@@ -41,7 +41,9 @@ void TForm1::Button4Click() {
     ws.requestFocus(FocusTarget::MainEdit1);
 }
 
-void TForm2::FormActivate() { main_.ws.requestFocus(FocusTarget::Form2Edit1); }
+void TForm2::FormActivate() {
+    main_.ws.requestFocus(FocusTarget::Form2Edit1);
+}
 
 void TForm2::Button1Click() {
     try {

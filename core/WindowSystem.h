@@ -17,7 +17,7 @@ enum class FocusTarget { MainEdit1, Form2Edit1, Form11Edit1 };
 // What only a window system can do. The play core owns this interface; the desktop front end,
 // the replay tool and the tests implement it.
 class WindowSystem {
-public:
+  public:
     virtual ~WindowSystem() = default;
 
     // Shows the dialog modally and returns when it has been closed. The dialog's own commands

@@ -10,8 +10,8 @@
 
 #include "Int32.h"
 #include "IntegerConversion.h"
+#include "PlayerAction.h"
 #include "ReplaySession.h"
-#include "ScriptLine.h"
 #include "Snapshot.h"
 
 namespace {
@@ -58,20 +58,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (start < script.size()) {
         std::size_t end = script.find('\n', start);
         if (end == std::string_view::npos) end = script.size();
-        const std::string_view line = replay::withoutCarriageReturn(script.substr(start, end - start));
+        const std::string_view line = withoutCarriageReturn(script.substr(start, end - start));
         start = end + 1;
-        const replay::ParsedLine parsed = replay::parseLine(line);
-        if (parsed.kind == replay::ParsedLine::Kind::Invalid) break;  // the tool stops here too
-        if (parsed.kind == replay::ParsedLine::Kind::Skip) continue;
-        const replay::Action& action = parsed.action;
+        const ScriptLine parsed = parseScriptLine(line);
+        if (parsed.kind == ScriptLine::Kind::Invalid) break;  // the tool stops here too
+        if (parsed.kind == ScriptLine::Kind::Skip) continue;
+        const PlayerAction& action = parsed.action;
         // An "OK" completes when the entry it reads is a number.
-        const std::string entry(action.verb == replay::Verb::Spin ? action.text
-                                                                 : session.form.ui.text(El::Edit1));
+        const std::string entry(action.kind == PlayerAction::Kind::Spin
+                                    ? action.text
+                                    : session.form().ui.text(El::Edit1));
         const bool completesOk =
-            (action.verb == replay::Verb::Ok || action.verb == replay::Verb::Spin) &&
+            (action.kind == PlayerAction::Kind::Ok || action.kind == PlayerAction::Kind::Spin) &&
             tryStrToInt(entry).has_value();
         session.play(action);
-        const TForm1& f = session.form;
+        const TForm1& f = session.form();
         checkAlways(f);
         if (completesOk) checkAfterCompleteOk(f);
         require(!snapshots.line(line, f, session.ws).empty());

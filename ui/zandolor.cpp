@@ -11,6 +11,7 @@
 
 #include "ErrorBox.h"
 #include "Fonts.h"
+#include "Game.h"
 #include "PlainDialog.h"
 #include "StayOnTop.h"
 #include "Unit10.h"
@@ -38,7 +39,7 @@ Panel* makeBackground(QWidget* window) {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      form_(*this),
+      input_(*this),
       client_(makeBackground(this)),
       view_(client_),
       form2_(new Form2Dialog(this)),
@@ -72,60 +73,58 @@ void MainWindow::createMenu() {
     file->setFont(windowFont());  // a popup is a window of its own and inherits no font
     file->menuAction()->setObjectName("Datei1");
     const auto item = [this](QMenu* menu, const char* name, const QString& text,
-                             void (TForm1::*command)()) {
+                             WindowCommand command) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this,
-                [this, command] { run([&] { (form_.*command)(); }); });
+        connect(a, &QAction::triggered, this, [this, command] { runCommand(command); });
     };
     item(file, "Anfangssaldoeingeben1", "1. Anfangssaldo eingeben",
-         &TForm1::Anfangssaldoeingeben1Click);
-    item(file, "N2Sp1", "2. Fiktiven Verlust festlegen", &TForm1::N2Sp1Click);
-    item(file, "Beenden1", "Beenden", &TForm1::Beenden1Click);
+         WindowCommand::OpenStartingBalance);
+    item(file, "N2Sp1", "2. Fiktiven Verlust festlegen", WindowCommand::OpenFictitiousLoss);
+    item(file, "Beenden1", "Beenden", WindowCommand::OpenQuit);
     QAction* blank = bar->addAction(QString(29, QLatin1Char(' ')));  // an empty gap, no command
     blank->setObjectName("Info1");
     QAction* info = bar->addAction("Info");
     info->setObjectName("Info2");
-    connect(info, &QAction::triggered, this, [this] { run([this] { form_.Info2Click(); }); });
+    connect(info, &QAction::triggered, this, [this] { runCommand(WindowCommand::OpenAbout); });
 }
 
 void MainWindow::connectControls() {
-    const auto onClick = [this](El e, void (TForm1::*command)()) {
-        connect(view_.button(e), &QPushButton::clicked, this,
-                [this, command] { run([&] { (form_.*command)(); }); });
+    const auto onClick = [this](El e, const PlayerAction& action) {
+        connect(view_.button(e), &QPushButton::clicked, this, [this, action] { apply(action); });
     };
-    onClick(El::Button1, &TForm1::Button1Click);
-    onClick(El::Button2, &TForm1::Button2Click);
-    onClick(El::Button3, &TForm1::Button3Click);
-    onClick(El::Button4, &TForm1::Button4Click);
-    onClick(El::Button43, &TForm1::Button43Click);
-    const auto panel4Click = [this] { run([this] { form_.Panel4Click(); }); };
+    const auto onCommand = [this](El e, WindowCommand command) {
+        connect(view_.button(e), &QPushButton::clicked, this,
+                [this, command] { runCommand(command); });
+    };
+    onClick(El::Button1, PlayerAction::ok());
+    onCommand(El::Button2, WindowCommand::StayOnTop);
+    onCommand(El::Button3, WindowCommand::NormalBand);
+    onClick(El::Button4, PlayerAction::reset());
+    onClick(El::Button43, PlayerAction::setTwins());
+    const auto panel4Click = [this] { runCommand(WindowCommand::FocusEntry); };
     client_->onClick = panel4Click;
     view_.panel(El::Panel1)->onClick = panel4Click;
     view_.panel(El::Panel4)->onClick = panel4Click;
     connect(view_.edit1(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { form_.ui.setText(El::Edit1, text.toStdString()); });
-    for (El e : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4}) {
-        connect(view_.checkBox(e), &QCheckBox::clicked, this,
-                [this, e](bool on) { form_.ui.setTicked(e, on); });
+            [this](const QString& text) { input_.apply(PlayerAction::type(text.toStdString())); });
+    for (int n = 1; n <= CheckBoxCount; ++n) {
+        connect(view_.checkBox(checkBox(n)), &QCheckBox::clicked, this,
+                [this, n](bool on) { input_.apply(PlayerAction::check(n, on)); });
     }
 }
 
 void MainWindow::connectDialogs() {
-    connect(form2_, &FieldDialog::edited, this,
-            [this](const QString& text) { form_.Form2.Edit1 = text.toStdString(); });
-    connect(form2_, &FieldDialog::okClicked, this, [this] {
-        form_.Form2.Edit1 = form2_->field()->text().toStdString();
-        form_.Form2.Button1Click();
-        render();
-    });
-    connect(form11_, &FieldDialog::edited, this,
-            [this](const QString& text) { form_.Form11.Edit1 = text.toStdString(); });
-    connect(form11_, &FieldDialog::okClicked, this, [this] {
-        form_.Form11.Edit1 = form11_->field()->text().toStdString();
-        form_.Form11.Button1Click();
-        render();
-    });
+    const auto field = [this](FieldDialog* dialog, Dialog d) {
+        connect(dialog, &FieldDialog::edited, this,
+                [this, d](const QString& text) { input_.editDialogField(d, text.toStdString()); });
+        connect(dialog, &FieldDialog::okClicked, this, [this, dialog, d] {
+            input_.confirmDialog(d, dialog->field()->text().toStdString());
+            render();
+        });
+    };
+    field(form2_, Dialog::TForm2);
+    field(form11_, Dialog::TForm11);
     // "Beenden" closes the main window, which ends the program; the dialog then closes itself.
     connect(form4_, &Form4Dialog::quitRequested, this, &QWidget::close);
 }
@@ -150,25 +149,39 @@ void MainWindow::run(const std::function<void()>& command) {
     render();
 }
 
+void MainWindow::apply(const PlayerAction& action) {
+    run([this, &action] { input_.apply(action); });
+}
+
+void MainWindow::runCommand(WindowCommand command) {
+    run([this, command] { input_.run(command); });
+}
+
+// The entry field and the check boxes as the player left them, where the core holds another.
 void MainWindow::collectInput() {
-    form_.ui.setText(El::Edit1, view_.edit1()->text().toStdString());
-    for (El e : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4})
-        form_.ui.setTicked(e, view_.checkBox(e)->isChecked());
+    const TForm1& core = input_.window();
+    const std::string entry = view_.edit1()->text().toStdString();
+    if (core.ui.text(El::Edit1) != entry) input_.apply(PlayerAction::type(entry));
+    for (int n = 1; n <= CheckBoxCount; ++n) {
+        const bool ticked = view_.checkBox(checkBox(n))->isChecked();
+        if (core.ui.ticked(checkBox(n)) != ticked) input_.apply(PlayerAction::check(n, ticked));
+    }
 }
 
 void MainWindow::render() {
-    view_.render(form_.ui);
+    view_.render(input_.window().ui);
 }
 
 void MainWindow::showModal(Dialog d) {
     QDialog* dlg = dialog(d);
     if (dlg->isVisible()) return;
     render();  // the player sees the window as it stands while the dialog is open
+    const TForm1& core = input_.window();
     if (d == Dialog::TForm2) {
-        form2_->load(QString::fromStdString(form_.Form2.Edit1));
-        form_.Form2.FormActivate();
+        form2_->load(QString::fromStdString(core.Form2.Edit1));
+        input_.dialogOpened(d);
     } else if (d == Dialog::TForm11) {
-        form11_->load(QString::fromStdString(form_.Form11.Edit1));
+        form11_->load(QString::fromStdString(core.Form11.Edit1));
         form11_->field()->setFocus(Qt::OtherFocusReason);
     }
     dlg->exec();
@@ -212,8 +225,8 @@ std::string MainWindow::shortDateToday() {
 
 bool MainWindow::event(QEvent* e) {
     const bool result = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate && !form_.started()) {
-        form_.FormActivate();  // the start sequence, at the first activation only
+    if (e->type() == QEvent::WindowActivate && !input_.window().started()) {
+        input_.start();  // the start sequence, at the first activation only
         render();
     }
     return result;

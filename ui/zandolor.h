@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "MainWindow.h"
 #include "MainWindowView.h"
+#include "PlayerInput.h"
 #include "WindowSystem.h"
 
 class QAction;
@@ -19,9 +19,9 @@ class Form4Dialog;
 class Form10Dialog;
 class Form11Dialog;
 
-// The main window "zando-lor Merlon Version" (TForm1). It owns the play core's TForm1 and is
-// its window system: every player event first hands the player's input to the core's window
-// model, runs the core's command and then draws the whole model again.
+// The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
+// player input and is the core's window system: every player event is handed to the core as a
+// player action or window command, and then the whole model is drawn again.
 class MainWindow : public QMainWindow, public WindowSystem {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const TForm1& core() const { return form_; }
+    const TForm1& core() const { return input_.window(); }
     const MainWindowView& view() const { return view_; }
     QDialog* dialog(Dialog d) const;
     // Whether the window was last asked into the topmost band (true) or out of it.
@@ -51,12 +51,14 @@ class MainWindow : public QMainWindow, public WindowSystem {
     void createMenu();
     void connectControls();
     void connectDialogs();
-    // Hands the entry field and the check boxes to the model, runs the command, draws the model.
+    // Hands the entry field and the check boxes to the core, runs the command, draws the model.
     void run(const std::function<void()>& command);
+    void apply(const PlayerAction& action);
+    void runCommand(WindowCommand command);
     void collectInput();
     void render();
 
-    TForm1 form_;
+    PlayerInput input_;
     Panel* client_;
     MainWindowView view_;
     Form2Dialog* form2_;

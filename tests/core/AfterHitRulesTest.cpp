@@ -79,7 +79,7 @@ TEST(AfterHitRules, TheSpinAfterASevenNumberBetIsCutWithoutAHit) {
 TEST(AfterHitRules, WithTheGameUntickedTheStopCutsEverySpin) {
     Session s;
     s.spins({1, 2, 3, 4, 5, 6, 7});
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     for (int r : {8, 9, 10}) {
         s.spin(std::to_string(r));
         EXPECT_EQ(head(s.form.st.Permanenz, 7),
@@ -92,7 +92,7 @@ TEST(AfterHitRules, WithTheGameUntickedTheStopCutsEverySpin) {
 struct AfterHitDialog : ::testing::Test {
     Session s;
     bool dialogWasOpen = false;
-    void SetUp() override { s.form.ui.setTicked(El::CheckBox2, true); }
+    void SetUp() override { s.input.apply(PlayerAction::check(2, true)); }
     void hit(std::function<void()> inDialog) {
         s.ws.onModal = [this, inDialog](Dialog d) {
             ASSERT_EQ(d, Dialog::TForm11);
@@ -156,13 +156,13 @@ TEST_F(AfterHitDialog, TheCloseBoxChangesNothing) {
     // opened later from the menu, the dialog still offers the balance of the last hit
     s.ws.onModal = [&](Dialog) { s.form.Form11.Button1Click(); };
     s.spin("30");
-    s.form.N2Sp1Click();
+    s.input.run(WindowCommand::OpenFictitiousLoss);
     EXPECT_EQ(s.form.st.FiktivEndsaldo, 1025);
 }
 
 TEST(AfterHitRules, TheFirstSpinNeverOpensTheDialog) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox2, true);
+    s.input.apply(PlayerAction::check(2, true));
     s.form.st.Satzliste.fill(KeineZahl);
     s.form.st.Satzliste[8] = 8;
     s.spin("8");

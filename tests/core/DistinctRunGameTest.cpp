@@ -63,7 +63,7 @@ TEST(DistinctRunGame, SignalsListAndMarksThroughThePipeline) {
 
 TEST(DistinctRunGame, UntickedItNeitherComputesNorMarks) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     s.spins({12, 5, 30, 7, 19});
     EXPECT_EQ(s.form.st.Satzsignal6, 0);
     EXPECT_TRUE(s.visibleCells().empty());
@@ -72,7 +72,7 @@ TEST(DistinctRunGame, UntickedItNeitherComputesNorMarks) {
     EXPECT_EQ(s.text(El::Label32), "0");
 
     // ticked again, it takes effect at the next "OK"
-    s.form.ui.setTicked(El::CheckBox1, true);
+    s.input.apply(PlayerAction::check(1, true));
     s.spin("3");
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{3, 5, 7, 12, 19, 30}));
 }
@@ -80,14 +80,14 @@ TEST(DistinctRunGame, UntickedItNeitherComputesNorMarks) {
 TEST(DistinctRunGame, SignalsSurviveUntickingAndReset) {
     Session s;
     s.spins({1, 2, 3, 4, 5, 6, 7});
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     s.spin("20");
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::reset());
     EXPECT_EQ(s.form.st.Satzsignal6, 1);
     EXPECT_EQ(s.form.st.Satzsignal7, 1);
     EXPECT_EQ(s.form.st.Satzsignal8, 1);
     // Only a run of the game rewrites them.
-    s.form.ui.setTicked(El::CheckBox1, true);
+    s.input.apply(PlayerAction::check(1, true));
     s.spin("21");
     EXPECT_EQ(s.form.st.Satzsignal6, 0);
     EXPECT_EQ(s.form.st.Satzsignal8, 0);
@@ -129,7 +129,7 @@ TEST(GameSelection, AllThreeGamesTickedBetTheUnionOfTheirMarks) {
 TEST(GameSelection, ValuesOutsideTheTableNeverMarkOrIndex) {
     Session s;
     s.games(true, true, true);
-    s.form.ui.setTicked(El::CheckBox2, true);
+    s.input.apply(PlayerAction::check(2, true));
     const std::vector<std::string> odd = {"37",          "40",        "-5", "-1",  "2147483647",
                                           "-2147483648", "$FFFFFFFF", "38", "100", "-37"};
     for (int spin = 0; spin < 100; ++spin) s.spin(odd[static_cast<std::size_t>(spin) % odd.size()]);

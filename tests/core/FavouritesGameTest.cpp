@@ -33,7 +33,7 @@ TEST_F(Favourites, FourTwinsWaitForTheButtonFiveAreBetAtOnce) {
 TEST_F(Favourites, TheButtonMarksTheFourTwinsOnceAndChangesNoFigure) {
     s.spins({1, 1, 2, 2, 3, 3, 4, 4});
     const PlayState before = s.form.st;
-    s.form.Button43Click();
+    s.input.apply(PlayerAction::setTwins());
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(twinsCounted().empty());
     EXPECT_EQ(s.form.st.EinsatzCoup, before.EinsatzCoup);
@@ -42,7 +42,7 @@ TEST_F(Favourites, TheButtonMarksTheFourTwinsOnceAndChangesNoFigure) {
     EXPECT_EQ(s.text(El::Label32), "0");
 
     s.form.hideAllCells();
-    s.form.Button43Click();  // second press: nothing left to mark
+    s.input.apply(PlayerAction::setTwins());  // second press: nothing left to mark
     EXPECT_TRUE(s.visibleCells().empty());
 }
 
@@ -74,15 +74,15 @@ TEST_F(Favourites, TheWindowIsTheLatest24Results) {
 
 TEST_F(Favourites, UntickedTheCountersStayForTheButtonAndResetKeepsTheHistory) {
     s.spins({1, 1, 2, 2, 3, 3, 4, 4});
-    s.form.ui.setTicked(El::CheckBox4, false);
+    s.input.apply(PlayerAction::check(4, false));
     s.spins({5, 5});
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(twinsCounted(), (std::vector<int>{1, 2, 3, 4}));
-    s.form.Button43Click();  // the visible button marks the twins of the last run
+    s.input.apply(PlayerAction::setTwins());  // the visible button marks the twins of the last run
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4}));
 
-    s.form.ui.setTicked(El::CheckBox4, true);
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::check(4, true));
+    s.input.apply(PlayerAction::reset());
     s.spin("6");  // the results before "Reset" still count: five twins 1 to 5
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4, 5}));
 }

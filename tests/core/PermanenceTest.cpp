@@ -36,7 +36,7 @@ TEST(PermanenceShift, MovesEveryEntryOnePlaceAndKeepsEntryZero) {
 
 TEST(PermanenceShift, WorkedExampleThroughThePipeline) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox1, false);  // no game cuts or bets
+    s.input.apply(PlayerAction::check(1, false));  // no game cuts or bets
     const PlayState& st = s.form.st;
     const std::vector<std::vector<std::int32_t>> expected = {
         {21, 21, K, K, K},
@@ -65,7 +65,7 @@ int position(const std::array<std::int32_t, N>& h, std::int32_t value) {
 // A result stands in entries 1 to N-1 for N-1 spins, beginning with its own, then drops out.
 TEST(PermanenceShift, AResultLeavesEachHistoryAfterItsLength) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     const PlayState& st = s.form.st;
     s.spin("1000");
     for (int spin = 2; spin <= 81; ++spin) {
@@ -83,7 +83,7 @@ TEST(PermanenceShift, AResultLeavesEachHistoryAfterItsLength) {
 TEST(PermanenceShift, AfterResetOnlyTheDistinctRunHistoryStartsAfresh) {
     Session s;
     s.spins({8, 9});
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::reset());
     s.spin("10");
     EXPECT_EQ(head(s.form.st.Permanenz, 4), (std::vector<std::int32_t>{10, 10, K, K}));
     EXPECT_EQ(head(s.form.st.PermanenzFavoriten, 4), (std::vector<std::int32_t>{10, 10, 9, 8}));
@@ -119,7 +119,7 @@ TEST(PermanenceColumn, TextAndColourOfAResult) {
 
 TEST(PermanenceColumn, ShowsTheTwelveLatestNewestOnTop) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     for (int r = 1; r <= 12; ++r) s.spin(std::to_string(r));
     EXPECT_EQ(s.text(El::Label2), "12");
     EXPECT_EQ(s.text(El::Label13), "1");
@@ -131,7 +131,7 @@ TEST(PermanenceColumn, ShowsTheTwelveLatestNewestOnTop) {
     EXPECT_EQ(s.text(El::Label13), "2");
     EXPECT_EQ(s.form.ui.colour(El::Label13), Black);
     // "Reset" leaves the column alone
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::reset());
     EXPECT_EQ(s.text(El::Label2), "0");
     EXPECT_EQ(s.text(El::Label13), "2");
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Game.h"
 #include "MainWindow.h"
+#include "PlayerInput.h"
 #include "WindowSystem.h"
 
 namespace zandolor::test {
@@ -46,18 +48,16 @@ class RecordingWindowSystem : public WindowSystem {
 
 inline constexpr std::int32_t K = KeineZahl;
 
-// A started main window with its recording window system.
+// A started main window with its recording window system, driven through its player input.
 struct Session {
     RecordingWindowSystem ws;
-    TForm1 form{ws};
+    PlayerInput input{ws};
+    TForm1& form = input.window();
 
-    Session() { form.FormActivate(); }
+    Session() { input.start(); }
 
     // Types the text into the entry field and runs "OK".
-    void spin(const std::string& text) {
-        form.ui.setText(El::Edit1, text);
-        form.Button1Click();
-    }
+    void spin(const std::string& text) { input.apply(PlayerAction::spin(text)); }
     void spins(const std::vector<int>& results) {
         for (int r : results) spin(std::to_string(r));
     }
@@ -66,9 +66,9 @@ struct Session {
     // Ticks exactly the given game check boxes (CheckBox1 "Zandolor", CheckBox3 "Restanten
     // setzen", CheckBox4 "Favoriten setzen").
     void games(bool zandolor, bool restanten, bool favoriten) {
-        form.ui.setTicked(El::CheckBox1, zandolor);
-        form.ui.setTicked(El::CheckBox3, restanten);
-        form.ui.setTicked(El::CheckBox4, favoriten);
+        input.apply(PlayerAction::check(gameBox(Game::Zandolor), zandolor));
+        input.apply(PlayerAction::check(gameBox(Game::Restanten), restanten));
+        input.apply(PlayerAction::check(gameBox(Game::Favoriten), favoriten));
     }
 
     std::vector<int> visibleCells() const {

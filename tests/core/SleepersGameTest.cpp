@@ -102,7 +102,7 @@ TEST_F(Sleepers, EntryZeroIsNotReadAndNoCellIsHidden) {
 TEST_F(Sleepers, UntickedTheColumnKeepsItsTextsAndNothingIsBet) {
     cycle(76, 1, 30);
     const auto shown = column();
-    s.form.ui.setTicked(El::CheckBox3, false);
+    s.input.apply(PlayerAction::check(3, false));
     s.spin("31");
     EXPECT_EQ(column(), shown);
     EXPECT_TRUE(s.visibleCells().empty());
@@ -110,7 +110,7 @@ TEST_F(Sleepers, UntickedTheColumnKeepsItsTextsAndNothingIsBet) {
 
 TEST_F(Sleepers, ResetDoesNotRestartTheCount) {
     cycle(70, 1, 30);
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::reset());
     cycle(6, 1, 30);
     EXPECT_EQ(s.form.st.CoupZaehler, 76);
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{0, 31, 32, 33, 34, 35, 36}));

@@ -150,7 +150,7 @@ TEST(SpinPipeline, ConfirmingTwiceInARowRejectsTheEmptyField) {
 TEST(SpinPipeline, StepsBeforeAndAfterTheAfterHitDialogRunInTheirOrder) {
     Session s;
     s.spins({12, 5, 30, 7, 19});
-    s.form.ui.setTicked(El::CheckBox2, true);
+    s.input.apply(PlayerAction::check(2, true));
     bool seen = false;
     s.ws.onModal = [&](Dialog d) {
         ASSERT_EQ(d, Dialog::TForm11);

@@ -68,7 +68,7 @@ TEST(WinAndBalance, ZeroIsPaidLikeAnyNumber) {
 
 TEST(WinAndBalance, NoStakeNoChange) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     s.spins({1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(s.form.st.Gesamteinsatz, 0);
     EXPECT_EQ(s.text(El::Label36), "1000");
@@ -76,7 +76,7 @@ TEST(WinAndBalance, NoStakeNoChange) {
 
 TEST(WinAndBalance, NothingIsPaidOnTheFirstSpin) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     for (int n = 0; n <= 36; ++n) s.form.st.Satzliste[static_cast<std::size_t>(n)] = n;
     s.spin("5");
     EXPECT_EQ(s.form.st.Gewinn, 0);
@@ -131,7 +131,7 @@ TEST(FictitiousLossGate, HiddenBetsArePaidAndChargedUntilTheBalanceReachesTheThr
 
 TEST(WinAndBalance, ANewStartingBalanceReBasesTheBalance) {
     Session s;
-    s.form.ui.setTicked(El::CheckBox1, false);
+    s.input.apply(PlayerAction::check(1, false));
     s.form.st.Gesamteinsatz = 120;  // a net loss of 120 pieces so far
     s.spin("3");
     ASSERT_EQ(s.text(El::Label36), "880");
@@ -139,14 +139,14 @@ TEST(WinAndBalance, ANewStartingBalanceReBasesTheBalance) {
         s.form.Form2.Edit1 = "500";
         s.form.Form2.Button1Click();
     };
-    s.form.Anfangssaldoeingeben1Click();
+    s.input.run(WindowCommand::OpenStartingBalance);
     EXPECT_EQ(s.form.st.SaldoNeu, 500);
     EXPECT_EQ(s.text(El::Label36), "880");
     s.spin("4");
     EXPECT_EQ(s.text(El::Label36), "380");
     EXPECT_EQ(s.form.st.SaldoNeu, 380);
     EXPECT_EQ(s.form.st.Gesamteinsatz, 120);  // kept across "Reset" as well
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::reset());
     s.spin("5");
     EXPECT_EQ(s.form.st.SaldoNeu, 380);
 }
@@ -171,7 +171,7 @@ TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
             s.form.Form2.Edit1 = c.start;
             s.form.Form2.Button1Click();
         };
-        s.form.Anfangssaldoeingeben1Click();
+        s.input.run(WindowCommand::OpenStartingBalance);
         s.form.st.FiktivEndsaldo = Max;  // keep the gate open
         s.spins({12, 5, 30, 7, 19});
         s.spin(c.result);

@@ -77,7 +77,7 @@ TEST(Reset, CancelsTheBetsAndEmptiesOnlyTheDistinctRunHistory) {
     const PlayState before = s.form.st;
     const auto focusRequests = s.ws.focus.size();
 
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::reset());
 
     const PlayState& st = s.form.st;
     EXPECT_EQ(s.text(El::Label30), "1200");
@@ -133,7 +133,7 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
             s.form.Form2.Edit1 = c.typed;
             s.form.Form2.Button1Click();
         };
-        s.form.Anfangssaldoeingeben1Click();
+        s.input.run(WindowCommand::OpenStartingBalance);
 
         EXPECT_EQ(s.ws.modals, std::vector<Dialog>{Dialog::TForm2});
         EXPECT_EQ(s.ws.focus.back(), FocusTarget::Form2Edit1);
@@ -168,13 +168,13 @@ TEST(StartingBalanceDialog, BlanksStayInTheLabelUntilReset) {
         s.form.Form2.Edit1 = "  800";
         s.form.Form2.Button1Click();
     };
-    s.form.Anfangssaldoeingeben1Click();
+    s.input.run(WindowCommand::OpenStartingBalance);
     EXPECT_EQ(s.ws.errors.size(), 1u);
     EXPECT_EQ(s.text(El::Label30), "  800");
     s.spin("9");
     EXPECT_EQ(s.text(El::Label30), "  800");
     EXPECT_EQ(s.text(El::Label36), "800");
-    s.form.Button4Click();
+    s.input.apply(PlayerAction::reset());
     EXPECT_EQ(s.text(El::Label30), "800");
     // the dialog keeps its text for the next opening
     EXPECT_EQ(s.form.Form2.Edit1, "  800");
@@ -192,7 +192,7 @@ TEST(FictitiousLossDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
             s.form.Form11.Edit1 = c.typed;
             s.form.Form11.Button1Click();
         };
-        s.form.N2Sp1Click();
+        s.input.run(WindowCommand::OpenFictitiousLoss);
         EXPECT_EQ(s.ws.modals, std::vector<Dialog>{Dialog::TForm11});
         if (c.accepted) {
             EXPECT_EQ(s.form.st.FiktivEndsaldo, *tryStrToInt(c.typed));
@@ -217,8 +217,8 @@ TEST(Dialogs, TheCloseBoxChangesNothing) {
     const PlayState before = s.form.st;
     s.form.Form2.Edit1 = "1";
     s.form.Form11.Edit1 = "2";
-    s.form.Anfangssaldoeingeben1Click();  // no onModal: closed with the close box
-    s.form.N2Sp1Click();
+    s.input.run(WindowCommand::OpenStartingBalance);  // no onModal: closed with the close box
+    s.input.run(WindowCommand::OpenFictitiousLoss);
     s.form.FormActivate();
     EXPECT_EQ(s.form.st.Anfangssaldo, before.Anfangssaldo);
     EXPECT_EQ(s.form.st.FiktivEndsaldo, before.FiktivEndsaldo);
@@ -248,11 +248,11 @@ TEST(MainWindowCommands, MenuStayOnTopAndFocus) {
     }
 
     Session s;
-    s.form.Button3Click();
-    s.form.Button2Click();
+    s.input.run(WindowCommand::NormalBand);
+    s.input.run(WindowCommand::StayOnTop);
     EXPECT_EQ(s.ws.stayOnTop, (std::vector<bool>{true, false, true}));
     s.ws.focus.clear();
-    s.form.Panel4Click();
+    s.input.run(WindowCommand::FocusEntry);
     EXPECT_EQ(s.ws.focus, std::vector<FocusTarget>{FocusTarget::MainEdit1});
 }
 

@@ -62,13 +62,13 @@ class MainWindowTest : public QObject {
     // same model, and the widgets show that model.
     void resultsTypedWithEnterUpdateTheWindow() {
         HeadlessWindowSystem headless;
-        TForm1 reference(headless);
-        reference.FormActivate();
+        PlayerInput input(headless);
+        input.start();
+        const TForm1& reference = input.window();
         const QStringList results{"1", "2", "3", "4", "5", "0", "17"};
         for (const QString& r : results) {
             enterResult(*w, r, r == "4" ? Qt::Key_Enter : Qt::Key_Return);
-            reference.ui.setText(El::Edit1, r.toStdString());
-            reference.Button1Click();
+            input.apply(PlayerAction::spin(r.toStdString()));
             for (int i = 0; i < ElementCount; ++i) {
                 const El e = static_cast<El>(i);
                 if (e == El::Label80) continue;  // the date of the day

@@ -5,21 +5,20 @@
 namespace zandolor::backtest {
 
 CoreSession::CoreSession(GameSet games, std::string_view startingBalance) {
-    form_.FormActivate();
-    for (Game g : AllGames) form_.ui.setTicked(gameCheckBox(g), games.contains(g));
-    form_.ui.setTicked(El::CheckBox2, false);
+    ws_.answerDialog = [this](Dialog d) { input_.answerDialog(d); };
+    input_.start();
+    for (Game g : AllGames) input_.apply(PlayerAction::check(gameBox(g), games.contains(g)));
+    input_.apply(PlayerAction::check(WaitForFictitiousLossBox, false));
     ws_.clearRecords();
-    form_.Form2.Edit1 = std::string(startingBalance);
-    form_.Form2.Button1Click();
+    input_.apply(PlayerAction::startingBalance(startingBalance));
     if (!ws_.errors.empty()) throw CommandError("--anfangssaldo: " + ws_.errors.front());
     ws_.record = false;  // nothing to record on the hot path
 }
 
 SpinOutcome CoreSession::spin(std::int32_t number) {
-    const std::int32_t stake = form_.st.EinsatzCoup;
-    form_.ui.setText(El::Edit1, DecimalText(number));
-    form_.Button1Click();
-    return {stake, form_.st.Gewinn};
+    const std::int32_t stake = state().EinsatzCoup;
+    input_.spin(DecimalText(number));
+    return {stake, state().Gewinn};
 }
 
 }  // namespace zandolor::backtest

@@ -5,7 +5,7 @@
 
 #include "GameSelection.h"
 #include "HeadlessWindowSystem.h"
-#include "MainWindow.h"
+#include "PlayerInput.h"
 
 namespace zandolor::backtest {
 
@@ -29,12 +29,12 @@ class CoreSession {
 
     SpinOutcome spin(std::int32_t number);
 
-    const PlayState& state() const { return form_.st; }
-    std::int64_t startingBalance() const { return form_.st.Anfangssaldo; }
+    const PlayState& state() const { return input_.window().st; }
+    std::int64_t startingBalance() const { return state().Anfangssaldo; }
 
   private:
     HeadlessWindowSystem ws_;
-    TForm1 form_{ws_};
+    PlayerInput input_{ws_};
 };
 
 }  // namespace zandolor::backtest

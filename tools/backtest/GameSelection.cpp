@@ -34,18 +34,6 @@ std::string_view gameTitle(Game g) {
     return "";
 }
 
-El gameCheckBox(Game g) {
-    switch (g) {
-        case Game::Zandolor:
-            return El::CheckBox1;
-        case Game::Restanten:
-            return El::CheckBox3;
-        case Game::Favoriten:
-            return El::CheckBox4;
-    }
-    return El::CheckBox1;
-}
-
 int GameSet::size() const {
     return static_cast<int>(games().size());
 }

@@ -6,21 +6,14 @@
 #include <string_view>
 #include <vector>
 
-#include "MainWindowModel.h"
+#include "Game.h"
 
 namespace zandolor::backtest {
-
-// The three games a session can play, each switched on by its check box.
-enum class Game : std::uint8_t { Zandolor, Restanten, Favoriten };
-
-inline constexpr std::array<Game, 3> AllGames = {Game::Zandolor, Game::Restanten, Game::Favoriten};
 
 // The name used on the command line and as JSON key: "zandolor", "restanten", "favoriten".
 std::string_view gameKey(Game g);
 // The caption of the game's column in the summary: "Zandolor", "Restanten", "Favoriten".
 std::string_view gameTitle(Game g);
-// The check box that switches the game on.
-El gameCheckBox(Game g);
 
 // A set of games, as bits.
 class GameSet {

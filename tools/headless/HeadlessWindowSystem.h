@@ -12,7 +12,7 @@ namespace zandolor {
 // error boxes and opened dialogs are recorded, focus and stay-on-top requests are accepted
 // and forgotten, and the date is fixed.
 class HeadlessWindowSystem : public WindowSystem {
-public:
+  public:
     // Acts in the dialog while it is "open" (may run the dialog's commands on the core).
     // Without a callback a dialog is closed with its close box at once.
     std::function<void(Dialog)> answerDialog;
@@ -36,7 +36,7 @@ public:
     void setStayOnTop(bool) override {}
     std::string shortDateToday() override { return date_; }
 
-private:
+  private:
     bool open_ = false;
     Dialog current_ = Dialog::TForm2;
     std::string date_ = "01.01.2000";

@@ -9,7 +9,6 @@
 #include "BacktestCommand.h"
 #include "ReplaySession.h"
 #include "SimulateCommand.h"
-#include "ScriptLine.h"
 #include "Snapshot.h"
 
 namespace zandolor::replay {
@@ -118,16 +117,16 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
     while (std::getline(script, line)) {
         ++lineNumber;
         const std::string_view text = withoutCarriageReturn(line);
-        const ParsedLine parsed = parseLine(text);
-        if (parsed.kind == ParsedLine::Kind::Skip) continue;
-        if (parsed.kind == ParsedLine::Kind::Invalid) {
+        const ScriptLine parsed = parseScriptLine(text);
+        if (parsed.kind == ScriptLine::Kind::Skip) continue;
+        if (parsed.kind == ScriptLine::Kind::Invalid) {
             out.flush();
             err << kProgram << ": line " << lineNumber << ": not an action of the script\n";
             err.flush();
             return kExitUsage;
         }
         session.play(parsed.action);
-        out << snapshot.line(text, session.form, session.ws) << '\n';
+        out << snapshot.line(text, session.form(), session.ws) << '\n';
         out.flush();
         if (!out) {
             err << kProgram << ": cannot write the output\n";
