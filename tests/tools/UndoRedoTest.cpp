@@ -80,7 +80,7 @@ std::vector<Line> withoutLatest(std::vector<Line> lines, int k, std::vector<Line
 TEST(ReplayUndo, UndoOfKActionsGivesTheStateOfTheLinesLeftAndShowsNoBox) {
     std::mt19937 rng(13);
     for (int round = 0; round < 150; ++round) {
-        std::vector<Line> lines;
+        std::vector<Line> lines{{"check 2 1"}};  // the after-hit dialog opens at a hit
         const int n = 1 + static_cast<int>(rng() % 60);
         for (int i = 0; i < n; ++i) lines.push_back(randomLine(rng));
         const int k = static_cast<int>(rng() % (n + 2));
@@ -104,26 +104,25 @@ TEST(ReplayUndo, UndoOfKActionsGivesTheStateOfTheLinesLeftAndShowsNoBox) {
 TEST(ReplayUndo, RedoPutsTheActionsBackUnderTheAnswerInForceAndShowsTheirBoxes) {
     std::mt19937 rng(1313);
     for (int round = 0; round < 150; ++round) {
-        std::vector<Line> lines;
+        std::vector<Line> lines{{"check 2 1"}};
         const int n = 1 + static_cast<int>(rng() % 50);
         for (int i = 0; i < n; ++i) lines.push_back(randomLine(rng));
         const int k = 1 + static_cast<int>(rng() % n);
         const int j = static_cast<int>(rng() % (k + 2));
         std::vector<Line> taken;
         std::vector<Line> expectedLines = withoutLatest(lines, k, &taken);
-        expectedLines.insert(expectedLines.begin(), Line{"check 2 1"});
         const Line answer = randomLine(rng);
         if (!answer.undoable) expectedLines.push_back(answer);  // given between undo and redo
         const std::size_t redone = std::min<std::size_t>(static_cast<std::size_t>(j), taken.size());
         expectedLines.insert(expectedLines.end(), taken.begin(),
                              taken.begin() + static_cast<long>(redone));
-        std::string script = "check 2 1\n" + joined(lines);
+        std::string script = joined(lines);
         for (int i = 0; i < k; ++i) script += "undo\n";
         if (!answer.undoable) script += answer.text + "\n";
         for (int i = 0; i < j; ++i) script += "redo\n";
         const ReplayRun redoneRun = play(script);
         ASSERT_EQ(redoneRun.status, 0) << redoneRun.err;
-        const ReplayRun fresh = play(joined(expectedLines));
+        const ReplayRun fresh = play("check 2 0\n" + joined(expectedLines));
         ASSERT_EQ(stateOf(redoneRun.last()), stateOf(fresh.last())) << script;
         if (j >= 1 && redone == static_cast<std::size_t>(j)) {
             EXPECT_EQ(redoneRun.last()["errors"], fresh.last()["errors"]) << script;

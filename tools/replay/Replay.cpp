@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "BacktestCommand.h"
-#include "ReplaySession.h"
+#include "ScriptPlayer.h"
 #include "SimulateCommand.h"
 #include "Snapshot.h"
 
@@ -36,6 +36,9 @@ constexpr const char* kScriptUsage =
     "  afterhit keep       answer \"Fiktiver Verlust\" after a hit with \"OK\" (the default)\n"
     "  afterhit close      close that dialog with its close box\n"
     "  afterhit type TEXT  type TEXT into that dialog and press \"OK\"\n"
+    "  undo                take back the latest action still in effect (not an afterhit line):\n"
+    "                      the state becomes that of a fresh session playing the lines left\n"
+    "  redo                put back the action the latest undo took back\n"
     "\n"
     "Exit status: 0 when every line was an action; 2 when a line is not one (the lines before\n"
     "it have been played) or an option is unknown; 1 when the script cannot be read.\n";
@@ -110,23 +113,23 @@ int runScriptMode(const std::vector<std::string>& args, std::istream& in, std::o
 }
 
 int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
-    ReplaySession session;
+    ScriptPlayer player;
     SnapshotWriter snapshot;
     std::string line;
     long lineNumber = 0;
     while (std::getline(script, line)) {
         ++lineNumber;
         const std::string_view text = withoutCarriageReturn(line);
-        const ScriptLine parsed = parseScriptLine(text);
-        if (parsed.kind == ScriptLine::Kind::Skip) continue;
-        if (parsed.kind == ScriptLine::Kind::Invalid) {
+        const session::SessionLine parsed = session::parseSessionLine(text);
+        if (parsed.kind == session::SessionLine::Kind::Skip) continue;
+        if (parsed.kind == session::SessionLine::Kind::Invalid) {
             out.flush();
             err << kProgram << ": line " << lineNumber << ": not an action of the script\n";
             err.flush();
             return kExitUsage;
         }
-        session.play(parsed.action);
-        out << snapshot.line(text, session.form(), session.ws) << '\n';
+        player.play(parsed, text);
+        out << snapshot.line(text, player.form(), player.ws()) << '\n';
         out.flush();
         if (!out) {
             err << kProgram << ": cannot write the output\n";
