@@ -13,11 +13,13 @@
 #include "Fonts.h"
 #include "Game.h"
 #include "PlainDialog.h"
+#include "SessionKeeper.h"
 #include "StayOnTop.h"
 #include "Unit10.h"
 #include "Unit11.h"
 #include "Unit2.h"
 #include "Unit4.h"
+#include "WidgetDump.h"
 #include "Widgets.h"
 
 namespace zandolor::gui {
@@ -82,6 +84,7 @@ void MainWindow::createMenu() {
          WindowCommand::OpenStartingBalance);
     item(file, "N2Sp1", "2. Fiktiven Verlust festlegen", WindowCommand::OpenFictitiousLoss);
     item(file, "Beenden1", "Beenden", WindowCommand::OpenQuit);
+    createSession(file);
     QAction* blank = bar->addAction(QString(29, QLatin1Char(' ')));  // an empty gap, no command
     blank->setObjectName("Info1");
     QAction* info = bar->addAction("Info");
@@ -109,8 +112,10 @@ void MainWindow::connectControls() {
     connect(view_.edit1(), &QLineEdit::textEdited, this,
             [this](const QString& text) { input_.apply(PlayerAction::type(text.toStdString())); });
     for (int n = 1; n <= CheckBoxCount; ++n) {
-        connect(view_.checkBox(checkBox(n)), &QCheckBox::clicked, this,
-                [this, n](bool on) { input_.apply(PlayerAction::check(n, on)); });
+        connect(view_.checkBox(checkBox(n)), &QCheckBox::clicked, this, [this, n](bool on) {
+            input_.apply(PlayerAction::check(n, on));
+            session_->actionDone(PlayerAction::check(n, on), view_.edit1()->text().toStdString());
+        });
     }
 }
 
@@ -150,11 +155,16 @@ void MainWindow::run(const std::function<void()>& command) {
 }
 
 void MainWindow::apply(const PlayerAction& action) {
+    const std::string entry = view_.edit1()->text().toStdString();
     run([this, &action] { input_.apply(action); });
+    session_->actionDone(action, entry);
 }
 
 void MainWindow::runCommand(WindowCommand command) {
+    menuDialog_ = command == WindowCommand::OpenStartingBalance ||
+                  command == WindowCommand::OpenFictitiousLoss;
     run([this, command] { input_.run(command); });
+    menuDialog_ = false;
 }
 
 // The entry field and the check boxes as the player left them, where the core holds another.
@@ -170,6 +180,11 @@ void MainWindow::collectInput() {
 
 void MainWindow::render() {
     view_.render(input_.window().ui);
+    // A hidden dialog's field shows what the core holds for it (after a rebuild, or after the
+    // after-hit rules wrote the balance into it), ready for its next opening.
+    if (!form2_->isVisible()) form2_->load(QString::fromStdString(input_.window().Form2.Edit1));
+    if (!form11_->isVisible()) form11_->load(QString::fromStdString(input_.window().Form11.Edit1));
+    if (dump_ != nullptr) dump_->schedule();
 }
 
 void MainWindow::showModal(Dialog d) {
@@ -184,7 +199,10 @@ void MainWindow::showModal(Dialog d) {
         form11_->load(QString::fromStdString(core.Form11.Edit1));
         form11_->field()->setFocus(Qt::OtherFocusReason);
     }
-    dlg->exec();
+    const bool withField = d == Dialog::TForm2 || d == Dialog::TForm11;
+    if (withField) session_->dialogOpening(d, menuDialog_);
+    const int result = dlg->exec();
+    if (withField) session_->dialogClosed(d, result == QDialog::Accepted);
 }
 
 void MainWindow::closeDialog(Dialog d) {
@@ -228,8 +246,14 @@ bool MainWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !input_.window().started()) {
         input_.start();  // the start sequence, at the first activation only
         render();
+        session_->started();
     }
     return result;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    session_->ending();  // the program's own quit paths: the close box and "Beenden"
+    QMainWindow::closeEvent(e);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {

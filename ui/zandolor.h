@@ -9,6 +9,7 @@
 #include "WindowSystem.h"
 
 class QAction;
+class QMenu;
 
 namespace zandolor::gui {
 
@@ -18,6 +19,8 @@ class Form2Dialog;
 class Form4Dialog;
 class Form10Dialog;
 class Form11Dialog;
+class SessionKeeper;
+class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
 // player input and is the core's window system: every player event is handed to the core as a
@@ -45,10 +48,12 @@ class MainWindow : public QMainWindow, public WindowSystem {
 
   protected:
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void createMenu();
+    void createSession(QMenu* file);
     void connectControls();
     void connectDialogs();
     // Hands the entry field and the check boxes to the core, runs the command, draws the model.
@@ -66,6 +71,9 @@ class MainWindow : public QMainWindow, public WindowSystem {
     Form10Dialog* form10_;
     Form11Dialog* form11_;
     bool stayOnTop_ = false;
+    SessionKeeper* session_ = nullptr;
+    WidgetDump* dump_ = nullptr;  // the test seam, when asked for
+    bool menuDialog_ = false;     // a menu command is opening its dialog
 };
 
 }  // namespace zandolor::gui

@@ -52,6 +52,14 @@ Json replayedState(const QString& file) {
     return s;
 }
 
+// QCOMPARE for two states, naming what differs.
+#define COMPARE_STATE(actual, expected)                        \
+    do {                                                       \
+        const Json& a_ = (actual);                             \
+        const Json& e_ = (expected);                           \
+        QVERIFY2(a_ == e_, Json::diff(e_, a_).dump().c_str()); \
+    } while (false)
+
 // Answers every dialog with a field the moment it is open and active, as `next` says.
 struct DialogPlayer {
     struct Answer {
@@ -78,6 +86,14 @@ struct DialogPlayer {
         timer.start();
     }
 };
+
+// Presses a key in the entry field of the active main window (in the offscreen platform the
+// main window does not become active again by itself after a modal dialog).
+void keyInEntry(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.view().edit1(), key, modifiers);
+}
 
 class SessionTest : public QObject {
     Q_OBJECT
@@ -150,22 +166,20 @@ class SessionTest : public QObject {
                 states.push_back(stateOf(*w));
             }
             const int k = 1 + pick(n);
-            QLineEdit* entry = w->view().edit1();
-            for (int i = 0; i < k; ++i) QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier);
-            QCOMPARE(stateOf(*w), states[static_cast<std::size_t>(n - k)]);
+            for (int i = 0; i < k; ++i) keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
+            COMPARE_STATE(stateOf(*w), states[static_cast<std::size_t>(n - k)]);
             verifyShowsModel(*w);
             QVERIFY(keeper(*w).redoAction()->isEnabled());
-            QTest::keyClick(entry, Qt::Key_Y, Qt::ControlModifier);
-            QCOMPARE(stateOf(*w), states[static_cast<std::size_t>(n - k + 1)]);
-            QTest::keyClick(entry, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-            QCOMPARE(stateOf(*w), states[static_cast<std::size_t>(std::min(n, n - k + 2))]);
+            keyInEntry(*w, Qt::Key_Y, Qt::ControlModifier);
+            COMPARE_STATE(stateOf(*w), states[static_cast<std::size_t>(n - k + 1)]);
+            keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            COMPARE_STATE(stateOf(*w), states[static_cast<std::size_t>(std::min(n, n - k + 2))]);
             verifyShowsModel(*w);
             QVERIFY(boxes_.empty());
-            QCOMPARE(replayedState(keeper(*w).sessionFile()), [&] {
-                Json s = stateOf(*w);
-                s.erase("ticked");
-                return s;
-            }());
+            Json shown = stateOf(*w);
+            shown.erase("ticked");
+            COMPARE_STATE(replayedState(keeper(*w).sessionFile()), shown);
+            w->close();  // ended: the next round offers nothing
         }
     }
 
@@ -174,13 +188,13 @@ class SessionTest : public QObject {
         DialogPlayer dialogs;
         for (int i = 0; i < 200; ++i) {
             randomAction(*w, dialogs);
-            if (i % 40 == 39) QTest::keyClick(w->view().edit1(), Qt::Key_Z, Qt::ControlModifier);
+            if (i % 40 == 39) keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
         }
         QTest::keyClicks(w->view().edit1(), "17");   // typed, not confirmed: not recorded
         w->findChild<QAction*>("N2Sp1")->trigger();  // "OK": the typed 17 is written before it
         Json shown = stateOf(*w);
         shown.erase("ticked");
-        QCOMPARE(replayedState(keeper(*w).sessionFile()), shown);
+        COMPARE_STATE(replayedState(keeper(*w).sessionFile()), shown);
     }
 
     void aCrashedSessionIsOfferedAndRestoredAndAnEndedOneIsNot() {
@@ -202,7 +216,7 @@ class SessionTest : public QObject {
                      .hasMatch(),
                  qPrintable(boxes_[0]));
         QVERIFY(boxes_[0].contains(QString("(%1 Coups").arg(w->core().st.CoupZaehler)));
-        QCOMPARE(stateOf(*w), before);
+        COMPARE_STATE(stateOf(*w), before);
         verifyShowsModel(*w);
         QCOMPARE(keeper(*w).sessionFile(), file);
         enterResult(*w, "7");
@@ -252,7 +266,7 @@ class SessionTest : public QObject {
         w->findChild<QAction*>("SitzungOeffnen1")->trigger();
         QCOMPARE(boxes_.size(), std::size_t(1));
         QVERIFY2(boxes_[0].contains(bad) && boxes_[0].contains("Zeile 3"), qPrintable(boxes_[0]));
-        QCOMPARE(stateOf(*w), before);
+        COMPARE_STATE(stateOf(*w), before);
     }
 
     void anEarlierSessionOpensAndGoesOnInItsFile() {
@@ -269,16 +283,16 @@ class SessionTest : public QObject {
         enterResult(*w, "30");
         SessionKeeper::setFileChooser([earlier](bool) { return earlier; });
         w->findChild<QAction*>("SitzungOeffnen1")->trigger();
-        QCOMPARE(stateOf(*w), shown);
+        COMPARE_STATE(stateOf(*w), shown);
         QCOMPARE(keeper(*w).sessionFile(), earlier);
-        QTest::keyClick(w->view().edit1(), Qt::Key_Z, Qt::ControlModifier);
+        keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->core().st.CoupZaehler, 2);
     }
 
     void thePermanenceExportHoldsTheAcceptedResultsInEffect() {
         auto w = startedWindow();
         for (const char* n : {"4", "x", "36", "0", "12"}) enterResult(*w, n);
-        QTest::keyClick(w->view().edit1(), Qt::Key_Z, Qt::ControlModifier);
+        keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
         const QString target = data_->filePath("out/perm.txt");
         QDir().mkpath(data_->filePath("out"));
         SessionKeeper::setFileChooser([target](bool save) { return save ? target : QString(); });
@@ -299,12 +313,12 @@ class SessionTest : public QObject {
         QVERIFY2(boxes_[0].startsWith("Diese Sitzung wird nicht gespeichert"),
                  qPrintable(boxes_[0]));
         QCOMPARE(w->core().st.CoupZaehler, 2);
-        QTest::keyClick(w->view().edit1(), Qt::Key_Z, Qt::ControlModifier);
+        keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->core().st.CoupZaehler, 1);  // undo works without the file
         QFile::remove(data_->filePath("zandolor"));
         enterResult(*w, "7");
         QVERIFY(!keeper(*w).sessionFile().isEmpty());
-        QCOMPARE(replayedState(keeper(*w).sessionFile())["CoupZaehler"], 2);
+        QCOMPARE(replayedState(keeper(*w).sessionFile())["CoupZaehler"].get<int>(), 2);
     }
 };
 

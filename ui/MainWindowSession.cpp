@@ -1,0 +1,29 @@
+// The main window's session: the keeper that records and restores it, and the test seam.
+#include <QJsonObject>
+#include <QLineEdit>
+
+#include "SessionKeeper.h"
+#include "Unit11.h"
+#include "Unit2.h"
+#include "WidgetDump.h"
+#include "zandolor.h"
+
+namespace zandolor::gui {
+
+void MainWindow::createSession(QMenu* file) {
+    SessionHost host;
+    host.window = this;
+    host.play = [this]() -> TForm1& { return input_.window(); };
+    host.render = [this] { render(); };
+    host.entry = view_.edit1();
+    session_ = new SessionKeeper(std::move(host), file);
+    const QString dumpFile = WidgetDump::requestedFile();
+    if (dumpFile.isEmpty()) return;
+    dump_ = new WidgetDump(this, dumpFile, view_, form2_->field(), form11_->field(),
+                           [this](QJsonObject& o) {
+                               o["sessionFile"] = session_->sessionFile();
+                               o["bytesOnDisk"] = static_cast<double>(session_->bytesOnDisk());
+                           });
+}
+
+}  // namespace zandolor::gui
