@@ -16,6 +16,9 @@ void MainWindow::createSession(QMenu* file) {
     host.play = [this]() -> TForm1& { return input_.window(); };
     host.render = [this] { render(); };
     host.entry = view_.edit1();
+    host.recorded = [this] {
+        if (dump_ != nullptr) dump_->schedule();
+    };
     session_ = new SessionKeeper(std::move(host), file);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;

@@ -128,6 +128,7 @@ void SessionKeeper::ending() {
 
 // Tells the player once that the session is not being saved; a later success resets it.
 void SessionKeeper::written() {
+    if (host_.recorded) host_.recorded();
     undo_->setEnabled(recorder_->canUndo());
     redo_->setEnabled(recorder_->canRedo());
     const std::string& failure = recorder_->failure();

@@ -20,10 +20,11 @@ namespace zandolor::gui {
 
 // What the session keeper needs of the main window.
 struct SessionHost {
-    QWidget* window = nullptr;      // the parent of the boxes the keeper shows
-    std::function<TForm1&()> play;  // the play the window shows
-    std::function<void()> render;   // draws the play onto the window
-    QLineEdit* entry = nullptr;     // the entry field, which keeps the focus
+    QWidget* window = nullptr;       // the parent of the boxes the keeper shows
+    std::function<TForm1&()> play;   // the play the window shows
+    std::function<void()> render;    // draws the play onto the window
+    QLineEdit* entry = nullptr;      // the entry field, which keeps the focus
+    std::function<void()> recorded;  // a line has been recorded (may be empty)
 };
 
 // Keeps the window's session on the disk and lets the player go back in it: it records every

@@ -96,8 +96,9 @@ class Program:
         except (OSError, ValueError):
             return None
 
-    def wait_dump(self, newer_than, timeout=10):
-        """The first dump with a serial above `newer_than`, once the program is idle."""
+    def wait_dump(self, newer_than, timeout=10, required=True):
+        """The first dump with a serial above `newer_than`, once the program is idle; when not
+        `required`, the dump as it stands after `timeout` (an action that changed nothing)."""
         end = time.time() + timeout
         while time.time() < end:
             d = self.dump()
@@ -107,7 +108,9 @@ class Program:
                 if later is not None and later["serial"] == d["serial"]:
                     return d
             time.sleep(0.02)
-        fail("the window did not redraw within %ss" % timeout)
+        if not required:
+            return self.dump()
+        fail("the window did not redraw within %ss (last dump: %s)" % (timeout, json.dumps(self.dump())[:300]))
 
     def keys(self, *keys):
         self.xdotool("key", "--clearmodifiers", "--delay", "15", *keys)
@@ -213,7 +216,8 @@ def play_seed(program, replay, seed):
         for _ in range(rng.randint(*ACTIONS_PER_ROUND)):
             action = random_action(rng)
             perform(program, action, rng)
-            state = program.wait_dump(state["serial"])
+            state = program.wait_dump(state["serial"], *(
+                (0.7, False) if action[0] in ("undo", "redo") else ()))
             if state.get("modal") == "TForm11":
                 answer_after_hit(program, rng)
                 state = program.wait_dump(state["serial"])
