@@ -149,7 +149,7 @@ class SessionTest : public QObject {
         ErrorBox::setObserver([](QMessageBox&) {});
     }
     void cleanup() {
-        SessionKeeper::setBoxAnswer({});
+        SessionKeeper::setBoxAnswer([](const QString&) { return false; });
         SessionKeeper::setFileChooser({});
         ErrorBox::setObserver({});
     }
