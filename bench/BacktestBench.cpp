@@ -3,18 +3,21 @@
 // back-test mode with its four columns.
 #include <benchmark/benchmark.h>
 
-#include "Backtest.h"
-#include "BareGames.h"
-#include "CoreSession.h"
-#include "Permanence.h"
-#include "RecordedSpins.h"
+#include "bench/BareGames.h"
+#include "bench/RecordedSpins.h"
+#include "tools/backtest/Backtest.h"
+#include "tools/backtest/Permanence.h"
+#include "tools/session/CoreSession.h"
 
 namespace zandolor::bench {
 
+using session::CoreSession;
+using session::GameSet;
+
 namespace {
 
-using backtest::CoreSession;
-using backtest::GameSet;
+using session::CoreSession;
+using session::GameSet;
 
 // One "OK" per recorded spin, all three games ticked, through one session that plays the
 // recorded permanence from its start over and over.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Permanence.h"
+#include "tools/backtest/Permanence.h"
 
 namespace zandolor::bench {
 

@@ -4,20 +4,20 @@
 
 #include <thread>
 
-#include "FairWheel.h"
-#include "Simulation.h"
+#include "tools/simulation/FairWheel.h"
+#include "tools/simulation/Simulation.h"
 
 namespace zandolor::bench {
 
 namespace {
 
 void BM_Simulate_1000Spins(benchmark::State& state) {
-    backtest::SimulationOptions o;
+    simulation::SimulationOptions o;
     o.sessions = 1000;
     o.spins = 1000;
     o.threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        const auto run = backtest::runSimulation(o);
+        const auto run = simulation::runSimulation(o);
         benchmark::DoNotOptimize(run.ends.back().back().finalBalance);
     }
     const double spins = static_cast<double>(state.iterations()) * 1000.0 * 1000.0;
@@ -33,7 +33,7 @@ BENCHMARK(BM_Simulate_1000Spins)
     ->Iterations(1);
 
 void BM_FairWheel(benchmark::State& state) {
-    backtest::FairWheel wheel(2026, 0);
+    simulation::FairWheel wheel(2026, 0);
     for (auto _ : state) benchmark::DoNotOptimize(wheel.spin());
     state.SetItemsProcessed(state.iterations());
 }

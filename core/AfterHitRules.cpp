@@ -2,7 +2,7 @@
 // to its five latest results; a hit also offers the balance as the new fictitious-loss threshold.
 #include <algorithm>
 
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

@@ -1,6 +1,6 @@
 // Game selection and the distinct-run game ("Zandolor"): bets the latest five, six or seven
 // results while they are all different.
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

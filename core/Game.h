@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "MainWindowModel.h"
+#include "core/MainWindowModel.h"
 
 namespace zandolor {
 

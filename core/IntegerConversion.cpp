@@ -1,6 +1,6 @@
-#include "IntegerConversion.h"
+#include "core/IntegerConversion.h"
 
-#include "Int32.h"
+#include "core/Int32.h"
 
 namespace zandolor {
 

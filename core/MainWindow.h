@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "MainWindowModel.h"
-#include "PlayState.h"
-#include "WindowSystem.h"
+#include "core/Dialogs.h"
+#include "core/MainWindowModel.h"
+#include "core/PlayState.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor {
 

@@ -1,10 +1,10 @@
-#include "MainWindowModel.h"
+#include "core/MainWindowModel.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 namespace zandolor {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ElementText.h"
+#include "core/ElementText.h"
 
 namespace zandolor {
 
@@ -38,7 +38,7 @@ enum class El : std::uint8_t {
 };
 
 inline constexpr int ElementCount = 0
-#define ZANDOLOR_COUNT_ENTRY(name) +1
+#define ZANDOLOR_COUNT_ENTRY(name) +1  // NOLINT(bugprone-macro-parentheses): a term of the sum
     ZANDOLOR_MAIN_WINDOW_ELEMENTS(ZANDOLOR_COUNT_ENTRY)
 #undef ZANDOLOR_COUNT_ENTRY
     ;

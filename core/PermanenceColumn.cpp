@@ -1,5 +1,5 @@
 // The permanence column: the twelve latest results, newest on top, in the colour of their pocket.
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

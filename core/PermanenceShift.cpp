@@ -1,7 +1,7 @@
 // Every history moves one place towards its end once per spin.
 #include <algorithm>
 
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

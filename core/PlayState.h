@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 namespace zandolor {
 

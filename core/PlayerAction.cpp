@@ -1,4 +1,4 @@
-#include "PlayerAction.h"
+#include "core/PlayerAction.h"
 
 #include <array>
 

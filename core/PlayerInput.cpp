@@ -1,6 +1,6 @@
-#include "PlayerInput.h"
+#include "core/PlayerInput.h"
 
-#include "Game.h"
+#include "core/Game.h"
 
 namespace zandolor {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "Dialogs.h"
-#include "MainWindow.h"
-#include "PlayerAction.h"
-#include "WindowSystem.h"
+#include "core/Dialogs.h"
+#include "core/MainWindow.h"
+#include "core/PlayerAction.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor {
 

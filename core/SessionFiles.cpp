@@ -1,4 +1,4 @@
-#include "SessionFiles.h"
+#include "core/SessionFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

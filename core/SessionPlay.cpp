@@ -1,6 +1,6 @@
-#include "SessionPlay.h"
+#include "core/SessionPlay.h"
 
-#include "IntegerConversion.h"
+#include "core/IntegerConversion.h"
 
 namespace zandolor::session {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "PlayerAction.h"
-#include "PlayerInput.h"
-#include "UndoLog.h"
-#include "WindowSystem.h"
+#include "core/PlayerAction.h"
+#include "core/PlayerInput.h"
+#include "core/UndoLog.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor::session {
 

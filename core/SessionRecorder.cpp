@@ -1,4 +1,4 @@
-#include "SessionRecorder.h"
+#include "core/SessionRecorder.h"
 
 #include <utility>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "PlayerAction.h"
-#include "SessionPlay.h"
-#include "SessionWriter.h"
-#include "UndoLog.h"
+#include "core/PlayerAction.h"
+#include "core/SessionPlay.h"
+#include "core/SessionWriter.h"
+#include "core/UndoLog.h"
 
 namespace zandolor::session {
 

@@ -1,4 +1,4 @@
-#include "SessionWriter.h"
+#include "core/SessionWriter.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

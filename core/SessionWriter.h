@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SessionFiles.h"
+#include "core/SessionFiles.h"
 
 namespace zandolor::session {
 

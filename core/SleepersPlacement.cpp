@@ -1,5 +1,5 @@
 // Sleepers game, second step: the side column and the bets on the sleepers.
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

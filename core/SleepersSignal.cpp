@@ -1,5 +1,5 @@
 // Sleepers game, first step: which numbers came among the 80 latest results.
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

@@ -1,7 +1,7 @@
 // The "OK" command: records one spin result and advances the play by one spin.
-#include "Int32.h"
-#include "IntegerConversion.h"
-#include "MainWindow.h"
+#include "core/Int32.h"
+#include "core/IntegerConversion.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

@@ -1,5 +1,5 @@
 // Stake and bet list of the coming spin, and the fictitious-loss gate.
-#include "MainWindow.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

@@ -1,6 +1,6 @@
 // Program state at start, the start sequence, "Reset" and the two dialogs with a field.
-#include "IntegerConversion.h"
-#include "MainWindow.h"
+#include "core/IntegerConversion.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

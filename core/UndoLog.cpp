@@ -1,4 +1,4 @@
-#include "UndoLog.h"
+#include "core/UndoLog.h"
 
 #include <algorithm>
 #include <utility>

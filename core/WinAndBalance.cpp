@@ -1,6 +1,6 @@
 // Settles the spin just entered against the bets of the last complete spin.
-#include "Int32.h"
-#include "MainWindow.h"
+#include "core/Int32.h"
+#include "core/MainWindow.h"
 
 namespace zandolor {
 

@@ -1,4 +1,4 @@
-#include "WindowSystem.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "IntegerConversion.h"
+#include "core/IntegerConversion.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "Int32.h"
-#include "IntegerConversion.h"
-#include "PlayerAction.h"
-#include "ReplaySession.h"
-#include "Snapshot.h"
+#include "core/Int32.h"
+#include "core/IntegerConversion.h"
+#include "core/PlayerAction.h"
+#include "tools/replay/ReplaySession.h"
+#include "tools/replay/Snapshot.h"
 
 namespace {
 

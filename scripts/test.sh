@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build with warnings as errors, then (unless
+# Builds and runs every test: the normal build with warnings as errors and the style checks
+# (clang-format, clang-tidy), then (unless
 # ZANDOLOR_QUICK=1) the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and each fuzz target for a bounded time from its corpus.
 set -euo pipefail
@@ -13,6 +14,7 @@ echo "== Build and test (${build})"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZANDOLOR_WERROR=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+scripts/check-style.sh "$build"
 
 [ "${ZANDOLOR_QUICK:-0}" = 1 ] && exit 0
 

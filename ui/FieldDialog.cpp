@@ -1,9 +1,9 @@
-#include "FieldDialog.h"
+#include "ui/FieldDialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 namespace zandolor::gui {
 

@@ -2,11 +2,11 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
-#include "SessionKeeper.h"
-#include "Unit11.h"
-#include "Unit2.h"
-#include "WidgetDump.h"
-#include "zandolor.h"
+#include "ui/SessionKeeper.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/WidgetDump.h"
+#include "ui/zandolor.h"
 
 namespace zandolor::gui {
 

@@ -1,13 +1,13 @@
-#include "MainWindowView.h"
+#include "ui/MainWindowView.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 
-#include "Fonts.h"
-#include "Numbers.h"
-#include "Widgets.h"
+#include "core/Numbers.h"
+#include "ui/Fonts.h"
+#include "ui/Widgets.h"
 
 namespace zandolor::gui {
 

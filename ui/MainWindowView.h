@@ -3,7 +3,7 @@
 #include <QRect>
 #include <array>
 
-#include "MainWindowModel.h"
+#include "core/MainWindowModel.h"
 
 class QCheckBox;
 class QString;

@@ -1,9 +1,9 @@
-#include "PlainDialog.h"
+#include "ui/PlainDialog.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 namespace zandolor::gui {
 

@@ -1,4 +1,4 @@
-#include "SessionKeeper.h"
+#include "ui/SessionKeeper.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -14,8 +14,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "ErrorBox.h"
-#include "IntegerConversion.h"
+#include "core/IntegerConversion.h"
+#include "ui/ErrorBox.h"
 
 namespace zandolor::gui {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "Dialogs.h"
-#include "MainWindow.h"
-#include "PlayerAction.h"
-#include "SessionRecorder.h"
+#include "core/Dialogs.h"
+#include "core/MainWindow.h"
+#include "core/PlayerAction.h"
+#include "core/SessionRecorder.h"
 
 class QAction;
 class QLineEdit;

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-#include "ErrorBox.h"
-#include "SessionKeeper.h"
+#include "ui/ErrorBox.h"
+#include "ui/SessionKeeper.h"
 
 namespace zandolor::gui {
 

@@ -1,4 +1,4 @@
-#include "StayOnTop.h"
+#include "ui/StayOnTop.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "Unit10.h"
+#include "ui/Unit10.h"
 
 #include <QPushButton>
 
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 namespace zandolor::gui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlainDialog.h"
+#include "ui/PlainDialog.h"
 
 namespace zandolor::gui {
 

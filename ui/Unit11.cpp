@@ -1,4 +1,4 @@
-#include "Unit11.h"
+#include "ui/Unit11.h"
 
 namespace zandolor::gui {
 

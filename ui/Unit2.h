@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldDialog.h"
+#include "ui/FieldDialog.h"
 
 namespace zandolor::gui {
 

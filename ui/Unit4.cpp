@@ -1,8 +1,8 @@
-#include "Unit4.h"
+#include "ui/Unit4.h"
 
 #include <QPushButton>
 
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 namespace zandolor::gui {
 

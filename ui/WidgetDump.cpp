@@ -1,4 +1,4 @@
-#include "WidgetDump.h"
+#include "ui/WidgetDump.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,9 +9,9 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "Game.h"
-#include "MainWindowView.h"
-#include "Numbers.h"
+#include "core/Game.h"
+#include "core/Numbers.h"
+#include "ui/MainWindowView.h"
 
 namespace zandolor::gui {
 

@@ -1,4 +1,4 @@
-#include "zandolor.h"
+#include "ui/zandolor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,18 +9,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "ErrorBox.h"
-#include "Fonts.h"
-#include "Game.h"
-#include "PlainDialog.h"
-#include "SessionKeeper.h"
-#include "StayOnTop.h"
-#include "Unit10.h"
-#include "Unit11.h"
-#include "Unit2.h"
-#include "Unit4.h"
-#include "WidgetDump.h"
-#include "Widgets.h"
+#include "core/Game.h"
+#include "ui/ErrorBox.h"
+#include "ui/Fonts.h"
+#include "ui/PlainDialog.h"
+#include "ui/SessionKeeper.h"
+#include "ui/StayOnTop.h"
+#include "ui/Unit10.h"
+#include "ui/Unit11.h"
+#include "ui/Unit2.h"
+#include "ui/Unit4.h"
+#include "ui/WidgetDump.h"
+#include "ui/Widgets.h"
 
 namespace zandolor::gui {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "MainWindowView.h"
-#include "PlayerInput.h"
-#include "WindowSystem.h"
+#include "core/PlayerInput.h"
+#include "core/WindowSystem.h"
+#include "ui/MainWindowView.h"
 
 class QAction;
 class QMenu;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RecordingWindowSystem.h"
+#include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
 namespace {

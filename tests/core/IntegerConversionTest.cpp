@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "IntegerConversion.h"
+#include "core/IntegerConversion.h"
 
 namespace zandolor {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "RecordingWindowSystem.h"
+#include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
 namespace {

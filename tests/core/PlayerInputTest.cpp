@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "PlayerAction.h"
-#include "PlayerInput.h"
-#include "RecordingWindowSystem.h"
+#include "core/PlayerAction.h"
+#include "core/PlayerInput.h"
+#include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Game.h"
-#include "MainWindow.h"
-#include "PlayerInput.h"
-#include "WindowSystem.h"
+#include "core/Game.h"
+#include "core/MainWindow.h"
+#include "core/PlayerInput.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor::test {
 

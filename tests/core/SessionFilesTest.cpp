@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "SessionFiles.h"
-#include "SessionWriter.h"
+#include "core/SessionFiles.h"
+#include "core/SessionWriter.h"
 
 namespace zandolor::session {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "SessionRecorder.h"
+#include "core/SessionRecorder.h"
 
 namespace zandolor::session {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "RecordingWindowSystem.h"
+#include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "IntegerConversion.h"
-#include "RecordingWindowSystem.h"
+#include "core/IntegerConversion.h"
+#include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "UndoLog.h"
+#include "core/UndoLog.h"
 
 namespace zandolor {
 namespace {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "MainWindowModel.h"
-#include "Numbers.h"
+#include "core/MainWindowModel.h"
+#include "core/Numbers.h"
 
 namespace zandolor {
 namespace {

@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ErrorBox.h"
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
+#include "ui/ErrorBox.h"
 
 using namespace zandolor;
 using namespace zandolor::gui;

@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ErrorBox.h"
-#include "HeadlessWindowSystem.h"
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
+#include "tools/headless/HeadlessWindowSystem.h"
+#include "ui/ErrorBox.h"
 
 using namespace zandolor;
 using namespace zandolor::gui;

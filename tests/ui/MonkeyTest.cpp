@@ -23,9 +23,9 @@
 #include <deque>
 #include <random>
 
-#include "Int32.h"
-#include "Numbers.h"
-#include "UiTest.h"
+#include "core/Int32.h"
+#include "core/Numbers.h"
+#include "tests/ui/UiTest.h"
 
 #ifndef ZANDOLOR_MONKEY_ACTIONS
 #define ZANDOLOR_MONKEY_ACTIONS 30000

@@ -13,12 +13,12 @@
 #include <random>
 #include <sstream>
 
-#include "ErrorBox.h"
-#include "HeadlessWindowSystem.h"
-#include "Replay.h"
-#include "SessionKeeper.h"
-#include "Snapshot.h"
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
+#include "tools/headless/HeadlessWindowSystem.h"
+#include "tools/replay/Replay.h"
+#include "tools/replay/Snapshot.h"
+#include "ui/ErrorBox.h"
+#include "ui/SessionKeeper.h"
 
 namespace zandolor::gui::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "UiTest.h"
+#include "tests/ui/UiTest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
-#include "SessionKeeper.h"
+#include "ui/SessionKeeper.h"
 
 namespace zandolor::gui::test {
 

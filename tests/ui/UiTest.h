@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "zandolor.h"
+#include "ui/zandolor.h"
 
 namespace zandolor::gui::test {
 

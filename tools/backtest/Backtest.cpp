@@ -1,9 +1,17 @@
-#include "Backtest.h"
+#include "tools/backtest/Backtest.h"
 
-#include "BalanceTrace.h"
-#include "Progress.h"
+#include "tools/report/BalanceTrace.h"
+#include "tools/session/Progress.h"
 
 namespace zandolor::backtest {
+
+using report::BalanceTrace;
+using session::Column;
+using session::columnsFor;
+using session::CoreSession;
+using session::GameSet;
+using session::Progress;
+using session::SpinOutcome;
 
 Backtest::Backtest(GameSet chosen, std::string_view startingBalance)
     : columns_(columnsFor(chosen)) {

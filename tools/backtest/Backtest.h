@@ -5,14 +5,27 @@
 #include <string_view>
 #include <vector>
 
-#include "ColumnStats.h"
-#include "CoreSession.h"
-#include "GameSelection.h"
+#include "tools/report/ColumnStats.h"
+#include "tools/session/CoreSession.h"
+#include "tools/session/GameSelection.h"
+
+namespace zandolor::report {
+class BalanceTrace;
+}
+namespace zandolor::session {
+class Progress;
+}
 
 namespace zandolor::backtest {
 
-class BalanceTrace;
-class Progress;
+using report::ColumnFigures;
+using report::ColumnStats;
+using session::Column;
+using session::CoreSession;
+using session::GameSet;
+
+using report::BalanceTrace;
+using session::Progress;
 
 // The figures of every column after a back-test.
 struct BacktestResult {

@@ -1,17 +1,29 @@
-#include "BacktestCommand.h"
+#include "tools/backtest/BacktestCommand.h"
 
 #include <optional>
 
-#include "Arguments.h"
-#include "Backtest.h"
-#include "BacktestReport.h"
-#include "BalanceChart.h"
-#include "BalanceTrace.h"
-#include "CommandError.h"
-#include "Permanence.h"
-#include "Progress.h"
+#include "tools/backtest/Backtest.h"
+#include "tools/backtest/BacktestReport.h"
+#include "tools/backtest/Permanence.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/report/BalanceTrace.h"
+#include "tools/session/Arguments.h"
+#include "tools/session/CommandError.h"
+#include "tools/session/Progress.h"
 
 namespace zandolor::backtest {
+
+using report::BalanceChartInfo;
+using report::balanceChartSvg;
+using report::BalanceTrace;
+using report::writeTextFile;
+using session::Arguments;
+using session::CommandError;
+using session::gamesCaption;
+using session::GameSet;
+using session::markOnce;
+using session::parseGameList;
+using session::Progress;
 
 namespace {
 

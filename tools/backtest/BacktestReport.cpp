@@ -1,8 +1,13 @@
-#include "BacktestReport.h"
+#include "tools/backtest/BacktestReport.h"
 
-#include "TextTable.h"
+#include "tools/report/TextTable.h"
 
 namespace zandolor::backtest {
+
+using report::ColumnFigures;
+using report::tableNumber;
+using report::TextTable;
+using session::Column;
 
 nlohmann::ordered_json figuresJson(const ColumnFigures& f) {
     nlohmann::ordered_json j;

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "Backtest.h"
+#include "tools/backtest/Backtest.h"
 
 namespace zandolor::backtest {
+
+using report::ColumnFigures;
 
 // The figures of one column as JSON: the integer keys betSpins, staked, hits, won, net,
 // finalBalance, lowestBalance, maxDrawdown, longestDry and the numbers perPiece,

@@ -1,4 +1,4 @@
-#include "Permanence.h"
+#include "tools/backtest/Permanence.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,9 +7,11 @@
 #include <optional>
 #include <sstream>
 
-#include "CommandError.h"
+#include "tools/session/CommandError.h"
 
 namespace zandolor::backtest {
+
+using session::CommandError;
 
 namespace {
 

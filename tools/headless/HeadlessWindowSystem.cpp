@@ -1,4 +1,4 @@
-#include "HeadlessWindowSystem.h"
+#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "WindowSystem.h"
+#include "core/WindowSystem.h"
 
 namespace zandolor {
 

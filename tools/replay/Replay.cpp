@@ -1,4 +1,4 @@
-#include "Replay.h"
+#include "tools/replay/Replay.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "BacktestCommand.h"
-#include "ScriptPlayer.h"
-#include "SimulateCommand.h"
-#include "Snapshot.h"
+#include "tools/backtest/BacktestCommand.h"
+#include "tools/replay/ScriptPlayer.h"
+#include "tools/replay/Snapshot.h"
+#include "tools/simulation/SimulateCommand.h"
 
 namespace zandolor::replay {
 
@@ -44,7 +44,7 @@ constexpr const char* kScriptUsage =
     "it have been played) or an option is unknown; 1 when the script cannot be read.\n";
 
 void printUsage(std::ostream& out) {
-    out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << backtest::simulateUsage();
+    out << kScriptUsage << '\n' << backtest::backtestUsage() << '\n' << simulation::simulateUsage();
     out.flush();
 }
 
@@ -61,7 +61,7 @@ Mode* chooseMode(const std::vector<std::string>& args) {
                   std::ostream& e) { return backtest::runBacktestCommand(a, o, e); };
     if (!args.empty() && args.front() == "--simulate")
         return [](const std::vector<std::string>& a, std::istream&, std::ostream& o,
-                  std::ostream& e) { return backtest::runSimulateCommand(a, o, e); };
+                  std::ostream& e) { return simulation::runSimulateCommand(a, o, e); };
     return &runScriptMode;
 }
 

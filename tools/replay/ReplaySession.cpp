@@ -1,4 +1,4 @@
-#include "ReplaySession.h"
+#include "tools/replay/ReplaySession.h"
 
 namespace zandolor::replay {
 

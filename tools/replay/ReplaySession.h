@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HeadlessWindowSystem.h"
-#include "PlayerAction.h"
-#include "PlayerInput.h"
+#include "core/PlayerAction.h"
+#include "core/PlayerInput.h"
+#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::replay {
 

@@ -1,4 +1,4 @@
-#include "ScriptPlayer.h"
+#include "tools/replay/ScriptPlayer.h"
 
 #include <string>
 

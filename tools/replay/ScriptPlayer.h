@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
-#include "ReplaySession.h"
-#include "SessionPlay.h"
-#include "UndoLog.h"
+#include "core/SessionPlay.h"
+#include "core/UndoLog.h"
+#include "tools/replay/ReplaySession.h"
 
 namespace zandolor::replay {
 

@@ -1,4 +1,4 @@
-#include "Snapshot.h"
+#include "tools/replay/Snapshot.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "HeadlessWindowSystem.h"
-#include "MainWindow.h"
+#include "core/MainWindow.h"
+#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::replay {
 
@@ -16,7 +16,7 @@ namespace zandolor::replay {
 // in place for every snapshot, so that a long script costs little more than the printing.
 class SnapshotWriter {
   public:
-    SnapshotWriter() = default;
+    SnapshotWriter() = default;  // NOLINT(bugprone-exception-escape): an empty document
     SnapshotWriter(const SnapshotWriter&) = delete;
     SnapshotWriter& operator=(const SnapshotWriter&) = delete;
 

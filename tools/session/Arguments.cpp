@@ -1,0 +1,48 @@
+#include "tools/session/Arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "tools/session/CommandError.h"
+
+namespace zandolor::session {
+
+std::string Arguments::nextOption() {
+    const std::string& a = args_[pos_++];
+    if (!a.starts_with("--")) throw CommandError("unexpected argument '" + a + "'");
+    return a;
+}
+
+std::string Arguments::value(std::string_view option) {
+    if (done()) throw CommandError(std::string(option) + " needs a value");
+    return args_[pos_++];
+}
+
+std::vector<std::string> Arguments::values(std::string_view option) {
+    std::vector<std::string> out;
+    while (!done() && !args_[pos_].starts_with("--")) out.push_back(args_[pos_++]);
+    if (out.empty()) throw CommandError(std::string(option) + " needs at least one value");
+    return out;
+}
+
+std::int64_t parseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
+                              std::int64_t max) {
+    std::int64_t v = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto r = std::from_chars(first, last, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != last || v < min || v > max)
+        throw CommandError(std::string(option) + " must be a whole number from " +
+                           std::to_string(min) + " to " + std::to_string(max) + ", not '" +
+                           std::string(text) + "'");
+    return v;
+}
+
+void markOnce(std::vector<std::string>& seen, const std::string& option) {
+    if (std::find(seen.begin(), seen.end(), option) != seen.end())
+        throw CommandError(option + " given twice");
+    seen.push_back(option);
+}
+
+}  // namespace zandolor::session

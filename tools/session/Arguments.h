@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zandolor::session {
+
+// Walks a command line of options: "--name value", "--name v1 v2 ..." and "--flag". Every
+// failure throws CommandError (exit status 2) with a message that names the option.
+class Arguments {
+  public:
+    explicit Arguments(const std::vector<std::string>& args) : args_(args) {}
+
+    bool done() const { return pos_ >= args_.size(); }
+    // The next option name; anything that does not start with "--" is an error.
+    std::string nextOption();
+    // The one value after `option`.
+    std::string value(std::string_view option);
+    // The values after `option` up to the next "--" option, at least one.
+    std::vector<std::string> values(std::string_view option);
+
+  private:
+    const std::vector<std::string>& args_;
+    std::size_t pos_ = 0;
+};
+
+// A whole decimal number within min..max for `option`, else CommandError.
+std::int64_t parseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
+                              std::int64_t max);
+
+// Records that an option was given, rejecting a second occurrence.
+void markOnce(std::vector<std::string>& seen, const std::string& option);
+
+}  // namespace zandolor::session

@@ -1,0 +1,24 @@
+#include "tools/session/CoreSession.h"
+
+#include "tools/session/CommandError.h"
+
+namespace zandolor::session {
+
+CoreSession::CoreSession(GameSet games, std::string_view startingBalance) {
+    ws_.answerDialog = [this](Dialog d) { input_.answerDialog(d); };
+    input_.start();
+    for (Game g : AllGames) input_.apply(PlayerAction::check(gameBox(g), games.contains(g)));
+    input_.apply(PlayerAction::check(WaitForFictitiousLossBox, false));
+    ws_.clearRecords();
+    input_.apply(PlayerAction::startingBalance(startingBalance));
+    if (!ws_.errors.empty()) throw CommandError("--anfangssaldo: " + ws_.errors.front());
+    ws_.record = false;  // nothing to record on the hot path
+}
+
+SpinOutcome CoreSession::spin(std::int32_t number) {
+    const std::int32_t stake = state().EinsatzCoup;
+    input_.spin(DecimalText(number));
+    return {stake, state().Gewinn};
+}
+
+}  // namespace zandolor::session

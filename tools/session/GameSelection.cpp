@@ -1,0 +1,80 @@
+#include "tools/session/GameSelection.h"
+
+#include "tools/session/CommandError.h"
+
+namespace zandolor::session {
+
+std::string_view gameKey(Game g) {
+    switch (g) {
+        case Game::Zandolor:
+            return "zandolor";
+        case Game::Restanten:
+            return "restanten";
+        case Game::Favoriten:
+            return "favoriten";
+    }
+    return "";
+}
+
+std::string gamesCaption(GameSet games) {
+    std::string s;
+    for (Game g : games.games()) s += (s.empty() ? "" : " + ") + std::string(gameTitle(g));
+    return s;
+}
+
+std::string_view gameTitle(Game g) {
+    switch (g) {
+        case Game::Zandolor:
+            return "Zandolor";
+        case Game::Restanten:
+            return "Restanten";
+        case Game::Favoriten:
+            return "Favoriten";
+    }
+    return "";
+}
+
+int GameSet::size() const {
+    return static_cast<int>(games().size());
+}
+
+std::vector<Game> GameSet::games() const {
+    std::vector<Game> out;
+    for (Game g : AllGames)
+        if (contains(g)) out.push_back(g);
+    return out;
+}
+
+GameSet parseGameList(std::string_view list) {
+    GameSet set;
+    std::string_view rest = list;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        std::string_view name = rest.substr(0, comma);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        bool known = false;
+        for (Game g : AllGames) {
+            if (name != gameKey(g)) continue;
+            if (set.contains(g)) throw CommandError("game '" + std::string(name) + "' named twice");
+            set.add(g);
+            known = true;
+        }
+        if (!known)
+            throw CommandError("unknown game '" + std::string(name) +
+                               "' (choose from zandolor, restanten, favoriten)");
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return set;
+}
+
+std::vector<Column> columnsFor(GameSet chosen) {
+    std::vector<Column> columns;
+    for (Game g : chosen.games())
+        columns.push_back({std::string(gameKey(g)), std::string(gameTitle(g)), GameSet::only(g)});
+    columns.push_back({"together", "Zusammen", chosen});
+    return columns;
+}
+
+}  // namespace zandolor::session

@@ -1,0 +1,165 @@
+#include "tools/simulation/SimulateCommand.h"
+
+#include <charconv>
+#include <optional>
+#include <thread>
+
+#include "tools/report/BalanceChart.h"
+#include "tools/report/HistogramChart.h"
+#include "tools/session/Arguments.h"
+#include "tools/session/CommandError.h"
+#include "tools/session/Progress.h"
+#include "tools/simulation/Simulation.h"
+#include "tools/simulation/SimulationReport.h"
+
+namespace zandolor::simulation {
+
+using report::HistogramInfo;
+using report::histogramSvg;
+using report::writeTextFile;
+using session::Arguments;
+using session::CommandError;
+using session::gamesCaption;
+using session::markOnce;
+using session::parseGameList;
+using session::parseWholeNumber;
+using session::Progress;
+
+namespace {
+
+constexpr std::int64_t MaxSessions = 1'000'000;
+constexpr std::int64_t MaxSpins = 100'000'000;
+constexpr std::int64_t MaxThreads = 256;
+
+struct SimulateCommandOptions {
+    SimulationOptions sim;
+    std::optional<std::string> chart;
+    bool json = false;
+    bool help = false;
+};
+
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t v = 0;
+    const char* last = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), last, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != last)
+        throw CommandError("--seed must be a whole number from 0 to 18446744073709551615, not '" +
+                           text + "'");
+    return v;
+}
+
+SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
+    SimulateCommandOptions o;
+    o.sim.threads = std::max(1u, std::thread::hardware_concurrency());
+    Arguments a(args);
+    std::vector<std::string> seen;
+    while (!a.done()) {
+        const std::string opt = a.nextOption();
+        markOnce(seen, opt);
+        if (opt == "--help")
+            o.help = true;
+        else if (opt == "--simulate")
+            o.sim.sessions = parseWholeNumber(opt, a.value(opt), 1, MaxSessions);
+        else if (opt == "--spins")
+            o.sim.spins = parseWholeNumber(opt, a.value(opt), 1, MaxSpins);
+        else if (opt == "--seed")
+            o.sim.seed = parseSeed(a.value(opt));
+        else if (opt == "--games")
+            o.sim.games = parseGameList(a.value(opt));
+        else if (opt == "--anfangssaldo")
+            o.sim.startingBalance = a.value(opt);
+        else if (opt == "--threads")
+            o.sim.threads =
+                static_cast<unsigned>(parseWholeNumber(opt, a.value(opt), 1, MaxThreads));
+        else if (opt == "--chart")
+            o.chart = a.value(opt);
+        else if (opt == "--json")
+            o.json = true;
+        else
+            throw CommandError("unknown option '" + opt + "' (see --help)");
+    }
+    if (o.help) return o;
+    if (o.sim.sessions == 0) throw CommandError("--simulate SESSIONS is missing");
+    if (o.sim.spins == 0) throw CommandError("--spins N is missing");
+    return o;
+}
+
+}  // namespace
+
+int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        const SimulateCommandOptions o = parseOptions(args);
+        if (o.help) {
+            out << simulateUsage();
+            return 0;
+        }
+        SimulationRun run;
+        {
+            Progress progress(err, Progress::wantedFor(err), "Sitzungen");
+            run = runSimulation(o.sim, &progress);
+        }
+        const SimulationSummary summary = summarize(run, o.sim);
+        if (o.chart) {
+            std::vector<std::int64_t> finals;
+            for (const SessionEnd& e : run.ends.back()) finals.push_back(e.finalBalance);
+            const HistogramInfo info{gamesCaption(o.sim.games), o.sim.sessions, o.sim.spins,
+                                     run.startingBalance, o.sim.seed};
+            writeTextFile(*o.chart, histogramSvg(finals, info));
+        }
+        if (o.json)
+            out << simulationJson(summary).dump() << '\n';
+        else
+            printSimulationSummary(out, summary);
+        return 0;
+    } catch (const CommandError& e) {
+        err << "zandolor-replay: " << e.what() << '\n';
+        return e.exitStatus();
+    }
+}
+
+std::string simulateUsage() {
+    return R"(Usage: zandolor-replay --simulate SESSIONS --spins N [--seed S] [--games LIST]
+                       [--anfangssaldo N] [--threads T] [--chart FILE.svg] [--json]
+
+Risk of ruin: plays SESSIONS sessions of N spins of a fair single-zero wheel
+(every number 0 to 36 equally likely). Each session is a fresh play core, as at
+program start with its start sequence, the chosen games ticked and the starting
+balance entered through the dialog "Anfangssaldo"; every spin is one "OK" of
+the desktop program's pipeline. Each chosen game alone and the chosen games
+together play the same spins.
+
+  --simulate SESSIONS   number of sessions, 1 to 1000000
+  --spins N             spins per session, 1 to 100000000
+  --seed S              0 to 2^64-1 (default 2026). Session i draws its numbers
+                        from std::mt19937_64 seeded with std::seed_seq{S low,
+                        S high, i low, i high} (32-bit halves), taken without
+                        bias by rejection, so the same S gives the same figures
+                        with any number of threads and any standard library.
+  --games LIST          comma-separated: zandolor, restanten, favoriten
+                        (default: all three)
+  --anfangssaldo N      starting balance in pieces, entered as in the dialog
+                        "Anfangssaldo" (default 1000)
+  --threads T           worker threads, 1 to 256 (default: every core)
+  --chart FILE.svg      writes the distribution of the final balance of the
+                        games together as an SVG histogram, the starting
+                        balance marked
+  --json                prints the summary as one JSON object:
+                        {"sessions": S, "spins": N, "seed": S, "anfangssaldo":
+                        A, "games": {"zandolor": {...}, ..., "together": {...}}}
+  --help                prints this text
+
+Figures per column: mean and median final balance, its 5th, 25th, 75th and 95th
+percentiles (interpolated between neighbouring sessions), the share of sessions
+whose balance was 0 or less at any time, the starting balance included (ruin),
+the share that ended above the starting balance, the mean lowest balance, the
+pieces staked per session, and the result per piece staked (total net over
+total staked) with its 95 % confidence interval (delta method over the
+sessions) beside the expectation -1/37.
+
+A progress bar appears on standard error while the work lasts, when standard
+error is a terminal. Exit status: 0; 1 when the chart cannot be written; 2 for a
+wrong command line or a starting balance the dialog rejects.
+)";
+}
+
+}  // namespace zandolor::simulation
