@@ -1,5 +1,6 @@
 #include "core/SessionRecorder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zandolor::session {
@@ -119,6 +120,10 @@ std::string SessionRecorder::decline(const std::filesystem::path& file, Clock::t
 }
 
 void SessionRecorder::write(std::string line, bool undoable) {
+    // A line break in a typed text would end the line: the script cannot hold it, and the line
+    // keeps a blank in its place (the text is rejected by the conversion either way).
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     wrote_ = true;
     failure_ = writer_->append(line);
     log_.add(std::move(line), undoable);

@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-liberation nlohmann-json3-dev)
 test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev googletest libbenchmark-dev
-               nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool clang libclang-rt-14-dev
+               nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool python3 clang libclang-rt-14-dev
                libxml2-dev clang-format clang-tidy)
 
 case "${1:-test}" in

@@ -51,6 +51,13 @@ TEST_F(Recorder, TheEntryTextIsWrittenOnlyWhenAnotherActionNeedsIt) {
                                         "ok"}));
 }
 
+TEST_F(Recorder, ALineBreakInATypedTextDoesNotBreakTheFile) {
+    SessionRecorder r(folder_, Clock::now(), "00");
+    r.record(PlayerAction::ok(), "1\n2", "1\n2");
+    r.record(PlayerAction::startingBalance("5\r"), "1\n2", "1\n2");
+    EXPECT_EQ(scriptLines(r.file()), (std::vector<std::string>{"spin 1 2", "saldo 5 "}));
+}
+
 TEST_F(Recorder, AnAfterHitAnswerIsWrittenWhenItChangesTheOneInForce) {
     SessionRecorder r(folder_, Clock::now(), "00");
     r.recordAfterHit(PlayerAction::afterHitKeep());
