@@ -116,7 +116,13 @@ std::string SessionRecorder::decline(const std::filesystem::path& file, Clock::t
     std::string reason;
     const std::optional<SessionText> text = readSessionFile(file, reason);
     if (!text) return reason;
-    return SessionWriter(file, text->completeBytes).append(notContinuedLine(now));
+    // The file keeps the time of its last action: the mark is no play, and a newer session
+    // stays the newer one.
+    std::error_code ec;
+    const auto lastPlayed = std::filesystem::last_write_time(file, ec);
+    std::string failure = SessionWriter(file, text->completeBytes).append(notContinuedLine(now));
+    if (!ec) std::filesystem::last_write_time(file, lastPlayed, ec);
+    return failure;
 }
 
 void SessionRecorder::write(std::string line, bool undoable) {

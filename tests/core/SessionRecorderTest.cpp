@@ -157,9 +157,12 @@ TEST_F(Recorder, ASessionWithoutAnyActionLeavesNoFile) {
 
 TEST_F(Recorder, DecliningMarksTheSessionSoThatItIsNotOfferedAgain) {
     write(folder_ / "s.session", "spin 5\nspin 1");
+    const auto lastPlayed = fs::file_time_type::clock::now() - std::chrono::hours(5);
+    fs::last_write_time(folder_ / "s.session", lastPlayed);
     ASSERT_EQ(unfinishedSession(folder_), folder_ / "s.session");
     EXPECT_EQ(SessionRecorder::decline(folder_ / "s.session", Clock::now()), "");
     EXPECT_EQ(unfinishedSession(folder_), std::nullopt);
+    EXPECT_EQ(fs::last_write_time(folder_ / "s.session"), lastPlayed) << "still the time played";
 }
 
 TEST(AcceptedSpins, AreTheEntriesTheConversionAcceptedInTheirOrder) {
