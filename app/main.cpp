@@ -2,7 +2,7 @@
 // the main window is shown and the event loop runs until the main window closes.
 #include <QApplication>
 
-#include "ui/zandolor.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

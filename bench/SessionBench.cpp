@@ -32,7 +32,7 @@ void BM_Undo_10000Actions(benchmark::State& state) {
     session::SessionRecorder& r = *loaded.recorder;
     for (auto _ : state) {
         std::unique_ptr<session::RebuiltPlay> play = r.undo();
-        benchmark::DoNotOptimize(play->window().st.SaldoNeu);
+        benchmark::DoNotOptimize(play->logic().state.SaldoNeu);
         state.PauseTiming();
         play = r.redo();  // back to 10,000 actions in effect
         state.ResumeTiming();

@@ -6,8 +6,8 @@
 #include <QApplication>
 
 #include "bench/BenchSession.h"
+#include "ui/MainWindow.h"
 #include "ui/SessionKeeper.h"
-#include "ui/zandolor.h"
 
 namespace zandolor::bench {
 
@@ -24,7 +24,7 @@ void BM_WindowUndo_10000Actions(benchmark::State& state) {
     w.activateWindow();
     for (int i = 0; i < 1000 && !w.core().started(); ++i) QApplication::processEvents();
     w.findChild<QAction*>("SitzungOeffnen1")->trigger();
-    if (w.core().st.CoupZaehler < 9000) state.SkipWithError("the session was not opened");
+    if (w.core().state.CoupZaehler < 9000) state.SkipWithError("the session was not opened");
     auto* keeper = w.findChild<gui::SessionKeeper*>();
     for (auto _ : state) {
         keeper->undoAction()->trigger();

@@ -6,19 +6,20 @@
 
 namespace zandolor {
 
-void TForm1::Button37Click() {
-    if (st.Gewinn == 36) Button26Click();
-    if (st.Gewinn == 36) Form11.Edit1 = DecimalText(st.SaldoNeu).str();
-    if (ui.ticked(El::CheckBox2) && st.Gewinn == 36) ws.showModal(Dialog::TForm11);
+void MainWindowLogic::applyAfterHitRules() {
+    if (state.Gewinn == 36) cutDistinctRunToFive();
+    if (state.Gewinn == 36) fictitiousLossDialog.Edit1 = DecimalText(state.SaldoNeu).str();
+    if (window.ticked(El::CheckBox2) && state.Gewinn == 36)
+        windowSystem.showModal(Dialog::FictitiousLoss);
 }
 
-void TForm1::Button36Click() {
-    if (st.Satzsignal8 == 1) Button26Click();
+void MainWindowLogic::stopAfterEightNumbers() {
+    if (state.Satzsignal8 == 1) cutDistinctRunToFive();
 }
 
-void TForm1::Button26Click() {
-    std::fill(st.Permanenz.begin() + 5, st.Permanenz.begin() + 27, KeineZahl);
-    ws.requestFocus(FocusTarget::MainEdit1);
+void MainWindowLogic::cutDistinctRunToFive() {
+    std::fill(state.Permanenz.begin() + 5, state.Permanenz.begin() + 27, KeineZahl);
+    windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
 }  // namespace zandolor

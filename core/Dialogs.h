@@ -4,12 +4,12 @@
 
 namespace zandolor {
 
-class TForm1;
+class MainWindowLogic;
 
-// The dialog "Anfangssaldo": one field for the starting balance.
-class TForm2 {
+// The dialog TForm2 "Anfangssaldo": one field for the starting balance.
+class StartingBalanceDialog {
   public:
-    explicit TForm2(TForm1& main) : main_(main) {}
+    explicit StartingBalanceDialog(MainWindowLogic& main) : main_(main) {}
 
     std::string Edit1 = "1000";
 
@@ -20,13 +20,13 @@ class TForm2 {
     void Button1Click();
 
   private:
-    TForm1& main_;
+    MainWindowLogic& main_;
 };
 
-// The dialog "Fiktiver Verlust": one field for the fictitious-loss threshold.
-class TForm11 {
+// The dialog TForm11 "Fiktiver Verlust": one field for the fictitious-loss threshold.
+class FictitiousLossDialog {
   public:
-    explicit TForm11(TForm1& main) : main_(main) {}
+    explicit FictitiousLossDialog(MainWindowLogic& main) : main_(main) {}
 
     std::string Edit1 = "1000000";
 
@@ -35,7 +35,7 @@ class TForm11 {
     void Button1Click();
 
   private:
-    TForm1& main_;
+    MainWindowLogic& main_;
 };
 
 }  // namespace zandolor

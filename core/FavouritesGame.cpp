@@ -3,11 +3,11 @@
 
 namespace zandolor {
 
-void TForm1::Button5Click() {
-    auto& count = st.FavoritenZaehler;
+void MainWindowLogic::findTwins() {
+    auto& count = state.FavoritenZaehler;
     count.fill(0);
     for (std::size_t i = 1; i <= 24; ++i) {
-        const std::int32_t v = st.PermanenzFavoriten[i];
+        const std::int32_t v = state.PermanenzFavoriten[i];
         if (isTableNumber(v)) count[static_cast<std::size_t>(v)] += 1;
     }
     // Numbers seen once, and numbers seen three times or more, are no twins: only the counters
@@ -17,17 +17,17 @@ void TForm1::Button5Click() {
         c = static_cast<std::int32_t>(c == 2) * 2;  // without a branch: the counts follow the spins
         sum += c;
     }
-    st.FavoritenSumme = sum;
-    if (st.FavoritenSumme > 9) Button43Click();
+    state.FavoritenSumme = sum;
+    if (state.FavoritenSumme > 9) setTwins();
 }
 
-void TForm1::Button43Click() {
+void MainWindowLogic::setTwins() {
     // Shows every twin's cell and leaves the others as they are, without a branch per number.
     for (int n = 0; n < NumberCount; ++n) {
-        Element& cell = ui[cellElement(n)];
-        cell.visible = cell.visible | (st.FavoritenZaehler[static_cast<std::size_t>(n)] == 2);
+        Element& cell = window[cellElement(n)];
+        cell.visible = cell.visible | (state.FavoritenZaehler[static_cast<std::size_t>(n)] == 2);
     }
-    st.FavoritenZaehler.fill(0);
+    state.FavoritenZaehler.fill(0);
 }
 
 }  // namespace zandolor

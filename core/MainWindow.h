@@ -7,65 +7,66 @@
 
 namespace zandolor {
 
-// The main window's logic: the play state, the model of the window, the two dialogs with a
-// field, and every command and step, each a parameterless member named after its handler.
+// The logic of the main window TForm1: the play state, the model of the window, the two
+// dialogs with a field, and every command and step, each a parameterless member named after
+// its handler. Front ends reach it through PlayerInput.
 // The steps are defined in the source file of the subsystem they belong to.
-class TForm1 {
+class MainWindowLogic {
   public:
-    explicit TForm1(WindowSystem& windowSystem);
-    TForm1(const TForm1&) = delete;
-    TForm1& operator=(const TForm1&) = delete;
+    explicit MainWindowLogic(WindowSystem& system);
+    MainWindowLogic(const MainWindowLogic&) = delete;
+    MainWindowLogic& operator=(const MainWindowLogic&) = delete;
 
-    PlayState st;
-    MainWindowModel ui;
-    TForm2 Form2{*this};
-    TForm11 Form11{*this};
-    WindowSystem& ws;
+    PlayState state;
+    MainWindowModel window;
+    StartingBalanceDialog startingBalanceDialog{*this};
+    FictitiousLossDialog fictitiousLossDialog{*this};
+    WindowSystem& windowSystem;
 
-    // --- Commands the player reaches -------------------------------------------------------
-    void FormActivate();                // start sequence; runs at the first activation only
-    void Button1Click();                // "OK": the spin pipeline
-    void Button4Click();                // "Reset"
-    void Button2Click();                // "Vordergrund"
-    void Button3Click();                // "Hintergrund"
-    void Button43Click();               // "43 Zwillinge setzen"
-    void Panel4Click();                 // a click on the bare window, Panel1 or Panel4
-    void Anfangssaldoeingeben1Click();  // menu "1. Anfangssaldo eingeben"
-    void N2Sp1Click();                  // menu "2. Fiktiven Verlust festlegen"
-    void Beenden1Click();               // menu "Beenden"
-    void Info2Click();                  // menu "Info"
+    // --- Commands the player reaches (the designer's handler in the comment) -----------------
+    void start();                // FormActivate: start sequence, at the first activation only
+    void spin();                 // Button1Click "OK": one spin through the steps below
+    void reset();                // Button4Click "Reset"
+    void stayOnTop();            // Button2Click "Vordergrund"
+    void normalBand();           // Button3Click "Hintergrund"
+    void setTwins();             // Button43Click "43 Zwillinge setzen"
+    void focusEntry();           // Panel4Click: a click on the bare window, Panel1 or Panel4
+    void openStartingBalance();  // Anfangssaldoeingeben1Click: menu "1. Anfangssaldo eingeben"
+    void openFictitiousLoss();   // N2Sp1Click: menu "2. Fiktiven Verlust festlegen"
+    void openQuit();             // Beenden1Click: menu "Beenden"
+    void openAbout();            // Info2Click: menu "Info"
 
     bool started() const { return started_; }
 
-    // --- Steps of the spin pipeline, in their order ----------------------------------------
-    void Button15Click();  // "15 Gewinn zurücksetzen"
-    void Button13Click();  // "13 Labels ausblenden"
-    void Button16Click();  // "16 Zähler weiter"
-    void Button17Click();  // "17 Focus in Eingabefeld"
-    void Button18Click();  // "18 Zahl 1 ermitteln" (throws EConvertError)
-    void Button24Click();  // "24 Gewinnermittlung"
-    void Button19Click();  // "19 Gesamteinsatz errechnen"
-    void Button20Click();  // "20 Endsaldo errechnen"
-    void Button37Click();  // "37 bei Gewinnzurück auf 5"
-    void Button36Click();  // "36 Stop bei 8 Zahlen"
-    void Button8Click();   // "8  Permanenzverschiebung"
-    void Button11Click();  // "11  Permanenzanzeige"
-    void Button35Click();  // "35   Abfrage der Spiele"
-    void Button7Click();   // "7  Einsatzberechnung"
-    void Button14Click();  // "14  Gewinnvorermittlung"
-    void Button23Click();  // "23   Edit 1 zurücksetzen"
+    // --- Steps of "OK", in their order ------------------------------------------------------
+    void clearWin();               // Button15Click "15 Gewinn zurücksetzen"
+    void clearBets();              // Button13Click "13 Labels ausblenden"
+    void countSpin();              // Button16Click "16 Zähler weiter"
+    void keepFocusInEntry();       // Button17Click "17 Focus in Eingabefeld"
+    void readEntry();              // Button18Click "18 Zahl 1 ermitteln" (throws EConvertError)
+    void settleWin();              // Button24Click "24 Gewinnermittlung"
+    void addStakeToTotal();        // Button19Click "19 Gesamteinsatz errechnen"
+    void computeBalance();         // Button20Click "20 Endsaldo errechnen"
+    void applyAfterHitRules();     // Button37Click "37 bei Gewinnzurück auf 5"
+    void stopAfterEightNumbers();  // Button36Click "36 Stop bei 8 Zahlen"
+    void shiftHistories();         // Button8Click "8  Permanenzverschiebung"
+    void showPermanenceColumn();   // Button11Click "11  Permanenzanzeige"
+    void playChosenGames();        // Button35Click "35   Abfrage der Spiele"
+    void countStake();             // Button7Click "7  Einsatzberechnung"
+    void writeBets();              // Button14Click "14  Gewinnvorermittlung"
+    void clearEntry();             // Button23Click "23   Edit 1 zurücksetzen"
 
     // --- Steps the others run ----------------------------------------------------------------
-    void Button9Click();   // "9  Vergleich der 7 Zahlen"
-    void Button6Click();   // "6   7 er in Satzanzeige"
-    void Button39Click();  // "39  Satzsignal Restanten"
-    void Button40Click();  // "40 Restanten setzen"
-    void Button5Click();   // "5 Zwillinge ermitteln"
-    void Button26Click();  // "26 Zahl 5 au 0 setzen"
+    void compareSevenNumbers();   // Button9Click "9  Vergleich der 7 Zahlen"
+    void showSevenInGrid();       // Button6Click "6   7 er in Satzanzeige"
+    void signalSleepers();        // Button39Click "39  Satzsignal Restanten"
+    void betSleepers();           // Button40Click "40 Restanten setzen"
+    void findTwins();             // Button5Click "5 Zwillinge ermitteln"
+    void cutDistinctRunToFive();  // Button26Click "26 Zahl 5 au 0 setzen"
 
     // --- The bet grid `Satzanzeige` ------------------------------------------------------------
-    bool cellVisible(int n) const { return ui.visible(cellElement(n)); }
-    void showCell(int n) { ui.setVisible(cellElement(n), true); }
+    bool cellVisible(int n) const { return window.visible(cellElement(n)); }
+    void showCell(int n) { window.setVisible(cellElement(n), true); }
     void hideAllCells();
 
   private:

@@ -4,32 +4,32 @@
 
 namespace zandolor {
 
-void TForm1::Button2Click() {
-    ws.setStayOnTop(true);
+void MainWindowLogic::stayOnTop() {
+    windowSystem.setStayOnTop(true);
 }
 
-void TForm1::Button3Click() {
-    ws.setStayOnTop(false);
+void MainWindowLogic::normalBand() {
+    windowSystem.setStayOnTop(false);
 }
 
-void TForm1::Panel4Click() {
-    ws.requestFocus(FocusTarget::MainEdit1);
+void MainWindowLogic::focusEntry() {
+    windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
-void TForm1::Anfangssaldoeingeben1Click() {
-    ws.showModal(Dialog::TForm2);
+void MainWindowLogic::openStartingBalance() {
+    windowSystem.showModal(Dialog::StartingBalance);
 }
 
-void TForm1::N2Sp1Click() {
-    ws.showModal(Dialog::TForm11);
+void MainWindowLogic::openFictitiousLoss() {
+    windowSystem.showModal(Dialog::FictitiousLoss);
 }
 
-void TForm1::Beenden1Click() {
-    ws.showModal(Dialog::TForm4);
+void MainWindowLogic::openQuit() {
+    windowSystem.showModal(Dialog::Quit);
 }
 
-void TForm1::Info2Click() {
-    ws.showModal(Dialog::TForm10);
+void MainWindowLogic::openAbout() {
+    windowSystem.showModal(Dialog::About);
 }
 
 }  // namespace zandolor

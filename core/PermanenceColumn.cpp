@@ -16,17 +16,18 @@ constexpr std::array<FontColour, NumberCount> PocketColour = [] {
 
 }  // namespace
 
-void TForm1::Button11Click() {
+void MainWindowLogic::showPermanenceColumn() {
     for (int k = 12; k >= 1; --k) {
-        const std::int32_t v = st.PermanenzAnzeige[static_cast<std::size_t>(k)];
+        const std::int32_t v = state.PermanenzAnzeige[static_cast<std::size_t>(k)];
         const El slot = columnSlot(k);
         if (v >= KeineZahl) {
-            ui.setText(slot, "--");
+            window.setText(slot, "--");
         } else {
-            ui.setText(slot, DecimalText(v));
+            window.setText(slot, DecimalText(v));
         }
         // The colour follows the text just set: red numbers red, zero lime, all else black.
-        ui.setColour(slot, isTableNumber(v) ? PocketColour[static_cast<std::size_t>(v)] : Black);
+        window.setColour(slot,
+                         isTableNumber(v) ? PocketColour[static_cast<std::size_t>(v)] : Black);
     }
 }
 

@@ -15,11 +15,11 @@ void shiftHistory(std::array<std::int32_t, N>& h) {
 
 }  // namespace
 
-void TForm1::Button8Click() {
-    shiftHistory(st.Permanenz);
-    shiftHistory(st.PermanenzAnzeige);
-    shiftHistory(st.PermanenzFavoriten);
-    shiftHistory(st.PermanenzRestanten);
+void MainWindowLogic::shiftHistories() {
+    shiftHistory(state.Permanenz);
+    shiftHistory(state.PermanenzAnzeige);
+    shiftHistory(state.PermanenzFavoriten);
+    shiftHistory(state.PermanenzRestanten);
 }
 
 }  // namespace zandolor

@@ -5,26 +5,26 @@
 namespace zandolor {
 
 void PlayerInput::start() {
-    if (!window_.started()) window_.FormActivate();
+    if (!logic_.started()) logic_.start();
 }
 
 void PlayerInput::apply(const PlayerAction& a) {
     using Kind = PlayerAction::Kind;
     switch (a.kind) {
         case Kind::Type:
-            window_.ui.setText(El::Edit1, a.text);
+            logic_.window.setText(El::Edit1, a.text);
             break;
         case Kind::Ok:
-            window_.Button1Click();
+            logic_.spin();
             break;
         case Kind::Spin:
             spin(a.text);
             break;
         case Kind::Tick:
-            window_.ui.setTicked(checkBox(a.box), a.tick);
+            logic_.window.setTicked(checkBox(a.box), a.tick);
             break;
         case Kind::Reset:
-            window_.Button4Click();
+            logic_.reset();
             break;
         case Kind::StartingBalance:
             openWith(WindowCommand::OpenStartingBalance, a.text);
@@ -33,7 +33,7 @@ void PlayerInput::apply(const PlayerAction& a) {
             openWith(WindowCommand::OpenFictitiousLoss, a.text);
             break;
         case Kind::SetTwins:
-            window_.Button43Click();
+            logic_.setTwins();
             break;
         case Kind::AfterHitKeep:
             afterHit_ = {DialogAnswer::How::Keep, {}};
@@ -50,25 +50,25 @@ void PlayerInput::apply(const PlayerAction& a) {
 void PlayerInput::run(WindowCommand command) {
     switch (command) {
         case WindowCommand::StayOnTop:
-            window_.Button2Click();
+            logic_.stayOnTop();
             break;
         case WindowCommand::NormalBand:
-            window_.Button3Click();
+            logic_.normalBand();
             break;
         case WindowCommand::FocusEntry:
-            window_.Panel4Click();
+            logic_.focusEntry();
             break;
         case WindowCommand::OpenStartingBalance:
-            window_.Anfangssaldoeingeben1Click();
+            logic_.openStartingBalance();
             break;
         case WindowCommand::OpenFictitiousLoss:
-            window_.N2Sp1Click();
+            logic_.openFictitiousLoss();
             break;
         case WindowCommand::OpenQuit:
-            window_.Beenden1Click();
+            logic_.openQuit();
             break;
         case WindowCommand::OpenAbout:
-            window_.Info2Click();
+            logic_.openAbout();
             break;
     }
 }
@@ -82,27 +82,29 @@ void PlayerInput::openWith(WindowCommand menu, std::string_view text) {
 }
 
 void PlayerInput::dialogOpened(Dialog d) {
-    if (d == Dialog::TForm2) window_.Form2.FormActivate();
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.FormActivate();
 }
 
 void PlayerInput::editDialogField(Dialog d, std::string_view text) {
-    if (d == Dialog::TForm2) window_.Form2.Edit1 = std::string(text);
-    if (d == Dialog::TForm11) window_.Form11.Edit1 = std::string(text);
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.Edit1 = std::string(text);
+    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.Edit1 = std::string(text);
 }
 
 void PlayerInput::confirmDialog(Dialog d, std::string_view text) {
     editDialogField(d, text);
-    if (d == Dialog::TForm2) window_.Form2.Button1Click();
-    if (d == Dialog::TForm11) window_.Form11.Button1Click();
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.Button1Click();
+    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.Button1Click();
 }
 
 void PlayerInput::answerDialog(Dialog d) {
     dialogOpened(d);
-    if (d != Dialog::TForm2 && d != Dialog::TForm11) return;  // no action opens the others
+    if (d != Dialog::StartingBalance && d != Dialog::FictitiousLoss)
+        return;  // no action opens the others
     const DialogAnswer& how = *current_;
     if (how.how == DialogAnswer::How::Close) return;
     if (how.how == DialogAnswer::How::Type) editDialogField(d, how.text);
-    confirmDialog(d, d == Dialog::TForm2 ? window_.Form2.Edit1 : window_.Form11.Edit1);
+    confirmDialog(d, d == Dialog::StartingBalance ? logic_.startingBalanceDialog.Edit1
+                                                  : logic_.fictitiousLossDialog.Edit1);
     // A rejected text leaves the dialog open after its error box: the player closes it.
 }
 

@@ -30,7 +30,7 @@ enum class WindowCommand {
 // order ends in the same state, error boxes and dialogs included.
 class PlayerInput {
   public:
-    explicit PlayerInput(WindowSystem& windowSystem) : window_(windowSystem) {}
+    explicit PlayerInput(WindowSystem& windowSystem) : logic_(windowSystem) {}
     PlayerInput(const PlayerInput&) = delete;
     PlayerInput& operator=(const PlayerInput&) = delete;
 
@@ -40,8 +40,8 @@ class PlayerInput {
     // The same as applying PlayerAction::spin(text), for the back-test's and the simulation's
     // millions of spins.
     void spin(std::string_view text) {
-        window_.ui.setText(El::Edit1, text);
-        window_.Button1Click();
+        logic_.window.setText(El::Edit1, text);
+        logic_.spin();
     }
     void run(WindowCommand command);
 
@@ -58,9 +58,9 @@ class PlayerInput {
     // The player pressed "OK" in dialog `d` with its field holding `text`.
     void confirmDialog(Dialog d, std::string_view text);
 
-    const TForm1& window() const { return window_; }
+    const MainWindowLogic& logic() const { return logic_; }
     // The tests of single steps set figures and run steps through this.
-    TForm1& window() { return window_; }
+    MainWindowLogic& logic() { return logic_; }
 
   private:
     struct DialogAnswer {
@@ -70,7 +70,7 @@ class PlayerInput {
 
     void openWith(WindowCommand menu, std::string_view text);
 
-    TForm1 window_;
+    MainWindowLogic logic_;
     DialogAnswer afterHit_;                     // the standing answer to "Fiktiver Verlust"
     DialogAnswer menu_;                         // the answer of a menu action
     const DialogAnswer* current_ = &afterHit_;  // the answer to the dialog that opens now

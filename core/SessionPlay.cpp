@@ -46,7 +46,7 @@ std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines)
         if (action.kind == PlayerAction::Kind::Ok || action.kind == PlayerAction::Kind::Spin) {
             const std::string_view entry = action.kind == PlayerAction::Kind::Spin
                                                ? std::string_view(action.text)
-                                               : play.window().ui.text(El::Edit1);
+                                               : play.logic().window.text(El::Edit1);
             if (const std::optional<std::int32_t> n = tryStrToInt(entry)) spins.push_back(*n);
         }
         play.apply(action);
@@ -54,13 +54,13 @@ std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines)
     return spins;
 }
 
-void adoptPlay(TForm1& into, const TForm1& from) {
-    const std::string date(into.ui.text(El::Label80));
-    into.st = from.st;
-    into.ui = from.ui;
-    into.ui.setText(El::Label80, date);
-    into.Form2.Edit1 = from.Form2.Edit1;
-    into.Form11.Edit1 = from.Form11.Edit1;
+void adoptPlay(MainWindowLogic& into, const MainWindowLogic& from) {
+    const std::string date(into.window.text(El::Label80));
+    into.state = from.state;
+    into.window = from.window;
+    into.window.setText(El::Label80, date);
+    into.startingBalanceDialog.Edit1 = from.startingBalanceDialog.Edit1;
+    into.fictitiousLossDialog.Edit1 = from.fictitiousLossDialog.Edit1;
 }
 
 }  // namespace zandolor::session

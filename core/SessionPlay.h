@@ -48,7 +48,7 @@ class RebuiltPlay {
     RebuiltPlay(const RebuiltPlay&) = delete;
     RebuiltPlay& operator=(const RebuiltPlay&) = delete;
 
-    const TForm1& window() const { return input_.window(); }
+    const MainWindowLogic& logic() const { return input_.logic(); }
 
   private:
     QuietWindowSystem ws_;
@@ -61,6 +61,6 @@ std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines)
 
 // Gives the play `into` everything that `from` holds and the player sees: the play state, the
 // model of the main window (its date line kept) and the dialogs' fields.
-void adoptPlay(TForm1& into, const TForm1& from);
+void adoptPlay(MainWindowLogic& into, const MainWindowLogic& from);
 
 }  // namespace zandolor::session

@@ -42,7 +42,7 @@ SessionRecorder::Loaded SessionRecorder::load(const std::filesystem::path& file,
     r->wrote_ = true;
     Loaded loaded{std::move(r), nullptr, text->cutLine};
     loaded.play = loaded.recorder->rebuild();
-    loaded.recorder->entry_ = loaded.play->window().ui.text(El::Edit1);
+    loaded.recorder->entry_ = loaded.play->logic().window.text(El::Edit1);
     return loaded;
 }
 
@@ -99,7 +99,7 @@ std::unique_ptr<RebuiltPlay> SessionRecorder::rebuildAfter(const char* line) {
     wrote_ = true;
     failure_ = writer_->append(line);
     std::unique_ptr<RebuiltPlay> play = rebuild();
-    entry_ = play->window().ui.text(El::Edit1);
+    entry_ = play->logic().window.text(El::Edit1);
     return play;
 }
 

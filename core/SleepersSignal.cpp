@@ -3,16 +3,16 @@
 
 namespace zandolor {
 
-void TForm1::Button39Click() {
-    st.RestantenGefallen.fill(0);
+void MainWindowLogic::signalSleepers() {
+    state.RestantenGefallen.fill(0);
     for (std::size_t k = 1; k <= 80; ++k) {
-        const std::int32_t v = st.PermanenzRestanten[k];
-        if (isTableNumber(v)) st.RestantenGefallen[static_cast<std::size_t>(v)] = 1;
+        const std::int32_t v = state.PermanenzRestanten[k];
+        if (isTableNumber(v)) state.RestantenGefallen[static_cast<std::size_t>(v)] = 1;
     }
     std::int32_t sum = 0;
-    for (std::int32_t g : st.RestantenGefallen) sum += g;
-    st.RestantenSumme = sum;
-    if (st.CoupZaehler > 75) Button40Click();
+    for (std::int32_t g : state.RestantenGefallen) sum += g;
+    state.RestantenSumme = sum;
+    if (state.CoupZaehler > 75) betSleepers();
 }
 
 }  // namespace zandolor

@@ -5,63 +5,57 @@
 
 namespace zandolor {
 
-void TForm1::Button1Click() {
+// One line per phase; the steps run in this order.
+void MainWindowLogic::spin() {
     try {
-        Button15Click();
-        Button13Click();
-        Button16Click();
-        Button17Click();
-        Button18Click();
+        clearWin(), clearBets();          // clear the last win, the seven slots and the grid
+        countSpin(), keepFocusInEntry();  // count the spin
+        readEntry();                      // read the entry into the histories' first places
     } catch (const EConvertError& e) {
         // The entry is not a number: the command ends here, the first four steps stay done.
-        ws.showError(e.boxText());
+        windowSystem.showError(e.boxText());
         return;
     }
-    Button24Click();
-    Button19Click();
-    Button20Click();
-    Button37Click();
-    Button36Click();
-    Button8Click();
-    Button11Click();
-    Button35Click();
-    Button7Click();
-    Button14Click();
-    Button23Click();
+    settleWin(), addStakeToTotal(), computeBalance();  // settle win, running stake, balance
+    applyAfterHitRules(), stopAfterEightNumbers();     // after-hit rules cut the distinct run
+    shiftHistories(), showPermanenceColumn();          // histories
+    playChosenGames();                                 // games: each ticked one writes its bets
+    countStake(), writeBets();                         // stake and bet list
+    clearEntry();                                      // clear the entry for the next result
 }
 
-void TForm1::Button15Click() {
-    st.Gewinn = 0;
+void MainWindowLogic::clearWin() {
+    state.Gewinn = 0;
 }
 
-void TForm1::Button13Click() {
-    for (int k = 1; k <= 7; ++k) ui.setText(siebenerSlot(k), "--");
+void MainWindowLogic::clearBets() {
+    for (int k = 1; k <= 7; ++k) window.setText(siebenerSlot(k), "--");
     hideAllCells();
 }
 
-void TForm1::Button16Click() {
-    st.CoupZaehler = wrapAdd(st.CoupZaehler, 1);
-    ui.setText(El::Label99, DecimalText(st.CoupZaehler));
+void MainWindowLogic::countSpin() {
+    state.CoupZaehler = wrapAdd(state.CoupZaehler, 1);
+    window.setText(El::Label99, DecimalText(state.CoupZaehler));
 }
 
-void TForm1::Button17Click() {
-    ws.requestFocus(FocusTarget::MainEdit1);
+void MainWindowLogic::keepFocusInEntry() {
+    windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
-void TForm1::Button18Click() {
-    const std::int32_t v = StrToInt(ui.text(El::Edit1));
-    st.Permanenz[0] = v;
-    st.PermanenzAnzeige[0] = v;
-    st.PermanenzRestanten[0] = v;
-    st.PermanenzFavoriten[0] = v;
+void MainWindowLogic::readEntry() {
+    const std::int32_t v = StrToInt(window.text(El::Edit1));
+    state.Permanenz[0] = v;
+    state.PermanenzAnzeige[0] = v;
+    state.PermanenzRestanten[0] = v;
+    state.PermanenzFavoriten[0] = v;
 }
 
-void TForm1::Button23Click() {
-    ui.setText(El::Edit1, "");
+void MainWindowLogic::clearEntry() {
+    window.setText(El::Edit1, "");
 }
 
-void TForm1::hideAllCells() {
-    for (int n = 0; n < NumberCount; ++n) ui.setVisible(cellElement(n), false);
+void MainWindowLogic::hideAllCells() {
+    for (int n = 0; n < NumberCount; ++n) window.setVisible(cellElement(n), false);
 }
 
 }  // namespace zandolor

@@ -11,28 +11,28 @@ std::int32_t betListEntry(int n, bool visible) {
     return KeineZahl + static_cast<std::int32_t>(visible) * (n - KeineZahl);
 }
 
-void writeBetList(TForm1& f) {
+void writeBetList(MainWindowLogic& f) {
     for (int n = 0; n < NumberCount; ++n)
-        f.st.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, f.cellVisible(n));
+        f.state.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, f.cellVisible(n));
 }
 
 }  // namespace
 
-void TForm1::Button7Click() {
+void MainWindowLogic::countStake() {
     std::int32_t stake = 0;
     for (int n = 0; n < NumberCount; ++n) {
         const bool bet = cellVisible(n);
         stake += static_cast<std::int32_t>(bet);
-        st.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, bet);
+        state.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, bet);
     }
-    st.EinsatzCoup = stake;
-    ui.setText(El::Label32, DecimalText(st.EinsatzCoup));
+    state.EinsatzCoup = stake;
+    window.setText(El::Label32, DecimalText(state.EinsatzCoup));
 }
 
-void TForm1::Button14Click() {
+void MainWindowLogic::writeBets() {
     writeBetList(*this);
     // While the balance is above the threshold the bets stay hidden, yet still count.
-    if (st.SaldoNeu > st.FiktivEndsaldo) hideAllCells();
+    if (state.SaldoNeu > state.FiktivEndsaldo) hideAllCells();
 }
 
 }  // namespace zandolor

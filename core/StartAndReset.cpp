@@ -4,66 +4,66 @@
 
 namespace zandolor {
 
-TForm1::TForm1(WindowSystem& windowSystem) : ws(windowSystem) {}
+MainWindowLogic::MainWindowLogic(WindowSystem& system) : windowSystem(system) {}
 
-void TForm1::FormActivate() {
+void MainWindowLogic::start() {
     if (started_) return;  // the main window's later activations do not start it again
     started_ = true;
-    Form11.Button1Click();
-    Button2Click();
-    ui.setText(El::Label80, ws.shortDateToday());
-    fillKeineZahl(st.PermanenzAnzeige);
-    fillKeineZahl(st.Permanenz);
-    fillKeineZahl(st.PermanenzFavoriten);
-    fillKeineZahl(st.PermanenzRestanten);
-    st.RestantenGefallen.fill(0);
+    fictitiousLossDialog.Button1Click();
+    stayOnTop();
+    window.setText(El::Label80, windowSystem.shortDateToday());
+    fillKeineZahl(state.PermanenzAnzeige);
+    fillKeineZahl(state.Permanenz);
+    fillKeineZahl(state.PermanenzFavoriten);
+    fillKeineZahl(state.PermanenzRestanten);
+    state.RestantenGefallen.fill(0);
     hideAllCells();
-    st.Satzliste.fill(KeineZahl);
-    st.CoupZaehler = 0;
-    st.EinsatzCoup = 0;
+    state.Satzliste.fill(KeineZahl);
+    state.CoupZaehler = 0;
+    state.EinsatzCoup = 0;
     try {
-        st.Anfangssaldo = StrToInt(Form2.Edit1);
+        state.Anfangssaldo = StrToInt(startingBalanceDialog.Edit1);
     } catch (const EConvertError& e) {
         // Only reachable when the field was edited before the first activation.
-        ws.showError(e.boxText());
+        windowSystem.showError(e.boxText());
         return;
     }
-    ui.setText(El::Label30, Form2.Edit1);
-    st.SaldoNeu = st.Anfangssaldo;
+    window.setText(El::Label30, startingBalanceDialog.Edit1);
+    state.SaldoNeu = state.Anfangssaldo;
 }
 
-void TForm1::Button4Click() {
-    ui.setText(El::Label30, DecimalText(st.Anfangssaldo));
-    fillKeineZahl(st.Permanenz);
+void MainWindowLogic::reset() {
+    window.setText(El::Label30, DecimalText(state.Anfangssaldo));
+    fillKeineZahl(state.Permanenz);
     hideAllCells();
-    st.Satzliste.fill(KeineZahl);
-    st.EinsatzCoup = 0;
-    ws.requestFocus(FocusTarget::MainEdit1);
+    state.Satzliste.fill(KeineZahl);
+    state.EinsatzCoup = 0;
+    windowSystem.requestFocus(FocusTarget::EntryField);
 }
 
-void TForm2::FormActivate() {
-    main_.ws.requestFocus(FocusTarget::Form2Edit1);
+void StartingBalanceDialog::FormActivate() {
+    main_.windowSystem.requestFocus(FocusTarget::StartingBalanceField);
 }
 
-void TForm2::Button1Click() {
+void StartingBalanceDialog::Button1Click() {
     try {
         const std::int32_t v = StrToInt(Edit1);
-        main_.st.Anfangssaldo = v;
-        main_.st.SaldoNeu = v;
-        main_.ui.setText(El::Label30, Edit1);
-        main_.ws.closeDialog(Dialog::TForm2);
+        main_.state.Anfangssaldo = v;
+        main_.state.SaldoNeu = v;
+        main_.window.setText(El::Label30, Edit1);
+        main_.windowSystem.closeDialog(Dialog::StartingBalance);
     } catch (const EConvertError& e) {
-        main_.ws.showError(e.boxText());
+        main_.windowSystem.showError(e.boxText());
     }
 }
 
-void TForm11::Button1Click() {
+void FictitiousLossDialog::Button1Click() {
     try {
-        main_.st.FiktivEndsaldo = StrToInt(Edit1);
-        main_.ws.closeDialog(Dialog::TForm11);
-        main_.ws.requestFocus(FocusTarget::MainEdit1);
+        main_.state.FiktivEndsaldo = StrToInt(Edit1);
+        main_.windowSystem.closeDialog(Dialog::FictitiousLoss);
+        main_.windowSystem.requestFocus(FocusTarget::EntryField);
     } catch (const EConvertError& e) {
-        main_.ws.showError(e.boxText());
+        main_.windowSystem.showError(e.boxText());
     }
 }
 

@@ -4,21 +4,21 @@
 
 namespace zandolor {
 
-void TForm1::Button24Click() {
-    const std::int32_t r = st.Permanenz[0];
-    for (std::int32_t bet : st.Satzliste)
-        if (bet == r && bet < KeineZahl) st.Gewinn = 36;
-    if (st.CoupZaehler < 2) st.Gewinn = 0;  // no win on the first spin after the start
-    ui.setText(El::Label39, DecimalText(st.Gewinn));
+void MainWindowLogic::settleWin() {
+    const std::int32_t r = state.Permanenz[0];
+    for (std::int32_t bet : state.Satzliste)
+        if (bet == r && bet < KeineZahl) state.Gewinn = 36;
+    if (state.CoupZaehler < 2) state.Gewinn = 0;  // no win on the first spin after the start
+    window.setText(El::Label39, DecimalText(state.Gewinn));
 }
 
-void TForm1::Button19Click() {
-    st.Gesamteinsatz = wrapSub(wrapAdd(st.Gesamteinsatz, st.EinsatzCoup), st.Gewinn);
+void MainWindowLogic::addStakeToTotal() {
+    state.Gesamteinsatz = wrapSub(wrapAdd(state.Gesamteinsatz, state.EinsatzCoup), state.Gewinn);
 }
 
-void TForm1::Button20Click() {
-    st.SaldoNeu = wrapSub(st.Anfangssaldo, st.Gesamteinsatz);
-    ui.setText(El::Label36, DecimalText(st.SaldoNeu));
+void MainWindowLogic::computeBalance() {
+    state.SaldoNeu = wrapSub(state.Anfangssaldo, state.Gesamteinsatz);
+    window.setText(El::Label36, DecimalText(state.SaldoNeu));
 }
 
 }  // namespace zandolor

@@ -4,13 +4,13 @@ namespace zandolor {
 
 std::string_view dialogCaption(Dialog d) {
     switch (d) {
-        case Dialog::TForm2:
+        case Dialog::StartingBalance:
             return "Anfangssaldo";
-        case Dialog::TForm4:
+        case Dialog::Quit:
             return "Beenden?";
-        case Dialog::TForm10:
+        case Dialog::About:
             return "Zandolor 3.0";
-        case Dialog::TForm11:
+        case Dialog::FictitiousLoss:
             return "Fiktiver Verlust";
     }
     return {};

@@ -6,13 +6,22 @@
 namespace zandolor {
 
 // The dialogs of the program, created hidden at program start and alive until it ends.
-enum class Dialog { TForm2, TForm4, TForm10, TForm11 };
+enum class Dialog {
+    StartingBalance,  // TForm2 "Anfangssaldo"
+    Quit,             // TForm4 "Programm beenden"
+    About,            // TForm10 "Info"
+    FictitiousLoss,   // TForm11 "Fiktiver Verlust"
+};
 
 // The window caption of each dialog.
 std::string_view dialogCaption(Dialog d);
 
 // Places the keyboard focus can be asked into.
-enum class FocusTarget { MainEdit1, Form2Edit1, Form11Edit1 };
+enum class FocusTarget {
+    EntryField,            // the main window's Edit1 "Eingabe"
+    StartingBalanceField,  // TForm2.Edit1
+    FictitiousLossField,   // TForm11.Edit1
+};
 
 // What only a window system can do. The play core owns this interface; the desktop front end,
 // the replay tool and the tests implement it.
@@ -21,7 +30,7 @@ class WindowSystem {
     virtual ~WindowSystem() = default;
 
     // Shows the dialog modally and returns when it has been closed. The dialog's own commands
-    // run on the core meanwhile (TForm2::Button1Click and so on).
+    // run on the core meanwhile (StartingBalanceDialog::Button1Click and so on).
     virtual void showModal(Dialog d) = 0;
     // Closes the dialog if it is open; no effect on a hidden one.
     virtual void closeDialog(Dialog d) = 0;

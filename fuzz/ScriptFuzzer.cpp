@@ -22,27 +22,27 @@ void require(bool ok) {
     if (!ok) std::abort();
 }
 
-bool labelShows(const TForm1& f, El label, std::int32_t figure) {
-    return f.ui.text(label) == DecimalText(figure).view();
+bool labelShows(const MainWindowLogic& f, El label, std::int32_t figure) {
+    return f.window.text(label) == DecimalText(figure).view();
 }
 
-void checkAlways(const TForm1& f) {
+void checkAlways(const MainWindowLogic& f) {
     int bets = 0;
-    for (std::int32_t b : f.st.Satzliste) bets += b != KeineZahl ? 1 : 0;
-    require(f.st.EinsatzCoup == bets);
+    for (std::int32_t b : f.state.Satzliste) bets += b != KeineZahl ? 1 : 0;
+    require(f.state.EinsatzCoup == bets);
 }
 
-void checkAfterCompleteOk(const TForm1& f) {
-    const PlayState& st = f.st;
-    require(st.SaldoNeu == wrapSub(st.Anfangssaldo, st.Gesamteinsatz));
-    require(labelShows(f, El::Label36, st.SaldoNeu));
-    require(labelShows(f, El::Label32, st.EinsatzCoup));
-    require(labelShows(f, El::Label39, st.Gewinn));
-    require(labelShows(f, El::Label99, st.CoupZaehler));
-    require(st.Gewinn == 0 || st.Gewinn == 36);
-    const bool gateClosed = st.SaldoNeu > st.FiktivEndsaldo;
+void checkAfterCompleteOk(const MainWindowLogic& f) {
+    const PlayState& state = f.state;
+    require(state.SaldoNeu == wrapSub(state.Anfangssaldo, state.Gesamteinsatz));
+    require(labelShows(f, El::Label36, state.SaldoNeu));
+    require(labelShows(f, El::Label32, state.EinsatzCoup));
+    require(labelShows(f, El::Label39, state.Gewinn));
+    require(labelShows(f, El::Label99, state.CoupZaehler));
+    require(state.Gewinn == 0 || state.Gewinn == 36);
+    const bool gateClosed = state.SaldoNeu > state.FiktivEndsaldo;
     for (int n = 0; n < NumberCount; ++n) {
-        const bool bet = st.Satzliste[static_cast<std::size_t>(n)] == n;
+        const bool bet = state.Satzliste[static_cast<std::size_t>(n)] == n;
         require(f.cellVisible(n) == (bet && !gateClosed));
     }
 }
@@ -67,15 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // An "OK" completes when the entry it reads is a number.
         const std::string entry(action.kind == PlayerAction::Kind::Spin
                                     ? action.text
-                                    : session.form().ui.text(El::Edit1));
+                                    : session.form().window.text(El::Edit1));
         const bool completesOk =
             (action.kind == PlayerAction::Kind::Ok || action.kind == PlayerAction::Kind::Spin) &&
             tryStrToInt(entry).has_value();
         session.play(action);
-        const TForm1& f = session.form();
+        const MainWindowLogic& f = session.form();
         checkAlways(f);
         if (completesOk) checkAfterCompleteOk(f);
-        require(!snapshots.line(line, f, session.ws).empty());
+        require(!snapshots.line(line, f, session.windowSystem).empty());
     }
     return 0;
 }

@@ -2,18 +2,18 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
+#include "ui/FictitiousLossDialog.h"
+#include "ui/MainWindow.h"
 #include "ui/SessionKeeper.h"
-#include "ui/Unit11.h"
-#include "ui/Unit2.h"
+#include "ui/StartingBalanceDialog.h"
 #include "ui/WidgetDump.h"
-#include "ui/zandolor.h"
 
 namespace zandolor::gui {
 
 void MainWindow::createSession(QMenu* file) {
     SessionHost host;
     host.window = this;
-    host.play = [this]() -> TForm1& { return input_.window(); };
+    host.play = [this]() -> MainWindowLogic& { return input_.logic(); };
     host.render = [this] { render(); };
     host.entry = view_.edit1();
     host.recorded = [this] {
@@ -22,8 +22,8 @@ void MainWindow::createSession(QMenu* file) {
     session_ = new SessionKeeper(std::move(host), file);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
-    dump_ = new WidgetDump(this, dumpFile, view_, form2_->field(), form11_->field(),
-                           [this](QJsonObject& o) {
+    dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog_->field(),
+                           fictitiousLossDialog_->field(), [this](QJsonObject& o) {
                                o["sessionFile"] = session_->sessionFile();
                                o["bytesOnDisk"] = static_cast<double>(session_->bytesOnDisk());
                            });

@@ -81,19 +81,21 @@ bool SessionKeeper::eventFilter(QObject* watched, QEvent* e) {
 
 void SessionKeeper::started() {
     recorder_ = std::make_unique<SessionRecorder>(session::sessionsFolder(), Clock::now(),
-                                                  host_.play().ui.text(El::Edit1));
+                                                  host_.play().window.text(El::Edit1));
     QTimer::singleShot(0, this, &SessionKeeper::offerRestore);
 }
 
 void SessionKeeper::actionDone(const PlayerAction& action, const std::string& entryBefore) {
     if (!recorder_) return;
-    recorder_->record(action, entryBefore, host_.play().ui.text(El::Edit1));
+    recorder_->record(action, entryBefore, host_.play().window.text(El::Edit1));
     written();
 }
 
 void SessionKeeper::dialogOpening(Dialog d, bool byMenu) {
-    const TForm1& play = host_.play();
-    open_ = {d, byMenu, d == Dialog::TForm2 ? play.Form2.Edit1 : play.Form11.Edit1};
+    const MainWindowLogic& play = host_.play();
+    open_ = {d, byMenu,
+             d == Dialog::StartingBalance ? play.startingBalanceDialog.Edit1
+                                          : play.fictitiousLossDialog.Edit1};
 }
 
 // What the player did in the dialog, as the line that gives the same state: "OK" on the field's
@@ -102,14 +104,15 @@ void SessionKeeper::dialogOpening(Dialog d, bool byMenu) {
 // text in the hidden field, which no line of the script can give; it is not recorded.
 void SessionKeeper::dialogClosed(Dialog d, bool accepted) {
     if (!recorder_ || d != open_.dialog) return;
-    const TForm1& play = host_.play();
-    const std::string field = d == Dialog::TForm2 ? play.Form2.Edit1 : play.Form11.Edit1;
+    const MainWindowLogic& play = host_.play();
+    const std::string field = d == Dialog::StartingBalance ? play.startingBalanceDialog.Edit1
+                                                           : play.fictitiousLossDialog.Edit1;
     const bool rejectedText = field != open_.atOpen && !tryStrToInt(field).has_value();
     if (open_.byMenu) {
         if (!accepted && !rejectedText) return;
-        const std::string entry(play.ui.text(El::Edit1));
-        actionDone(d == Dialog::TForm2 ? PlayerAction::startingBalance(field)
-                                       : PlayerAction::fictitiousLoss(field),
+        const std::string entry(play.window.text(El::Edit1));
+        actionDone(d == Dialog::StartingBalance ? PlayerAction::startingBalance(field)
+                                                : PlayerAction::fictitiousLoss(field),
                    entry);
         return;
     }
@@ -152,7 +155,7 @@ void SessionKeeper::redo() {
 
 void SessionKeeper::show(std::unique_ptr<session::RebuiltPlay> play) {
     if (!play) return;
-    session::adoptPlay(host_.play(), play->window());
+    session::adoptPlay(host_.play(), play->logic());
     host_.render();
     host_.entry->setFocus(Qt::OtherFocusReason);
     written();

@@ -20,11 +20,11 @@ namespace zandolor::gui {
 
 // What the session keeper needs of the main window.
 struct SessionHost {
-    QWidget* window = nullptr;       // the parent of the boxes the keeper shows
-    std::function<TForm1&()> play;   // the play the window shows
-    std::function<void()> render;    // draws the play onto the window
-    QLineEdit* entry = nullptr;      // the entry field, which keeps the focus
-    std::function<void()> recorded;  // a line has been recorded (may be empty)
+    QWidget* window = nullptr;               // the parent of the boxes the keeper shows
+    std::function<MainWindowLogic&()> play;  // the play the window shows
+    std::function<void()> render;            // draws the play onto the window
+    QLineEdit* entry = nullptr;              // the entry field, which keeps the focus
+    std::function<void()> recorded;          // a line has been recorded (may be empty)
 };
 
 // Keeps the window's session on the disk and lets the player go back in it: it records every
@@ -92,7 +92,7 @@ class SessionKeeper : public QObject {
     bool failureShown_ = false;
     // The dialog with a field that is open, and its field's text when it opened.
     struct OpenDialog {
-        Dialog dialog = Dialog::TForm2;
+        Dialog dialog = Dialog::StartingBalance;
         bool byMenu = true;
         std::string atOpen;
     } open_;

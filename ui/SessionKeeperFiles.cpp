@@ -90,7 +90,7 @@ void SessionKeeper::offerRestore() {
         QString(
             "Die letzte Sitzung wurde nicht beendet (%1 Coups, zuletzt am %2 um %3). "
             "Fortsetzen?")
-            .arg(loaded.play->window().st.CoupZaehler)
+            .arg(loaded.play->logic().state.CoupZaehler)
             .arg(last.toString("dd.MM.yyyy"), last.toString("HH:mm"));
     if (ask(question)) {
         takeOver(std::move(loaded));

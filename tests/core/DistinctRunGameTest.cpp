@@ -51,13 +51,13 @@ TEST(DistinctRunGame, SignalsListAndMarksThroughThePipeline) {
         SCOPED_TRACE(::testing::PrintToString(c.results));
         Session s;
         s.spins(c.results);
-        const PlayState& st = s.form.st;
-        EXPECT_EQ(st.Satzsignal6, c.signal6);
-        EXPECT_EQ(st.Satzsignal7, c.signal7);
-        EXPECT_EQ(st.Satzsignal8, c.signal8);
+        const PlayState& state = s.form.state;
+        EXPECT_EQ(state.Satzsignal6, c.signal6);
+        EXPECT_EQ(state.Satzsignal7, c.signal7);
+        EXPECT_EQ(state.Satzsignal8, c.signal8);
         EXPECT_EQ(s.siebenerliste(), c.slots);
         EXPECT_EQ(s.visibleCells(), c.marked);
-        EXPECT_EQ(st.EinsatzCoup, static_cast<std::int32_t>(c.marked.size()));
+        EXPECT_EQ(state.EinsatzCoup, static_cast<std::int32_t>(c.marked.size()));
     }
 }
 
@@ -65,10 +65,10 @@ TEST(DistinctRunGame, UntickedItNeitherComputesNorMarks) {
     Session s;
     s.input.apply(PlayerAction::check(1, false));
     s.spins({12, 5, 30, 7, 19});
-    EXPECT_EQ(s.form.st.Satzsignal6, 0);
+    EXPECT_EQ(s.form.state.Satzsignal6, 0);
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(s.siebenerliste(), std::vector<std::string>(7, "--"));
-    EXPECT_EQ(s.form.st.EinsatzCoup, 0);
+    EXPECT_EQ(s.form.state.EinsatzCoup, 0);
     EXPECT_EQ(s.text(El::Label32), "0");
 
     // ticked again, it takes effect at the next "OK"
@@ -83,14 +83,14 @@ TEST(DistinctRunGame, SignalsSurviveUntickingAndReset) {
     s.input.apply(PlayerAction::check(1, false));
     s.spin("20");
     s.input.apply(PlayerAction::reset());
-    EXPECT_EQ(s.form.st.Satzsignal6, 1);
-    EXPECT_EQ(s.form.st.Satzsignal7, 1);
-    EXPECT_EQ(s.form.st.Satzsignal8, 1);
+    EXPECT_EQ(s.form.state.Satzsignal6, 1);
+    EXPECT_EQ(s.form.state.Satzsignal7, 1);
+    EXPECT_EQ(s.form.state.Satzsignal8, 1);
     // Only a run of the game rewrites them.
     s.input.apply(PlayerAction::check(1, true));
     s.spin("21");
-    EXPECT_EQ(s.form.st.Satzsignal6, 0);
-    EXPECT_EQ(s.form.st.Satzsignal8, 0);
+    EXPECT_EQ(s.form.state.Satzsignal6, 0);
+    EXPECT_EQ(s.form.state.Satzsignal8, 0);
 }
 
 // Spins 1 to 52 cycle over 6..12; 53 to 59 are 20..26; 60 to 69 the twins 1..5; 70 to 76 are
@@ -108,17 +108,17 @@ TEST(GameSelection, AllThreeGamesTickedBetTheUnionOfTheirMarks) {
     s.games(true, true, true);
     s.spins(results);
 
-    const PlayState& st = s.form.st;
-    EXPECT_EQ(st.CoupZaehler, 76);
-    EXPECT_EQ(st.RestantenSumme, 25);
-    EXPECT_EQ(st.FavoritenSumme, 12);
-    EXPECT_EQ(st.Satzsignal6, 1);
-    EXPECT_EQ(st.Satzsignal7, 0);
+    const PlayState& state = s.form.state;
+    EXPECT_EQ(state.CoupZaehler, 76);
+    EXPECT_EQ(state.RestantenSumme, 25);
+    EXPECT_EQ(state.FavoritenSumme, 12);
+    EXPECT_EQ(state.Satzsignal6, 1);
+    EXPECT_EQ(state.Satzsignal7, 0);
     const std::vector<int> expected = {0,  1,  2,  3,  4,  5,  13, 14, 15, 16, 17,
                                        18, 19, 27, 28, 29, 30, 32, 33, 34, 35, 36};
     EXPECT_EQ(s.visibleCells(), expected);
     EXPECT_EQ(s.betList(), expected);
-    EXPECT_EQ(st.EinsatzCoup, 22);
+    EXPECT_EQ(state.EinsatzCoup, 22);
     EXPECT_EQ(s.text(El::Label32), "22");
     EXPECT_EQ(s.text(El::Label79), "0");
     EXPECT_EQ(s.text(restantenLabel(30)), "1");
@@ -133,16 +133,16 @@ TEST(GameSelection, ValuesOutsideTheTableNeverMarkOrIndex) {
     const std::vector<std::string> odd = {"37",          "40",        "-5", "-1",  "2147483647",
                                           "-2147483648", "$FFFFFFFF", "38", "100", "-37"};
     for (int spin = 0; spin < 100; ++spin) s.spin(odd[static_cast<std::size_t>(spin) % odd.size()]);
-    const PlayState& st = s.form.st;
-    EXPECT_TRUE(s.ws.errors.empty());
-    EXPECT_EQ(st.RestantenSumme, 0);
-    EXPECT_EQ(st.FavoritenSumme, 0);
+    const PlayState& state = s.form.state;
+    EXPECT_TRUE(s.windowSystem.errors.empty());
+    EXPECT_EQ(state.RestantenSumme, 0);
+    EXPECT_EQ(state.FavoritenSumme, 0);
     // every number is a sleeper: all 37 cells come from the sleepers game alone
-    EXPECT_EQ(st.EinsatzCoup, 37);
-    EXPECT_TRUE(s.ws.modals.empty());  // no hit, so no after-hit dialog
+    EXPECT_EQ(state.EinsatzCoup, 37);
+    EXPECT_TRUE(s.windowSystem.modals.empty());  // no hit, so no after-hit dialog
     // r1..r6 = -37, 100, 38, -1, -2147483648, 2147483647 differ; r7 = -1 repeats r4
-    EXPECT_EQ(st.Satzsignal6, 1);
-    EXPECT_EQ(st.Satzsignal7, 0);
+    EXPECT_EQ(state.Satzsignal6, 1);
+    EXPECT_EQ(state.Satzsignal7, 0);
     EXPECT_EQ(s.siebenerliste(),
               (std::vector<std::string>{"-37", "--", "--", "-1", "-2147483648", "--", "--"}));
 }

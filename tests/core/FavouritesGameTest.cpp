@@ -12,33 +12,33 @@ struct Favourites : ::testing::Test {
     std::vector<int> twinsCounted() const {
         std::vector<int> v;
         for (int n = 0; n <= 36; ++n)
-            if (s.form.st.FavoritenZaehler[static_cast<std::size_t>(n)] == 2) v.push_back(n);
+            if (s.form.state.FavoritenZaehler[static_cast<std::size_t>(n)] == 2) v.push_back(n);
         return v;
     }
 };
 
 TEST_F(Favourites, FourTwinsWaitForTheButtonFiveAreBetAtOnce) {
     s.spins({1, 1, 2, 2, 3, 3, 4, 4});
-    EXPECT_EQ(s.form.st.FavoritenSumme, 8);
+    EXPECT_EQ(s.form.state.FavoritenSumme, 8);
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(twinsCounted(), (std::vector<int>{1, 2, 3, 4}));
 
     s.spins({5, 5});
-    EXPECT_EQ(s.form.st.FavoritenSumme, 10);
+    EXPECT_EQ(s.form.state.FavoritenSumme, 10);
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(s.form.st.EinsatzCoup, 5);
+    EXPECT_EQ(s.form.state.EinsatzCoup, 5);
     EXPECT_TRUE(twinsCounted().empty());  // cleared by the marking
 }
 
 TEST_F(Favourites, TheButtonMarksTheFourTwinsOnceAndChangesNoFigure) {
     s.spins({1, 1, 2, 2, 3, 3, 4, 4});
-    const PlayState before = s.form.st;
+    const PlayState before = s.form.state;
     s.input.apply(PlayerAction::setTwins());
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(twinsCounted().empty());
-    EXPECT_EQ(s.form.st.EinsatzCoup, before.EinsatzCoup);
-    EXPECT_EQ(s.form.st.Satzliste, before.Satzliste);
-    EXPECT_EQ(s.form.st.SaldoNeu, before.SaldoNeu);
+    EXPECT_EQ(s.form.state.EinsatzCoup, before.EinsatzCoup);
+    EXPECT_EQ(s.form.state.Satzliste, before.Satzliste);
+    EXPECT_EQ(s.form.state.SaldoNeu, before.SaldoNeu);
     EXPECT_EQ(s.text(El::Label32), "0");
 
     s.form.hideAllCells();
@@ -49,7 +49,7 @@ TEST_F(Favourites, TheButtonMarksTheFourTwinsOnceAndChangesNoFigure) {
 TEST_F(Favourites, OnlyNumbersSeenExactlyTwiceAreTwins) {
     // 7 three times and 8 four times are no twins; 40, -5 and 37 twice count for no number
     s.spins({7, 7, 7, 8, 8, 8, 8, 1, 1, 2, 2, 3, 3, 4, 4, 40, 40, -5, -5, 37, 37});
-    EXPECT_EQ(s.form.st.FavoritenSumme, 8);
+    EXPECT_EQ(s.form.state.FavoritenSumme, 8);
     EXPECT_EQ(twinsCounted(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(s.visibleCells().empty());
 
@@ -67,8 +67,8 @@ TEST_F(Favourites, TheWindowIsTheLatest24Results) {
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4, 9}));
 
     s.spin("24");  // the first 9 leaves the window
-    EXPECT_EQ(s.form.st.PermanenzFavoriten[25], 9);
-    EXPECT_EQ(s.form.st.FavoritenSumme, 8);
+    EXPECT_EQ(s.form.state.PermanenzFavoriten[25], 9);
+    EXPECT_EQ(s.form.state.FavoritenSumme, 8);
     EXPECT_TRUE(s.visibleCells().empty());
 }
 

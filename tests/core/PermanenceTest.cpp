@@ -10,34 +10,34 @@ namespace {
 
 TEST(PermanenceShift, MovesEveryEntryOnePlaceAndKeepsEntryZero) {
     Session s;
-    PlayState& st = s.form.st;
-    for (std::size_t i = 0; i < 51; ++i) st.Permanenz[i] = static_cast<std::int32_t>(100 + i);
+    PlayState& state = s.form.state;
+    for (std::size_t i = 0; i < 51; ++i) state.Permanenz[i] = static_cast<std::int32_t>(100 + i);
     for (std::size_t i = 0; i < 13; ++i)
-        st.PermanenzAnzeige[i] = static_cast<std::int32_t>(200 + i);
+        state.PermanenzAnzeige[i] = static_cast<std::int32_t>(200 + i);
     for (std::size_t i = 0; i < 51; ++i)
-        st.PermanenzFavoriten[i] = static_cast<std::int32_t>(300 + i);
+        state.PermanenzFavoriten[i] = static_cast<std::int32_t>(300 + i);
     for (std::size_t i = 0; i < 81; ++i)
-        st.PermanenzRestanten[i] = static_cast<std::int32_t>(400 + i);
+        state.PermanenzRestanten[i] = static_cast<std::int32_t>(400 + i);
 
-    s.form.Button8Click();
+    s.form.shiftHistories();
 
-    EXPECT_EQ(st.Permanenz[0], 100);
-    EXPECT_EQ(st.PermanenzAnzeige[0], 200);
-    EXPECT_EQ(st.PermanenzFavoriten[0], 300);
-    EXPECT_EQ(st.PermanenzRestanten[0], 400);
-    for (int i = 1; i < 51; ++i) EXPECT_EQ(st.Permanenz[static_cast<std::size_t>(i)], 99 + i);
+    EXPECT_EQ(state.Permanenz[0], 100);
+    EXPECT_EQ(state.PermanenzAnzeige[0], 200);
+    EXPECT_EQ(state.PermanenzFavoriten[0], 300);
+    EXPECT_EQ(state.PermanenzRestanten[0], 400);
+    for (int i = 1; i < 51; ++i) EXPECT_EQ(state.Permanenz[static_cast<std::size_t>(i)], 99 + i);
     for (int i = 1; i < 13; ++i)
-        EXPECT_EQ(st.PermanenzAnzeige[static_cast<std::size_t>(i)], 199 + i);
+        EXPECT_EQ(state.PermanenzAnzeige[static_cast<std::size_t>(i)], 199 + i);
     for (int i = 1; i < 51; ++i)
-        EXPECT_EQ(st.PermanenzFavoriten[static_cast<std::size_t>(i)], 299 + i);
+        EXPECT_EQ(state.PermanenzFavoriten[static_cast<std::size_t>(i)], 299 + i);
     for (int i = 1; i < 81; ++i)
-        EXPECT_EQ(st.PermanenzRestanten[static_cast<std::size_t>(i)], 399 + i);
+        EXPECT_EQ(state.PermanenzRestanten[static_cast<std::size_t>(i)], 399 + i);
 }
 
 TEST(PermanenceShift, WorkedExampleThroughThePipeline) {
     Session s;
     s.input.apply(PlayerAction::check(1, false));  // no game cuts or bets
-    const PlayState& st = s.form.st;
+    const PlayState& state = s.form.state;
     const std::vector<std::vector<std::int32_t>> expected = {
         {21, 21, K, K, K},
         {22, 22, 21, K, K},
@@ -46,12 +46,12 @@ TEST(PermanenceShift, WorkedExampleThroughThePipeline) {
     for (int spin = 0; spin < 3; ++spin) {
         s.spin(std::to_string(21 + spin));
         const auto& e = expected[static_cast<std::size_t>(spin)];
-        EXPECT_EQ(head(st.Permanenz, 5), e) << spin;
-        EXPECT_EQ(head(st.PermanenzAnzeige, 5), e) << spin;
-        EXPECT_EQ(head(st.PermanenzFavoriten, 5), e) << spin;
-        EXPECT_EQ(head(st.PermanenzRestanten, 5), e) << spin;
+        EXPECT_EQ(head(state.Permanenz, 5), e) << spin;
+        EXPECT_EQ(head(state.PermanenzAnzeige, 5), e) << spin;
+        EXPECT_EQ(head(state.PermanenzFavoriten, 5), e) << spin;
+        EXPECT_EQ(head(state.PermanenzRestanten, 5), e) << spin;
     }
-    EXPECT_EQ(st.PermanenzRestanten[80], K);
+    EXPECT_EQ(state.PermanenzRestanten[80], K);
 }
 
 // Where the value stands in entries 1 to N-1, or -1.
@@ -66,18 +66,18 @@ int position(const std::array<std::int32_t, N>& h, std::int32_t value) {
 TEST(PermanenceShift, AResultLeavesEachHistoryAfterItsLength) {
     Session s;
     s.input.apply(PlayerAction::check(1, false));
-    const PlayState& st = s.form.st;
+    const PlayState& state = s.form.state;
     s.spin("1000");
     for (int spin = 2; spin <= 81; ++spin) {
         s.spin(std::to_string(2000 + spin));
         SCOPED_TRACE(spin);
-        EXPECT_EQ(position(st.PermanenzAnzeige, 1000), spin <= 12 ? spin : -1);
-        EXPECT_EQ(position(st.Permanenz, 1000), spin <= 50 ? spin : -1);
-        EXPECT_EQ(position(st.PermanenzFavoriten, 1000), spin <= 50 ? spin : -1);
-        EXPECT_EQ(position(st.PermanenzRestanten, 1000), spin <= 80 ? spin : -1);
+        EXPECT_EQ(position(state.PermanenzAnzeige, 1000), spin <= 12 ? spin : -1);
+        EXPECT_EQ(position(state.Permanenz, 1000), spin <= 50 ? spin : -1);
+        EXPECT_EQ(position(state.PermanenzFavoriten, 1000), spin <= 50 ? spin : -1);
+        EXPECT_EQ(position(state.PermanenzRestanten, 1000), spin <= 80 ? spin : -1);
     }
-    EXPECT_EQ(st.PermanenzRestanten[1], 2081);
-    EXPECT_EQ(st.PermanenzRestanten[80], 2002);
+    EXPECT_EQ(state.PermanenzRestanten[1], 2081);
+    EXPECT_EQ(state.PermanenzRestanten[80], 2002);
 }
 
 TEST(PermanenceShift, AfterResetOnlyTheDistinctRunHistoryStartsAfresh) {
@@ -85,9 +85,9 @@ TEST(PermanenceShift, AfterResetOnlyTheDistinctRunHistoryStartsAfresh) {
     s.spins({8, 9});
     s.input.apply(PlayerAction::reset());
     s.spin("10");
-    EXPECT_EQ(head(s.form.st.Permanenz, 4), (std::vector<std::int32_t>{10, 10, K, K}));
-    EXPECT_EQ(head(s.form.st.PermanenzFavoriten, 4), (std::vector<std::int32_t>{10, 10, 9, 8}));
-    EXPECT_EQ(head(s.form.st.PermanenzRestanten, 4), (std::vector<std::int32_t>{10, 10, 9, 8}));
+    EXPECT_EQ(head(s.form.state.Permanenz, 4), (std::vector<std::int32_t>{10, 10, K, K}));
+    EXPECT_EQ(head(s.form.state.PermanenzFavoriten, 4), (std::vector<std::int32_t>{10, 10, 9, 8}));
+    EXPECT_EQ(head(s.form.state.PermanenzRestanten, 4), (std::vector<std::int32_t>{10, 10, 9, 8}));
 }
 
 TEST(PermanenceColumn, TextAndColourOfAResult) {
@@ -109,10 +109,10 @@ TEST(PermanenceColumn, TextAndColourOfAResult) {
         Session s;
         s.spin(c.entry);
         EXPECT_EQ(s.text(El::Label2), c.text);
-        EXPECT_EQ(s.form.ui.colour(El::Label2), c.colour);
+        EXPECT_EQ(s.form.window.colour(El::Label2), c.colour);
         for (int k = 2; k <= 12; ++k) {
             EXPECT_EQ(s.text(columnSlot(k)), "--") << k;
-            EXPECT_EQ(s.form.ui.colour(columnSlot(k)), Black) << k;
+            EXPECT_EQ(s.form.window.colour(columnSlot(k)), Black) << k;
         }
     }
 }
@@ -125,11 +125,11 @@ TEST(PermanenceColumn, ShowsTheTwelveLatestNewestOnTop) {
     EXPECT_EQ(s.text(El::Label13), "1");
     s.spin("0");  // the thirteenth result pushes the first out
     EXPECT_EQ(s.text(El::Label2), "0");
-    EXPECT_EQ(s.form.ui.colour(El::Label2), Lime);
+    EXPECT_EQ(s.form.window.colour(El::Label2), Lime);
     EXPECT_EQ(s.text(El::Label3), "12");
-    EXPECT_EQ(s.form.ui.colour(El::Label3), Red);
+    EXPECT_EQ(s.form.window.colour(El::Label3), Red);
     EXPECT_EQ(s.text(El::Label13), "2");
-    EXPECT_EQ(s.form.ui.colour(El::Label13), Black);
+    EXPECT_EQ(s.form.window.colour(El::Label13), Black);
     // "Reset" leaves the column alone
     s.input.apply(PlayerAction::reset());
     EXPECT_EQ(s.text(El::Label2), "0");

@@ -40,10 +40,10 @@ TEST(PlayerActionScriptLine, RejectsWhatIsNoActionAndSkipsCommentsAndEmptyLines)
 
 // A session whose dialogs are answered by its player input, as a front end without a player.
 struct AnsweredSession {
-    RecordingWindowSystem ws;
-    PlayerInput input{ws};
+    RecordingWindowSystem windowSystem;
+    PlayerInput input{windowSystem};
     AnsweredSession() {
-        ws.onModal = [this](Dialog d) { input.answerDialog(d); };
+        windowSystem.onModal = [this](Dialog d) { input.answerDialog(d); };
         input.start();
     }
 };
@@ -51,11 +51,11 @@ struct AnsweredSession {
 TEST(PlayerInput, AppliesTheMenuActionsThroughTheirDialogs) {
     AnsweredSession s;
     s.input.apply(PlayerAction::startingBalance("2500"));
-    EXPECT_EQ(s.input.window().st.Anfangssaldo, 2500);
+    EXPECT_EQ(s.input.logic().state.Anfangssaldo, 2500);
     s.input.apply(PlayerAction::fictitiousLoss("abc"));
-    EXPECT_EQ(s.ws.errors.size(), 1u);
-    EXPECT_EQ(s.input.window().Form11.Edit1, "abc");
-    EXPECT_EQ(s.input.window().st.FiktivEndsaldo, 1000000);  // the rejected text changes nothing
+    EXPECT_EQ(s.windowSystem.errors.size(), 1u);
+    EXPECT_EQ(s.input.logic().fictitiousLossDialog.Edit1, "abc");
+    EXPECT_EQ(s.input.logic().state.FiktivEndsaldo, 1000000);  // the rejected text changes nothing
 }
 
 TEST(PlayerInput, AnswersTheAfterHitDialogAsTheStandingAnswerSays) {
@@ -63,8 +63,8 @@ TEST(PlayerInput, AnswersTheAfterHitDialogAsTheStandingAnswerSays) {
     s.input.apply(PlayerAction::check(WaitForFictitiousLossBox, true));
     s.input.apply(PlayerAction::afterHitType("900"));
     for (int n : {12, 5, 30, 7, 19, 12}) s.input.apply(PlayerAction::spin(std::to_string(n)));
-    ASSERT_EQ(s.ws.modals, std::vector<Dialog>{Dialog::TForm11});  // the hit on 12
-    EXPECT_EQ(s.input.window().st.FiktivEndsaldo, 900);
+    ASSERT_EQ(s.windowSystem.modals, std::vector<Dialog>{Dialog::FictitiousLoss});  // the hit on 12
+    EXPECT_EQ(s.input.logic().state.FiktivEndsaldo, 900);
 }
 
 // What a session file needs: the same actions applied to a fresh core give the same state.
@@ -81,16 +81,16 @@ TEST(PlayerInput, AFreshCoreGivenTheSameActionsEndsInTheSameState) {
     AnsweredSession first, second;
     for (const PlayerAction& a : actions) first.input.apply(a);
     for (const PlayerAction& a : actions) second.input.apply(a);
-    const TForm1& a = first.input.window();
-    const TForm1& b = second.input.window();
-    EXPECT_EQ(a.st.SaldoNeu, b.st.SaldoNeu);
-    EXPECT_EQ(a.st.Permanenz, b.st.Permanenz);
-    EXPECT_EQ(a.st.FiktivEndsaldo, b.st.FiktivEndsaldo);
-    EXPECT_EQ(first.ws.errors, second.ws.errors);
-    EXPECT_EQ(first.ws.modals, second.ws.modals);
-    EXPECT_FALSE(first.ws.modals.empty());
+    const MainWindowLogic& a = first.input.logic();
+    const MainWindowLogic& b = second.input.logic();
+    EXPECT_EQ(a.state.SaldoNeu, b.state.SaldoNeu);
+    EXPECT_EQ(a.state.Permanenz, b.state.Permanenz);
+    EXPECT_EQ(a.state.FiktivEndsaldo, b.state.FiktivEndsaldo);
+    EXPECT_EQ(first.windowSystem.errors, second.windowSystem.errors);
+    EXPECT_EQ(first.windowSystem.modals, second.windowSystem.modals);
+    EXPECT_FALSE(first.windowSystem.modals.empty());
     for (int i = 0; i < ElementCount; ++i)
-        EXPECT_EQ(a.ui.text(static_cast<El>(i)), b.ui.text(static_cast<El>(i)));
+        EXPECT_EQ(a.window.text(static_cast<El>(i)), b.window.text(static_cast<El>(i)));
 }
 
 }  // namespace

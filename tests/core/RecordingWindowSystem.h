@@ -43,16 +43,16 @@ class RecordingWindowSystem : public WindowSystem {
 
   private:
     bool open_ = false;
-    Dialog current_ = Dialog::TForm2;
+    Dialog current_ = Dialog::StartingBalance;
 };
 
 inline constexpr std::int32_t K = KeineZahl;
 
 // A started main window with its recording window system, driven through its player input.
 struct Session {
-    RecordingWindowSystem ws;
-    PlayerInput input{ws};
-    TForm1& form = input.window();
+    RecordingWindowSystem windowSystem;
+    PlayerInput input{windowSystem};
+    MainWindowLogic& form = input.logic();
 
     Session() { input.start(); }
 
@@ -80,17 +80,17 @@ struct Session {
     // The numbers that the bet list holds (entries other than KeineZahl), ascending.
     std::vector<int> betList() const {
         std::vector<int> v;
-        for (std::int32_t e : form.st.Satzliste)
+        for (std::int32_t e : form.state.Satzliste)
             if (e != KeineZahl) v.push_back(e);
         return v;
     }
     // The texts of the seven `Siebenerliste` slots.
     std::vector<std::string> siebenerliste() const {
         std::vector<std::string> v;
-        for (int k = 1; k <= 7; ++k) v.emplace_back(form.ui.text(siebenerSlot(k)));
+        for (int k = 1; k <= 7; ++k) v.emplace_back(form.window.text(siebenerSlot(k)));
         return v;
     }
-    std::string text(El e) const { return std::string(form.ui.text(e)); }
+    std::string text(El e) const { return std::string(form.window.text(e)); }
 };
 
 // The first `count` entries of a history.

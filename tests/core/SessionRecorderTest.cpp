@@ -78,12 +78,12 @@ TEST_F(Recorder, UndoAndRedoAreWrittenAndGiveTheRebuiltPlay) {
     r.record(PlayerAction::ok(), "6", "");
     std::unique_ptr<RebuiltPlay> play = r.undo();
     ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->window().st.CoupZaehler, 1);
+    EXPECT_EQ(play->logic().state.CoupZaehler, 1);
     EXPECT_TRUE(r.canRedo());
     play = r.redo();
     ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->window().st.CoupZaehler, 2);
-    EXPECT_EQ(play->window().st.Permanenz[0], 6);
+    EXPECT_EQ(play->logic().state.CoupZaehler, 2);
+    EXPECT_EQ(play->logic().state.Permanenz[0], 6);
     EXPECT_EQ(r.redo(), nullptr);
     EXPECT_EQ(scriptLines(r.file()),
               (std::vector<std::string>{"spin 5", "spin 6", "undo", "redo"}));
@@ -104,11 +104,11 @@ TEST_F(Recorder, ALoadedSessionGivesThePlayOfItsLinesAndGoesOnInTheSameFile) {
     SessionRecorder::Loaded loaded = SessionRecorder::load(file, error);
     ASSERT_NE(loaded.recorder, nullptr);
     EXPECT_FALSE(loaded.cutLine);
-    const TForm1& w = loaded.play->window();
-    EXPECT_EQ(w.st.CoupZaehler, 1);
-    EXPECT_EQ(w.st.Anfangssaldo, 250);
-    EXPECT_EQ(w.ui.text(El::Edit1), "3");
-    EXPECT_TRUE(w.ui.ticked(El::CheckBox2));
+    const MainWindowLogic& w = loaded.play->logic();
+    EXPECT_EQ(w.state.CoupZaehler, 1);
+    EXPECT_EQ(w.state.Anfangssaldo, 250);
+    EXPECT_EQ(w.window.text(El::Edit1), "3");
+    EXPECT_TRUE(w.window.ticked(El::CheckBox2));
     EXPECT_TRUE(loaded.recorder->canRedo());
     loaded.recorder->record(PlayerAction::ok(), "3", "");  // the typed 3 is in the play already
     EXPECT_EQ(scriptLines(file).back(), "ok");
@@ -123,7 +123,7 @@ TEST_F(Recorder, ACutLastLineIsDroppedAndReported) {
     SessionRecorder::Loaded loaded = SessionRecorder::load(folder_ / "s.session", error);
     ASSERT_NE(loaded.recorder, nullptr);
     EXPECT_TRUE(loaded.cutLine);
-    EXPECT_EQ(loaded.play->window().st.CoupZaehler, 2);
+    EXPECT_EQ(loaded.play->logic().state.CoupZaehler, 2);
 }
 
 TEST_F(Recorder, AFileThatIsNoSessionIsNamedWithItsLineAndNothingIsLoaded) {

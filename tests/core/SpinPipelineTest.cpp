@@ -19,14 +19,14 @@ struct Histories {
 
 TEST(SpinPipeline, TheDesignEntryZeroRecordsTheNumberZero) {
     Session s;
-    s.form.Button1Click();  // Edit1 still holds its design text "00"
-    EXPECT_TRUE(s.ws.errors.empty());
-    EXPECT_EQ(s.form.st.Permanenz[0], 0);
-    EXPECT_EQ(s.form.st.PermanenzAnzeige[1], 0);
+    s.form.spin();  // Edit1 still holds its design text "00"
+    EXPECT_TRUE(s.windowSystem.errors.empty());
+    EXPECT_EQ(s.form.state.Permanenz[0], 0);
+    EXPECT_EQ(s.form.state.PermanenzAnzeige[1], 0);
     EXPECT_EQ(s.text(El::Label2), "0");
     EXPECT_EQ(s.text(El::Edit1), "");
     EXPECT_EQ(s.text(El::Label99), "1");
-    EXPECT_EQ(s.ws.focus.back(), FocusTarget::MainEdit1);
+    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::EntryField);
 }
 
 TEST(SpinPipeline, EntriesAreConvertedOrRejectedWithTheErrorBox) {
@@ -54,20 +54,22 @@ TEST(SpinPipeline, EntriesAreConvertedOrRejectedWithTheErrorBox) {
         s.spin("3");
         s.spin(c.entry);
         if (c.stored) {
-            EXPECT_TRUE(s.ws.errors.empty());
+            EXPECT_TRUE(s.windowSystem.errors.empty());
             // entry 0 and 1 of every history hold the value after the shift
-            for (std::int32_t v : {s.form.st.Permanenz[0], s.form.st.Permanenz[1],
-                                   s.form.st.PermanenzAnzeige[1], s.form.st.PermanenzRestanten[1],
-                                   s.form.st.PermanenzFavoriten[1], s.form.st.PermanenzAnzeige[0]})
+            for (std::int32_t v :
+                 {s.form.state.Permanenz[0], s.form.state.Permanenz[1],
+                  s.form.state.PermanenzAnzeige[1], s.form.state.PermanenzRestanten[1],
+                  s.form.state.PermanenzFavoriten[1], s.form.state.PermanenzAnzeige[0]})
                 EXPECT_EQ(v, *c.stored);
-            EXPECT_EQ(s.form.st.PermanenzAnzeige[2], 3);
+            EXPECT_EQ(s.form.state.PermanenzAnzeige[2], 3);
         } else {
-            EXPECT_EQ(s.ws.errors, std::vector<std::string>{std::string("'") + c.entry +
-                                                            "' ist kein gültiger Integerwert."});
-            EXPECT_EQ(s.form.st.PermanenzAnzeige[0], 3);
-            EXPECT_EQ(s.form.st.PermanenzAnzeige[2], K);
+            EXPECT_EQ(s.windowSystem.errors,
+                      std::vector<std::string>{std::string("'") + c.entry +
+                                               "' ist kein gültiger Integerwert."});
+            EXPECT_EQ(s.form.state.PermanenzAnzeige[0], 3);
+            EXPECT_EQ(s.form.state.PermanenzAnzeige[2], K);
         }
-        EXPECT_EQ(s.form.st.CoupZaehler, 2);
+        EXPECT_EQ(s.form.state.CoupZaehler, 2);
     }
 }
 
@@ -77,72 +79,73 @@ struct AfterAHit : ::testing::Test {
     Session s;
     void SetUp() override {
         s.spins({1, 2, 3, 4, 5, 6, 1});
-        ASSERT_EQ(s.form.st.Gewinn, 36);
+        ASSERT_EQ(s.form.state.Gewinn, 36);
         ASSERT_EQ(s.text(El::Label39), "36");
         ASSERT_EQ(s.visibleCells(), (std::vector<int>{1, 3, 4, 5, 6}));
-        ASSERT_EQ(s.form.st.Gesamteinsatz, -25);  // stake 5 on spin 6, stake 6 and a hit on 7
+        ASSERT_EQ(s.form.state.Gesamteinsatz, -25);  // stake 5 on spin 6, stake 6 and a hit on 7
     }
 };
 
 TEST_F(AfterAHit, ARejectedEntryStopsAfterTheEntryStepWithTheFirstStepsDone) {
-    const Histories before(s.form.st);
-    const auto satzliste = s.form.st.Satzliste;
-    const auto focusRequests = s.ws.focus.size();
+    const Histories before(s.form.state);
+    const auto satzliste = s.form.state.Satzliste;
+    const auto focusRequests = s.windowSystem.focus.size();
 
     s.spin("1 2");
 
-    EXPECT_EQ(s.ws.errors, std::vector<std::string>{"'1 2' ist kein gültiger Integerwert."});
+    EXPECT_EQ(s.windowSystem.errors,
+              std::vector<std::string>{"'1 2' ist kein gültiger Integerwert."});
     // steps 1 to 4 are done
-    EXPECT_EQ(s.form.st.Gewinn, 0);
+    EXPECT_EQ(s.form.state.Gewinn, 0);
     EXPECT_EQ(s.text(El::Label39), "36");
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(s.siebenerliste(), std::vector<std::string>(7, "--"));
-    EXPECT_EQ(s.form.st.CoupZaehler, 8);
+    EXPECT_EQ(s.form.state.CoupZaehler, 8);
     EXPECT_EQ(s.text(El::Label99), "8");
-    EXPECT_GT(s.ws.focus.size(), focusRequests);
-    EXPECT_EQ(s.ws.focus.back(), FocusTarget::MainEdit1);
+    EXPECT_GT(s.windowSystem.focus.size(), focusRequests);
+    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::EntryField);
     // nothing after them
     EXPECT_EQ(s.text(El::Edit1), "1 2");
-    EXPECT_TRUE(Histories(s.form.st) == before);
-    EXPECT_EQ(s.form.st.Satzliste, satzliste);
-    EXPECT_EQ(s.form.st.EinsatzCoup, 5);
-    EXPECT_EQ(s.form.st.Gesamteinsatz, -25);
-    EXPECT_EQ(s.form.st.SaldoNeu, 1025);
+    EXPECT_TRUE(Histories(s.form.state) == before);
+    EXPECT_EQ(s.form.state.Satzliste, satzliste);
+    EXPECT_EQ(s.form.state.EinsatzCoup, 5);
+    EXPECT_EQ(s.form.state.Gesamteinsatz, -25);
+    EXPECT_EQ(s.form.state.SaldoNeu, 1025);
     EXPECT_EQ(s.text(El::Label32), "5");
     EXPECT_EQ(s.text(El::Label36), "1025");
     EXPECT_EQ(s.text(El::Label2), "1");
-    EXPECT_EQ(s.form.Form11.Edit1, "1025");
-    EXPECT_TRUE(s.ws.modals.empty());
+    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1025");
+    EXPECT_TRUE(s.windowSystem.modals.empty());
 
     // The next accepted entry is settled against the bets shown before the rejected one.
     s.spin("4");
-    EXPECT_TRUE(s.ws.errors.size() == 1);
-    EXPECT_EQ(s.form.st.CoupZaehler, 9);
-    EXPECT_EQ(s.form.st.Gewinn, 36);
-    EXPECT_EQ(s.form.st.Gesamteinsatz, -25 + 5 - 36);
+    EXPECT_TRUE(s.windowSystem.errors.size() == 1);
+    EXPECT_EQ(s.form.state.CoupZaehler, 9);
+    EXPECT_EQ(s.form.state.Gewinn, 36);
+    EXPECT_EQ(s.form.state.Gesamteinsatz, -25 + 5 - 36);
     EXPECT_EQ(s.text(El::Label36), "1056");
 }
 
 TEST_F(AfterAHit, AMissAfterARejectedEntryStillChargesTheOldStake) {
     s.spin("");
     s.spin("20");
-    EXPECT_EQ(s.form.st.Gewinn, 0);
-    EXPECT_EQ(s.form.st.SaldoNeu, 1025 - 5);
+    EXPECT_EQ(s.form.state.Gewinn, 0);
+    EXPECT_EQ(s.form.state.SaldoNeu, 1025 - 5);
 }
 
 TEST(SpinPipeline, ConfirmingTwiceInARowRejectsTheEmptyField) {
     Session s;
     s.spin("17");
-    const Histories before(s.form.st);
-    s.form.Button1Click();
-    EXPECT_EQ(s.ws.errors, std::vector<std::string>{"'' ist kein gültiger Integerwert."});
-    EXPECT_EQ(s.form.st.CoupZaehler, 2);
+    const Histories before(s.form.state);
+    s.form.spin();
+    EXPECT_EQ(s.windowSystem.errors, std::vector<std::string>{"'' ist kein gültiger Integerwert."});
+    EXPECT_EQ(s.form.state.CoupZaehler, 2);
     EXPECT_EQ(s.text(El::Label99), "2");
-    EXPECT_TRUE(Histories(s.form.st) == before);
+    EXPECT_TRUE(Histories(s.form.state) == before);
     // correcting and confirming again goes on normally
     s.spin("18");
-    EXPECT_EQ(s.form.st.CoupZaehler, 3);
-    EXPECT_EQ(head(s.form.st.PermanenzAnzeige, 4), (std::vector<std::int32_t>{18, 18, 17, K}));
+    EXPECT_EQ(s.form.state.CoupZaehler, 3);
+    EXPECT_EQ(head(s.form.state.PermanenzAnzeige, 4), (std::vector<std::int32_t>{18, 18, 17, K}));
 }
 
 // The dialog "Fiktiver Verlust" opens in the middle of the pipeline; what it sees shows which
@@ -152,20 +155,20 @@ TEST(SpinPipeline, StepsBeforeAndAfterTheAfterHitDialogRunInTheirOrder) {
     s.spins({12, 5, 30, 7, 19});
     s.input.apply(PlayerAction::check(2, true));
     bool seen = false;
-    s.ws.onModal = [&](Dialog d) {
-        ASSERT_EQ(d, Dialog::TForm11);
+    s.windowSystem.onModal = [&](Dialog d) {
+        ASSERT_EQ(d, Dialog::FictitiousLoss);
         seen = true;
-        const PlayState& st = s.form.st;
+        const PlayState& state = s.form.state;
         // entry, settlement and balance are done
-        EXPECT_EQ(st.CoupZaehler, 6);
-        EXPECT_EQ(st.Permanenz[0], 30);
-        EXPECT_EQ(st.Gewinn, 36);
+        EXPECT_EQ(state.CoupZaehler, 6);
+        EXPECT_EQ(state.Permanenz[0], 30);
+        EXPECT_EQ(state.Gewinn, 36);
         EXPECT_EQ(s.text(El::Label39), "36");
         EXPECT_EQ(s.text(El::Label36), "1031");
-        EXPECT_EQ(s.form.Form11.Edit1, "1031");
+        EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1031");
         // the shift, the column, the games, the stake and the clearing are not
-        EXPECT_EQ(st.Permanenz[1], 19);
-        EXPECT_EQ(st.PermanenzAnzeige[1], 19);
+        EXPECT_EQ(state.Permanenz[1], 19);
+        EXPECT_EQ(state.PermanenzAnzeige[1], 19);
         EXPECT_EQ(s.text(El::Label2), "19");
         EXPECT_TRUE(s.visibleCells().empty());
         EXPECT_EQ(s.betList(), (std::vector<int>{5, 7, 12, 19, 30}));
@@ -176,7 +179,7 @@ TEST(SpinPipeline, StepsBeforeAndAfterTheAfterHitDialogRunInTheirOrder) {
     EXPECT_TRUE(seen);
     EXPECT_EQ(s.text(El::Label2), "30");
     EXPECT_EQ(s.text(El::Edit1), "");
-    EXPECT_EQ(s.form.st.FiktivEndsaldo, 1000000);  // closed with the close box
+    EXPECT_EQ(s.form.state.FiktivEndsaldo, 1000000);  // closed with the close box
 }
 
 }  // namespace

@@ -20,13 +20,14 @@ TEST(StakeCount, StakeAndBetListFollowTheVisibleCells) {
         SCOPED_TRACE(::testing::PrintToString(marked));
         Session s;
         for (int n : marked) s.form.showCell(n);
-        s.form.Button7Click();
-        s.form.Button14Click();
-        EXPECT_EQ(s.form.st.EinsatzCoup, static_cast<std::int32_t>(marked.size()));
+        s.form.countStake();
+        s.form.writeBets();
+        EXPECT_EQ(s.form.state.EinsatzCoup, static_cast<std::int32_t>(marked.size()));
         EXPECT_EQ(s.text(El::Label32), std::to_string(marked.size()));
         for (int n = 0; n <= 36; ++n) {
             const bool bet = std::find(marked.begin(), marked.end(), n) != marked.end();
-            EXPECT_EQ(s.form.st.Satzliste[static_cast<std::size_t>(n)], bet ? n : KeineZahl) << n;
+            EXPECT_EQ(s.form.state.Satzliste[static_cast<std::size_t>(n)], bet ? n : KeineZahl)
+                << n;
         }
         EXPECT_EQ(s.visibleCells(), marked);  // the gate is open at 1000 <= 1000000
     }
@@ -45,13 +46,13 @@ TEST(WinAndBalance, SettlesTheSixthSpinAgainstFiveMarks) {
         SCOPED_TRACE(c.result);
         Session s;
         s.spins({12, 5, 30, 7, 19});
-        ASSERT_EQ(s.form.st.EinsatzCoup, 5);
-        ASSERT_EQ(s.form.st.SaldoNeu, 1000);
+        ASSERT_EQ(s.form.state.EinsatzCoup, 5);
+        ASSERT_EQ(s.form.state.SaldoNeu, 1000);
         s.spin(c.result);
-        EXPECT_EQ(s.form.st.Gewinn, c.gewinn);
+        EXPECT_EQ(s.form.state.Gewinn, c.gewinn);
         EXPECT_EQ(s.text(El::Label39), std::to_string(c.gewinn));
-        EXPECT_EQ(s.form.st.Gesamteinsatz, 1000 - c.saldo);
-        EXPECT_EQ(s.form.st.SaldoNeu, c.saldo);
+        EXPECT_EQ(s.form.state.Gesamteinsatz, 1000 - c.saldo);
+        EXPECT_EQ(s.form.state.SaldoNeu, c.saldo);
         EXPECT_EQ(s.text(El::Label36), std::to_string(c.saldo));
     }
 }
@@ -60,35 +61,35 @@ TEST(WinAndBalance, ZeroIsPaidLikeAnyNumber) {
     Session s;
     s.spins({1, 2, 3, 0, 4});
     ASSERT_TRUE(s.form.cellVisible(0));
-    ASSERT_EQ(s.form.st.Satzliste[0], 0);
+    ASSERT_EQ(s.form.state.Satzliste[0], 0);
     s.spin("0");
-    EXPECT_EQ(s.form.st.Gewinn, 36);
-    EXPECT_EQ(s.form.st.SaldoNeu, 1031);
+    EXPECT_EQ(s.form.state.Gewinn, 36);
+    EXPECT_EQ(s.form.state.SaldoNeu, 1031);
 }
 
 TEST(WinAndBalance, NoStakeNoChange) {
     Session s;
     s.input.apply(PlayerAction::check(1, false));
     s.spins({1, 2, 3, 4, 5, 6, 7});
-    EXPECT_EQ(s.form.st.Gesamteinsatz, 0);
+    EXPECT_EQ(s.form.state.Gesamteinsatz, 0);
     EXPECT_EQ(s.text(El::Label36), "1000");
 }
 
 TEST(WinAndBalance, NothingIsPaidOnTheFirstSpin) {
     Session s;
     s.input.apply(PlayerAction::check(1, false));
-    for (int n = 0; n <= 36; ++n) s.form.st.Satzliste[static_cast<std::size_t>(n)] = n;
+    for (int n = 0; n <= 36; ++n) s.form.state.Satzliste[static_cast<std::size_t>(n)] = n;
     s.spin("5");
-    EXPECT_EQ(s.form.st.Gewinn, 0);
+    EXPECT_EQ(s.form.state.Gewinn, 0);
     EXPECT_EQ(s.text(El::Label39), "0");
     // the same list on the second spin pays
-    for (int n = 0; n <= 36; ++n) s.form.st.Satzliste[static_cast<std::size_t>(n)] = n;
+    for (int n = 0; n <= 36; ++n) s.form.state.Satzliste[static_cast<std::size_t>(n)] = n;
     s.spin("5");
-    EXPECT_EQ(s.form.st.Gewinn, 36);
+    EXPECT_EQ(s.form.state.Gewinn, 36);
     // a KeineZahl entry never pays, even for a typed 37
-    s.form.st.Satzliste.fill(KeineZahl);
+    s.form.state.Satzliste.fill(KeineZahl);
     s.spin("37");
-    EXPECT_EQ(s.form.st.Gewinn, 0);
+    EXPECT_EQ(s.form.state.Gewinn, 0);
 }
 
 // The fictitious-loss gate hides the marks while SaldoNeu > FiktivEndsaldo, but the stake and
@@ -97,9 +98,9 @@ TEST(FictitiousLossGate, OpenAtTheThresholdClosedOneAbove) {
     for (const std::int32_t threshold : {1000, 999}) {
         SCOPED_TRACE(threshold);
         Session s;
-        s.form.st.FiktivEndsaldo = threshold;
+        s.form.state.FiktivEndsaldo = threshold;
         s.spins({12, 5, 30, 7, 19});
-        EXPECT_EQ(s.form.st.EinsatzCoup, 5);
+        EXPECT_EQ(s.form.state.EinsatzCoup, 5);
         EXPECT_EQ(s.text(El::Label32), "5");
         EXPECT_EQ(s.betList(), (std::vector<int>{5, 7, 12, 19, 30}));
         if (threshold == 1000)
@@ -111,44 +112,44 @@ TEST(FictitiousLossGate, OpenAtTheThresholdClosedOneAbove) {
 
 TEST(FictitiousLossGate, HiddenBetsArePaidAndChargedUntilTheBalanceReachesTheThreshold) {
     Session s;
-    s.form.st.FiktivEndsaldo = 990;
+    s.form.state.FiktivEndsaldo = 990;
     s.spins({1, 2, 3, 4, 5});
     EXPECT_TRUE(s.visibleCells().empty());
     s.spin("3");  // a hit on a hidden mark is paid in full
-    EXPECT_EQ(s.form.st.Gewinn, 36);
-    EXPECT_EQ(s.form.st.SaldoNeu, 1031);
+    EXPECT_EQ(s.form.state.Gewinn, 36);
+    EXPECT_EQ(s.form.state.SaldoNeu, 1031);
 
     Session t;
-    t.form.st.FiktivEndsaldo = 990;
+    t.form.state.FiktivEndsaldo = 990;
     t.spins({1, 2, 3, 4, 5, 6});  // miss: 995, still above
-    EXPECT_EQ(t.form.st.SaldoNeu, 995);
+    EXPECT_EQ(t.form.state.SaldoNeu, 995);
     EXPECT_TRUE(t.visibleCells().empty());
-    EXPECT_EQ(t.form.st.EinsatzCoup, 6);
+    EXPECT_EQ(t.form.state.EinsatzCoup, 6);
     t.spin("7");  // miss: 989, the marks of this spin are shown
-    EXPECT_EQ(t.form.st.SaldoNeu, 989);
+    EXPECT_EQ(t.form.state.SaldoNeu, 989);
     EXPECT_EQ(t.visibleCells(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(WinAndBalance, ANewStartingBalanceReBasesTheBalance) {
     Session s;
     s.input.apply(PlayerAction::check(1, false));
-    s.form.st.Gesamteinsatz = 120;  // a net loss of 120 pieces so far
+    s.form.state.Gesamteinsatz = 120;  // a net loss of 120 pieces so far
     s.spin("3");
     ASSERT_EQ(s.text(El::Label36), "880");
-    s.ws.onModal = [&](Dialog) {
-        s.form.Form2.Edit1 = "500";
-        s.form.Form2.Button1Click();
+    s.windowSystem.onModal = [&](Dialog) {
+        s.form.startingBalanceDialog.Edit1 = "500";
+        s.form.startingBalanceDialog.Button1Click();
     };
     s.input.run(WindowCommand::OpenStartingBalance);
-    EXPECT_EQ(s.form.st.SaldoNeu, 500);
+    EXPECT_EQ(s.form.state.SaldoNeu, 500);
     EXPECT_EQ(s.text(El::Label36), "880");
     s.spin("4");
     EXPECT_EQ(s.text(El::Label36), "380");
-    EXPECT_EQ(s.form.st.SaldoNeu, 380);
-    EXPECT_EQ(s.form.st.Gesamteinsatz, 120);  // kept across "Reset" as well
+    EXPECT_EQ(s.form.state.SaldoNeu, 380);
+    EXPECT_EQ(s.form.state.Gesamteinsatz, 120);  // kept across "Reset" as well
     s.input.apply(PlayerAction::reset());
     s.spin("5");
-    EXPECT_EQ(s.form.st.SaldoNeu, 380);
+    EXPECT_EQ(s.form.state.SaldoNeu, 380);
 }
 
 // Figures wrap around in 32 bits; the sanitizer build shows that no step overflows a signed
@@ -167,32 +168,32 @@ TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
         Session s;
-        s.ws.onModal = [&](Dialog) {
-            s.form.Form2.Edit1 = c.start;
-            s.form.Form2.Button1Click();
+        s.windowSystem.onModal = [&](Dialog) {
+            s.form.startingBalanceDialog.Edit1 = c.start;
+            s.form.startingBalanceDialog.Button1Click();
         };
         s.input.run(WindowCommand::OpenStartingBalance);
-        s.form.st.FiktivEndsaldo = Max;  // keep the gate open
+        s.form.state.FiktivEndsaldo = Max;  // keep the gate open
         s.spins({12, 5, 30, 7, 19});
         s.spin(c.result);
-        EXPECT_EQ(s.form.st.SaldoNeu, c.saldo);
+        EXPECT_EQ(s.form.state.SaldoNeu, c.saldo);
         EXPECT_EQ(s.text(El::Label36), c.label);
         // a hit writes the wrapped balance into the dialog field, which converts back
-        if (s.form.st.Gewinn == 36) {
-            EXPECT_EQ(tryStrToInt(s.form.Form11.Edit1), c.saldo);
+        if (s.form.state.Gewinn == 36) {
+            EXPECT_EQ(tryStrToInt(s.form.fictitiousLossDialog.Edit1), c.saldo);
         }
     }
 
     Session s;
-    s.form.st.Gesamteinsatz = Max;
-    s.form.st.CoupZaehler = Max;
+    s.form.state.Gesamteinsatz = Max;
+    s.form.state.CoupZaehler = Max;
     s.spins({12, 5, 30, 7, 19});
-    EXPECT_EQ(s.form.st.CoupZaehler, Min + 4);
+    EXPECT_EQ(s.form.state.CoupZaehler, Min + 4);
     EXPECT_EQ(s.text(El::Label99), "-2147483644");
-    EXPECT_EQ(s.form.st.SaldoNeu, 1000 - Max);
+    EXPECT_EQ(s.form.state.SaldoNeu, 1000 - Max);
     s.spin("30");  // counter below 2: no win, and the stake wraps the total
-    EXPECT_EQ(s.form.st.Gewinn, 0);
-    EXPECT_EQ(s.form.st.Gesamteinsatz, Min + 4);
+    EXPECT_EQ(s.form.state.Gewinn, 0);
+    EXPECT_EQ(s.form.state.Gesamteinsatz, Min + 4);
 }
 
 }  // namespace

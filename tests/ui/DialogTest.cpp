@@ -75,7 +75,7 @@ class DialogTest : public QObject {
                 QTest::keyClick(field(dlg), Qt::Key_Enter, Qt::KeypadModifier);
                 QTest::keyClick(field(dlg), Qt::Key_Escape);
                 QVERIFY(dlg.isVisible());
-                QCOMPARE(w->core().st.Anfangssaldo, 1000);
+                QCOMPARE(w->core().state.Anfangssaldo, 1000);
                 button(dlg, "Button1")->setFocus();
                 QTest::keyClick(button(dlg, "Button1"),
                                 Qt::Key_Return);  // Enter on "OK" presses it
@@ -83,9 +83,9 @@ class DialogTest : public QObject {
             &done);
         trigger("Anfangssaldoeingeben1");
         QVERIFY(done);
-        QVERIFY(!w->dialog(Dialog::TForm2)->isVisible());
-        QCOMPARE(w->core().st.Anfangssaldo, 500);
-        QCOMPARE(w->core().st.SaldoNeu, 500);
+        QVERIFY(!w->dialog(Dialog::StartingBalance)->isVisible());
+        QCOMPARE(w->core().state.Anfangssaldo, 500);
+        QCOMPARE(w->core().state.SaldoNeu, 500);
         QCOMPARE(labelText(*w, "Label30"), QString("  500"));  // as typed
         QCOMPARE(labelText(*w, "Label36"), QString("0"));      // until the next spin
     }
@@ -112,7 +112,7 @@ class DialogTest : public QObject {
         trigger("Anfangssaldoeingeben1");
         QVERIFY(done);
         QCOMPARE(errors, QStringList{"'zwölf' ist kein gültiger Integerwert."});
-        QCOMPARE(w->core().st.Anfangssaldo, 1000);
+        QCOMPARE(w->core().state.Anfangssaldo, 1000);
         QCOMPARE(labelText(*w, "Label30"), QString("1000"));
         // The dialog lives on and its field keeps the text.
         onModal("TForm2", [&](QWidget& dlg) {
@@ -139,7 +139,7 @@ class DialogTest : public QObject {
             &done);
         trigger("N2Sp1");
         QVERIFY(done);
-        QCOMPARE(w->core().st.FiktivEndsaldo, 1200);
+        QCOMPARE(w->core().state.FiktivEndsaldo, 1200);
         QCOMPARE(w->focusWidget(), child(*w, "Edit1"));
     }
 
@@ -160,7 +160,7 @@ class DialogTest : public QObject {
             &done);
         trigger("Info2");
         QVERIFY(done);
-        QVERIFY(!w->dialog(Dialog::TForm10)->isVisible());
+        QVERIFY(!w->dialog(Dialog::About)->isVisible());
     }
 
     void quitDialogWeiterspielenAndCloseBoxKeepPlaying() {
@@ -199,7 +199,7 @@ class DialogTest : public QObject {
         trigger("Beenden1");
         QVERIFY(done);
         QVERIFY(!w->isVisible());
-        QVERIFY(!w->dialog(Dialog::TForm4)->isVisible());
+        QVERIFY(!w->dialog(Dialog::Quit)->isVisible());
     }
 
     // Dialogs opened and closed after some play leave the play as it was.
@@ -228,7 +228,7 @@ class DialogTest : public QObject {
             if (!child(*w, qPrintable(QString("Label%1").arg(n)))->isHidden())
                 after << QString::number(n);
         QCOMPARE(after, shown);
-        QCOMPARE(w->core().st.CoupZaehler, 5);
+        QCOMPARE(w->core().state.CoupZaehler, 5);
     }
 };
 

@@ -54,7 +54,7 @@ class MainWindowTest : public QObject {
             QVERIFY(child(*w, qPrintable(QString("Label%1").arg(40 + n)))->isHidden());
         QVERIFY(w->stayOnTop());
         QCOMPARE(QApplication::focusWidget(), edit1());
-        QCOMPARE(w->core().st.FiktivEndsaldo, 1000000);
+        QCOMPARE(w->core().state.FiktivEndsaldo, 1000000);
         verifyShowsModel(*w);
     }
 
@@ -64,7 +64,7 @@ class MainWindowTest : public QObject {
         HeadlessWindowSystem headless;
         PlayerInput input(headless);
         input.start();
-        const TForm1& reference = input.window();
+        const MainWindowLogic& reference = input.logic();
         const QStringList results{"1", "2", "3", "4", "5", "0", "17"};
         for (const QString& r : results) {
             enterResult(*w, r, r == "4" ? Qt::Key_Enter : Qt::Key_Return);
@@ -72,8 +72,8 @@ class MainWindowTest : public QObject {
             for (int i = 0; i < ElementCount; ++i) {
                 const El e = static_cast<El>(i);
                 if (e == El::Label80) continue;  // the date of the day
-                QVERIFY2(w->core().ui.text(e) == reference.ui.text(e) &&
-                             w->core().ui.visible(e) == reference.ui.visible(e),
+                QVERIFY2(w->core().window.text(e) == reference.window.text(e) &&
+                             w->core().window.visible(e) == reference.window.visible(e),
                          MainWindowModel::nameOf(e).data());
             }
             verifyShowsModel(*w);
@@ -86,9 +86,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(child<QLabel>(*w, "Label3")->palette().color(QPalette::WindowText),
                  QColor(0, 255, 0));
         QCOMPARE(labelText(*w, "Label8"), QString("1"));
-        QCOMPARE(labelText(*w, "Label36"), QString::number(reference.st.SaldoNeu));
+        QCOMPARE(labelText(*w, "Label36"), QString::number(reference.state.SaldoNeu));
         QVERIFY(firstVisibleCell() >= 0);  // the distinct-run game bets
-        QCOMPARE(labelText(*w, "Label32"), QString::number(reference.st.EinsatzCoup));
+        QCOMPARE(labelText(*w, "Label32"), QString::number(reference.state.EinsatzCoup));
     }
 
     void enterOnAFocusedButtonPressesThatButton() {
@@ -115,7 +115,7 @@ class MainWindowTest : public QObject {
 
     void checkBoxesAreReadByTheNextSpin() {
         QTest::mouseClick(child<QCheckBox>(*w, "CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
-        QVERIFY(!w->core().ui.ticked(El::CheckBox1));
+        QVERIFY(!w->core().window.ticked(El::CheckBox1));
         for (const char* r : {"1", "2", "3", "4", "5"}) enterResult(*w, r);
         QCOMPARE(firstVisibleCell(), -1);  // no game ticked: no bets
         QCOMPARE(labelText(*w, "Label32"), QString("0"));
@@ -192,7 +192,7 @@ class MainWindowTest : public QObject {
                 QCOMPARE(labelText(*w, "Label99"), QString("6"));
                 QCOMPARE(labelText(*w, "Label39"), QString("36"));
                 auto* field = dlg.findChild<QLineEdit*>("Edit1");
-                QCOMPARE(field->text(), QString::number(w->core().st.SaldoNeu));
+                QCOMPARE(field->text(), QString::number(w->core().state.SaldoNeu));
                 QCOMPARE(QApplication::focusWidget(), field);
                 field->selectAll();
                 QTest::keyClicks(field, "900");
@@ -201,7 +201,7 @@ class MainWindowTest : public QObject {
             &opened);
         enterResult(*w, QString::number(bet));
         QVERIFY(opened);
-        QCOMPARE(w->core().st.FiktivEndsaldo, 900);
+        QCOMPARE(w->core().state.FiktivEndsaldo, 900);
         QCOMPARE(edit1()->text(), QString());  // the spin ran to its end
         QCOMPARE(labelText(*w, "Label2"), QString::number(bet));
         verifyShowsModel(*w);

@@ -460,7 +460,7 @@ bool labelShows(const MainWindow& w, const char* name, std::int32_t figure) {
 // What holds after every action: the stake is the number of bets in the bet list, and the bet
 // list holds only table numbers, each at its own entry.
 void verifyBets(const MainWindow& w) {
-    const PlayState& st = w.core().st;
+    const PlayState& st = w.core().state;
     int bets = 0;
     for (int n = 0; n < NumberCount; ++n) {
         const std::int32_t b = st.Satzliste[static_cast<std::size_t>(n)];
@@ -487,7 +487,7 @@ void verifyGrid(const MainWindow& w) {
 
 // What holds right after an "OK" that ran to its end.
 void verifyAfterCompleteOk(const MainWindow& w) {
-    const PlayState& st = w.core().st;
+    const PlayState& st = w.core().state;
     QCOMPARE(st.SaldoNeu, wrapSub(st.Anfangssaldo, st.Gesamteinsatz));
     QVERIFY(st.Gewinn == 0 || st.Gewinn == 36);
     QVERIFY2(labelShows(w, "Label32", st.EinsatzCoup), qPrintable(labelText(w, "Label32")));
@@ -591,33 +591,33 @@ class MonkeyTest : public QObject {
         Monkey monkey(*w, rng);
         int spins = 0;
         for (int i = 0; i < actions; ++i) {
-            const std::int32_t counter = w->core().st.CoupZaehler;
+            const std::int32_t counter = w->core().state.CoupZaehler;
             answerer.pipelineErrorBoxes = 0;
             remember(i, monkey.act());
             const bool settled = settle();
             if (!settled || !answerer.failure.isEmpty()) reportRecent(seed);
             QVERIFY2(settled, "a window stayed open or the main window did not come back");
             QVERIFY2(answerer.failure.isEmpty(), qPrintable(answerer.failure));
-            const bool completeOk =
-                w->core().st.CoupZaehler == wrapAdd(counter, 1) && answerer.pipelineErrorBoxes == 0;
+            const bool completeOk = w->core().state.CoupZaehler == wrapAdd(counter, 1) &&
+                                    answerer.pipelineErrorBoxes == 0;
             spins += completeOk ? 1 : 0;
             if (!verifyAfterAction(completeOk)) {
                 reportRecent(seed);
                 return;
             }
         }
-        qInfo("monkey: %d complete spins, balance %d", spins, w->core().st.SaldoNeu);
+        qInfo("monkey: %d complete spins, balance %d", spins, w->core().state.SaldoNeu);
         for (auto it = answerer.answers.cbegin(); it != answerer.answers.cend(); ++it)
             qInfo("monkey: %s answered %d times", qPrintable(it.key()), it.value());
         QVERIFY(w->core().started());
 
         // The window still answers a normal spin.
-        const std::int32_t counter = w->core().st.CoupZaehler;
+        const std::int32_t counter = w->core().state.CoupZaehler;
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         enterResult(*w, "17");
         QVERIFY(settle());
-        QCOMPARE(w->core().st.CoupZaehler, wrapAdd(counter, 1));
+        QCOMPARE(w->core().state.CoupZaehler, wrapAdd(counter, 1));
         QCOMPARE(labelText(*w, "Label99"), QString::number(wrapAdd(counter, 1)));
         QCOMPARE(labelText(*w, "Label2"), QString("17"));
         QCOMPARE(child<QLineEdit>(*w, "Edit1")->text(), QString());

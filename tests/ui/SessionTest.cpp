@@ -33,7 +33,7 @@ Json stateOf(const MainWindow& w) {
     for (const char* key : {"action", "errors", "dialogs"}) s.erase(key);
     Json ticked = Json::array();
     for (El e : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4})
-        ticked.push_back(w.core().ui.ticked(e));
+        ticked.push_back(w.core().window.ticked(e));
     s["ticked"] = ticked;
     return s;
 }
@@ -215,7 +215,7 @@ class SessionTest : public QObject {
                      .match(boxes_[0])
                      .hasMatch(),
                  qPrintable(boxes_[0]));
-        QVERIFY(boxes_[0].contains(QString("(%1 Coups").arg(w->core().st.CoupZaehler)));
+        QVERIFY(boxes_[0].contains(QString("(%1 Coups").arg(w->core().state.CoupZaehler)));
         COMPARE_STATE(stateOf(*w), before);
         verifyShowsModel(*w);
         QCOMPARE(keeper(*w).sessionFile(), file);
@@ -238,7 +238,7 @@ class SessionTest : public QObject {
         answerYes_ = false;
         auto w = startedWindow();
         QTRY_COMPARE(boxes_.size(), std::size_t(1));
-        QCOMPARE(w->core().st.CoupZaehler, 0);
+        QCOMPARE(w->core().state.CoupZaehler, 0);
         QVERIFY(QFile::exists(file));
         enterResult(*w, "6");
         QVERIFY(keeper(*w).sessionFile() != file);
@@ -253,7 +253,7 @@ class SessionTest : public QObject {
         auto w = startedWindow();
         QTRY_COMPARE(boxes_.size(), std::size_t(2));
         QVERIFY(boxes_[1].contains("unvollständig"));
-        QCOMPARE(w->core().st.CoupZaehler, 1);
+        QCOMPARE(w->core().state.CoupZaehler, 1);
     }
 
     void aFileThatIsNoSessionIsNamedAndNothingOfItIsTaken() {
@@ -286,7 +286,7 @@ class SessionTest : public QObject {
         COMPARE_STATE(stateOf(*w), shown);
         QCOMPARE(keeper(*w).sessionFile(), earlier);
         keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->core().st.CoupZaehler, 2);
+        QCOMPARE(w->core().state.CoupZaehler, 2);
     }
 
     void thePermanenceExportHoldsTheAcceptedResultsInEffect() {
@@ -312,9 +312,9 @@ class SessionTest : public QObject {
         QCOMPARE(boxes_.size(), std::size_t(1));
         QVERIFY2(boxes_[0].startsWith("Diese Sitzung wird nicht gespeichert"),
                  qPrintable(boxes_[0]));
-        QCOMPARE(w->core().st.CoupZaehler, 2);
+        QCOMPARE(w->core().state.CoupZaehler, 2);
         keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w->core().st.CoupZaehler, 1);  // undo works without the file
+        QCOMPARE(w->core().state.CoupZaehler, 1);  // undo works without the file
         QFile::remove(data_->filePath("zandolor"));
         enterResult(*w, "7");
         QVERIFY(!keeper(*w).sessionFile().isEmpty());

@@ -55,7 +55,7 @@ void enterResult(MainWindow& w, const QString& text, Qt::Key key) {
 }
 
 void verifyShowsModel(const MainWindow& w) {
-    const MainWindowModel& model = w.core().ui;
+    const MainWindowModel& model = w.core().window;
     for (int i = 0; i < ElementCount; ++i) {
         const El e = static_cast<El>(i);
         QWidget* widget = w.view().widget(e);

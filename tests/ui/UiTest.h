@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/zandolor.h"
+#include "ui/MainWindow.h"
 
 namespace zandolor::gui::test {
 

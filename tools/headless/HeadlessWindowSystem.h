@@ -38,7 +38,7 @@ class HeadlessWindowSystem : public WindowSystem {
 
   private:
     bool open_ = false;
-    Dialog current_ = Dialog::TForm2;
+    Dialog current_ = Dialog::StartingBalance;
     std::string date_ = "01.01.2000";
 };
 

@@ -129,7 +129,7 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
             return kExitUsage;
         }
         player.play(parsed, text);
-        out << snapshot.line(text, player.form(), player.ws()) << '\n';
+        out << snapshot.line(text, player.form(), player.windowSystem()) << '\n';
         out.flush();
         if (!out) {
             err << kProgram << ": cannot write the output\n";

@@ -3,12 +3,12 @@
 namespace zandolor::replay {
 
 ReplaySession::ReplaySession() {
-    ws.answerDialog = [this](Dialog d) { input.answerDialog(d); };
+    windowSystem.answerDialog = [this](Dialog d) { input.answerDialog(d); };
     input.start();
 }
 
 void ReplaySession::play(const PlayerAction& a) {
-    ws.clearRecords();
+    windowSystem.clearRecords();
     input.apply(a);
 }
 

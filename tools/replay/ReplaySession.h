@@ -18,10 +18,10 @@ class ReplaySession {
     // records are cleared first.
     void play(const PlayerAction& action);
 
-    const TForm1& form() const { return input.window(); }
+    const MainWindowLogic& form() const { return input.logic(); }
 
-    HeadlessWindowSystem ws;
-    PlayerInput input{ws};
+    HeadlessWindowSystem windowSystem;
+    PlayerInput input{windowSystem};
 };
 
 }  // namespace zandolor::replay

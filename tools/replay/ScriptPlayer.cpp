@@ -28,19 +28,19 @@ void ScriptPlayer::play(const session::SessionLine& line, std::string_view text)
 void ScriptPlayer::undo() {
     if (log_.undo()) {
         auto rebuilt = std::make_unique<ReplaySession>();
-        rebuilt->ws.record = false;
+        rebuilt->windowSystem.record = false;
         for (const UndoLog::Line& l : log_.inEffect())
             rebuilt->play(session::parseSessionLine(l.text).action);
-        rebuilt->ws.record = true;
+        rebuilt->windowSystem.record = true;
         session_ = std::move(rebuilt);
     }
-    session_->ws.clearRecords();
+    session_->windowSystem.clearRecords();
 }
 
 void ScriptPlayer::redo() {
     const UndoLog::Line* again = log_.redo();
     if (again == nullptr) {
-        session_->ws.clearRecords();
+        session_->windowSystem.clearRecords();
         return;
     }
     session_->play(session::parseSessionLine(again->text).action);

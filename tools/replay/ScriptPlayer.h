@@ -19,8 +19,8 @@ class ScriptPlayer {
     // Plays one line of kind Action, Undo or Redo; `text` is the line as read.
     void play(const session::SessionLine& line, std::string_view text);
 
-    const TForm1& form() const { return session_->form(); }
-    const HeadlessWindowSystem& ws() const { return session_->ws; }
+    const MainWindowLogic& form() const { return session_->form(); }
+    const HeadlessWindowSystem& windowSystem() const { return session_->windowSystem; }
 
   private:
     void undo();

@@ -56,7 +56,7 @@ void setTexts(Json& j, const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) setText(a[i], texts[i]);
 }
 
-void setVisibleCells(Json& j, const TForm1& form) {
+void setVisibleCells(Json& j, const MainWindowLogic& form) {
     auto& a = arrayOf(j, 0);
     for (int n = 0; n < NumberCount; ++n)
         if (form.cellVisible(n)) a.emplace_back(n);
@@ -77,63 +77,64 @@ std::vector<El> snapshotLabels() {
     return labels;
 }
 
-void setLabels(Json& j, const MainWindowModel& ui) {
+void setLabels(Json& j, const MainWindowModel& window) {
     static const std::vector<El> labels = snapshotLabels();
     ObjectFiller o(j);
-    for (El e : labels) setText(o[MainWindowModel::nameOf(e)], ui.text(e));
+    for (El e : labels) setText(o[MainWindowModel::nameOf(e)], window.text(e));
 }
 
-void setColours(Json& j, const MainWindowModel& ui) {
+void setColours(Json& j, const MainWindowModel& window) {
     ObjectFiller o(j);
     for (int k = 1; k <= 12; ++k) {
         const El e = columnSlot(k);
-        setText(o[MainWindowModel::nameOf(e)], ui.colour(e).text());
+        setText(o[MainWindowModel::nameOf(e)], window.colour(e).text());
     }
 }
 
-void setPlayState(ObjectFiller& o, const PlayState& st) {
-    setInt(o["CoupZaehler"], st.CoupZaehler);
-    setInt(o["EinsatzCoup"], st.EinsatzCoup);
-    setInt(o["Gewinn"], st.Gewinn);
-    setInt(o["Gesamteinsatz"], st.Gesamteinsatz);
-    setInt(o["Anfangssaldo"], st.Anfangssaldo);
-    setInt(o["SaldoNeu"], st.SaldoNeu);
-    setInt(o["FiktivEndsaldo"], st.FiktivEndsaldo);
-    setInt(o["Satzsignal6"], st.Satzsignal6);
-    setInt(o["Satzsignal7"], st.Satzsignal7);
-    setInt(o["Satzsignal8"], st.Satzsignal8);
-    setInts(o["RestantenGefallen"], st.RestantenGefallen);
-    setInt(o["RestantenSumme"], st.RestantenSumme);
-    setInts(o["FavoritenZaehler"], st.FavoritenZaehler);
-    setInt(o["FavoritenSumme"], st.FavoritenSumme);
-    setInts(o["Permanenz"], st.Permanenz);
-    setInts(o["PermanenzAnzeige"], st.PermanenzAnzeige);
-    setInts(o["PermanenzRestanten"], st.PermanenzRestanten);
-    setInts(o["PermanenzFavoriten"], st.PermanenzFavoriten);
-    setInts(o["Satzliste"], st.Satzliste);
+void setPlayState(ObjectFiller& o, const PlayState& state) {
+    setInt(o["CoupZaehler"], state.CoupZaehler);
+    setInt(o["EinsatzCoup"], state.EinsatzCoup);
+    setInt(o["Gewinn"], state.Gewinn);
+    setInt(o["Gesamteinsatz"], state.Gesamteinsatz);
+    setInt(o["Anfangssaldo"], state.Anfangssaldo);
+    setInt(o["SaldoNeu"], state.SaldoNeu);
+    setInt(o["FiktivEndsaldo"], state.FiktivEndsaldo);
+    setInt(o["Satzsignal6"], state.Satzsignal6);
+    setInt(o["Satzsignal7"], state.Satzsignal7);
+    setInt(o["Satzsignal8"], state.Satzsignal8);
+    setInts(o["RestantenGefallen"], state.RestantenGefallen);
+    setInt(o["RestantenSumme"], state.RestantenSumme);
+    setInts(o["FavoritenZaehler"], state.FavoritenZaehler);
+    setInt(o["FavoritenSumme"], state.FavoritenSumme);
+    setInts(o["Permanenz"], state.Permanenz);
+    setInts(o["PermanenzAnzeige"], state.PermanenzAnzeige);
+    setInts(o["PermanenzRestanten"], state.PermanenzRestanten);
+    setInts(o["PermanenzFavoriten"], state.PermanenzFavoriten);
+    setInts(o["Satzliste"], state.Satzliste);
 }
 
 }  // namespace
 
-const nlohmann::ordered_json& SnapshotWriter::take(std::string_view action, const TForm1& form,
-                                                   const HeadlessWindowSystem& ws) {
+const nlohmann::ordered_json& SnapshotWriter::take(std::string_view action,
+                                                   const MainWindowLogic& form,
+                                                   const HeadlessWindowSystem& windowSystem) {
     ObjectFiller o(doc_);
     setText(o["action"], action);
-    setTexts(o["errors"], ws.errors);
-    setTexts(o["dialogs"], ws.dialogs);
-    setPlayState(o, form.st);
+    setTexts(o["errors"], windowSystem.errors);
+    setTexts(o["dialogs"], windowSystem.dialogs);
+    setPlayState(o, form.state);
     setVisibleCells(o["Satzanzeige"], form);
-    setLabels(o["labels"], form.ui);
-    setColours(o["colors"], form.ui);
-    setText(o["Edit1"], form.ui.text(El::Edit1));
-    setText(o["TForm2.Edit1"], form.Form2.Edit1);
-    setText(o["TForm11.Edit1"], form.Form11.Edit1);
+    setLabels(o["labels"], form.window);
+    setColours(o["colors"], form.window);
+    setText(o["Edit1"], form.window.text(El::Edit1));
+    setText(o["TForm2.Edit1"], form.startingBalanceDialog.Edit1);
+    setText(o["TForm11.Edit1"], form.fictitiousLossDialog.Edit1);
     return doc_;
 }
 
-std::string SnapshotWriter::line(std::string_view action, const TForm1& form,
-                                 const HeadlessWindowSystem& ws) {
-    return take(action, form, ws).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string SnapshotWriter::line(std::string_view action, const MainWindowLogic& form,
+                                 const HeadlessWindowSystem& windowSystem) {
+    return take(action, form, windowSystem).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace zandolor::replay

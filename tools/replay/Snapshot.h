@@ -21,12 +21,13 @@ class SnapshotWriter {
     SnapshotWriter& operator=(const SnapshotWriter&) = delete;
 
     // The snapshot after `action`.
-    const nlohmann::ordered_json& take(std::string_view action, const TForm1& form,
-                                       const HeadlessWindowSystem& ws);
+    const nlohmann::ordered_json& take(std::string_view action, const MainWindowLogic& form,
+                                       const HeadlessWindowSystem& windowSystem);
 
     // The snapshot as one line of text without line end; text that is not valid UTF-8 is
     // written with replacement characters.
-    std::string line(std::string_view action, const TForm1& form, const HeadlessWindowSystem& ws);
+    std::string line(std::string_view action, const MainWindowLogic& form,
+                     const HeadlessWindowSystem& windowSystem);
 
   private:
     nlohmann::ordered_json doc_;

@@ -29,7 +29,7 @@ class CoreSession {
 
     SpinOutcome spin(std::int32_t number);
 
-    const PlayState& state() const { return input_.window().st; }
+    const PlayState& state() const { return input_.logic().state; }
     std::int64_t startingBalance() const { return state().Anfangssaldo; }
 
   private:

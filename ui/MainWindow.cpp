@@ -1,4 +1,4 @@
-#include "ui/zandolor.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,15 +10,15 @@
 #include <QPushButton>
 
 #include "core/Game.h"
+#include "ui/AboutBox.h"
 #include "ui/ErrorBox.h"
+#include "ui/FictitiousLossDialog.h"
 #include "ui/Fonts.h"
 #include "ui/PlainDialog.h"
+#include "ui/QuitDialog.h"
 #include "ui/SessionKeeper.h"
+#include "ui/StartingBalanceDialog.h"
 #include "ui/StayOnTop.h"
-#include "ui/Unit10.h"
-#include "ui/Unit11.h"
-#include "ui/Unit2.h"
-#include "ui/Unit4.h"
 #include "ui/WidgetDump.h"
 #include "ui/Widgets.h"
 
@@ -44,10 +44,10 @@ MainWindow::MainWindow(QWidget* parent)
       input_(*this),
       client_(makeBackground(this)),
       view_(client_),
-      form2_(new Form2Dialog(this)),
-      form4_(new Form4Dialog(this)),
-      form10_(new Form10Dialog(this)),
-      form11_(new Form11Dialog(this)) {
+      startingBalanceDialog_(new StartingBalanceDialog(this)),
+      quitDialog_(new QuitDialog(this)),
+      aboutBox_(new AboutBox(this)),
+      fictitiousLossDialog_(new FictitiousLossDialog(this)) {
     setObjectName("TForm1");
     setWindowTitle("zando-lor Merlon Version");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -128,22 +128,22 @@ void MainWindow::connectDialogs() {
             render();
         });
     };
-    field(form2_, Dialog::TForm2);
-    field(form11_, Dialog::TForm11);
+    field(startingBalanceDialog_, Dialog::StartingBalance);
+    field(fictitiousLossDialog_, Dialog::FictitiousLoss);
     // "Beenden" closes the main window, which ends the program; the dialog then closes itself.
-    connect(form4_, &Form4Dialog::quitRequested, this, &QWidget::close);
+    connect(quitDialog_, &QuitDialog::quitRequested, this, &QWidget::close);
 }
 
 QDialog* MainWindow::dialog(Dialog d) const {
     switch (d) {
-        case Dialog::TForm2:
-            return form2_;
-        case Dialog::TForm4:
-            return form4_;
-        case Dialog::TForm10:
-            return form10_;
-        case Dialog::TForm11:
-            return form11_;
+        case Dialog::StartingBalance:
+            return startingBalanceDialog_;
+        case Dialog::Quit:
+            return quitDialog_;
+        case Dialog::About:
+            return aboutBox_;
+        case Dialog::FictitiousLoss:
+            return fictitiousLossDialog_;
     }
     return nullptr;
 }
@@ -169,21 +169,24 @@ void MainWindow::runCommand(WindowCommand command) {
 
 // The entry field and the check boxes as the player left them, where the core holds another.
 void MainWindow::collectInput() {
-    const TForm1& core = input_.window();
+    const MainWindowLogic& core = input_.logic();
     const std::string entry = view_.edit1()->text().toStdString();
-    if (core.ui.text(El::Edit1) != entry) input_.apply(PlayerAction::type(entry));
+    if (core.window.text(El::Edit1) != entry) input_.apply(PlayerAction::type(entry));
     for (int n = 1; n <= CheckBoxCount; ++n) {
         const bool ticked = view_.checkBox(checkBox(n))->isChecked();
-        if (core.ui.ticked(checkBox(n)) != ticked) input_.apply(PlayerAction::check(n, ticked));
+        if (core.window.ticked(checkBox(n)) != ticked) input_.apply(PlayerAction::check(n, ticked));
     }
 }
 
 void MainWindow::render() {
-    view_.render(input_.window().ui);
+    const MainWindowLogic& core = input_.logic();
+    view_.render(core.window);
     // A hidden dialog's field shows what the core holds for it (after a rebuild, or after the
     // after-hit rules wrote the balance into it), ready for its next opening.
-    if (!form2_->isVisible()) form2_->load(QString::fromStdString(input_.window().Form2.Edit1));
-    if (!form11_->isVisible()) form11_->load(QString::fromStdString(input_.window().Form11.Edit1));
+    if (!startingBalanceDialog_->isVisible())
+        startingBalanceDialog_->load(QString::fromStdString(core.startingBalanceDialog.Edit1));
+    if (!fictitiousLossDialog_->isVisible())
+        fictitiousLossDialog_->load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
     if (dump_ != nullptr) dump_->schedule();
 }
 
@@ -191,15 +194,15 @@ void MainWindow::showModal(Dialog d) {
     QDialog* dlg = dialog(d);
     if (dlg->isVisible()) return;
     render();  // the player sees the window as it stands while the dialog is open
-    const TForm1& core = input_.window();
-    if (d == Dialog::TForm2) {
-        form2_->load(QString::fromStdString(core.Form2.Edit1));
+    const MainWindowLogic& core = input_.logic();
+    if (d == Dialog::StartingBalance) {
+        startingBalanceDialog_->load(QString::fromStdString(core.startingBalanceDialog.Edit1));
         input_.dialogOpened(d);
-    } else if (d == Dialog::TForm11) {
-        form11_->load(QString::fromStdString(core.Form11.Edit1));
-        form11_->field()->setFocus(Qt::OtherFocusReason);
+    } else if (d == Dialog::FictitiousLoss) {
+        fictitiousLossDialog_->load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
+        fictitiousLossDialog_->field()->setFocus(Qt::OtherFocusReason);
     }
-    const bool withField = d == Dialog::TForm2 || d == Dialog::TForm11;
+    const bool withField = d == Dialog::StartingBalance || d == Dialog::FictitiousLoss;
     if (withField) session_->dialogOpening(d, menuDialog_);
     const int result = dlg->exec();
     if (withField) session_->dialogClosed(d, result == QDialog::Accepted);
@@ -220,14 +223,14 @@ void MainWindow::requestFocus(FocusTarget target) {
     // A widget of an inactive window becomes that window's focus widget and gets the focus
     // when the window is active again.
     switch (target) {
-        case FocusTarget::MainEdit1:
+        case FocusTarget::EntryField:
             view_.edit1()->setFocus(Qt::OtherFocusReason);
             break;
-        case FocusTarget::Form2Edit1:
-            form2_->field()->setFocus(Qt::OtherFocusReason);
+        case FocusTarget::StartingBalanceField:
+            startingBalanceDialog_->field()->setFocus(Qt::OtherFocusReason);
             break;
-        case FocusTarget::Form11Edit1:
-            form11_->field()->setFocus(Qt::OtherFocusReason);
+        case FocusTarget::FictitiousLossField:
+            fictitiousLossDialog_->field()->setFocus(Qt::OtherFocusReason);
             break;
     }
 }
@@ -243,7 +246,7 @@ std::string MainWindow::shortDateToday() {
 
 bool MainWindow::event(QEvent* e) {
     const bool result = QMainWindow::event(e);
-    if (e->type() == QEvent::WindowActivate && !input_.window().started()) {
+    if (e->type() == QEvent::WindowActivate && !input_.logic().started()) {
         input_.start();  // the start sequence, at the first activation only
         render();
         session_->started();

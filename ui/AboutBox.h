@@ -5,9 +5,9 @@
 namespace zandolor::gui {
 
 // The about box "Zandolor 3.0" (TForm10).
-class Form10Dialog : public PlainDialog {
+class AboutBox : public PlainDialog {
   public:
-    explicit Form10Dialog(QWidget* parent);
+    explicit AboutBox(QWidget* parent);
 
     // Opens the box modally with the focus on "Schließen".
     int exec() override;

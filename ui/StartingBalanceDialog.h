@@ -5,9 +5,9 @@
 namespace zandolor::gui {
 
 // The dialog "Anfangssaldo" (TForm2): the starting balance.
-class Form2Dialog : public FieldDialog {
+class StartingBalanceDialog : public FieldDialog {
   public:
-    explicit Form2Dialog(QWidget* parent);
+    explicit StartingBalanceDialog(QWidget* parent);
 };
 
 }  // namespace zandolor::gui

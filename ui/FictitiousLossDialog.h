@@ -5,9 +5,9 @@
 namespace zandolor::gui {
 
 // The dialog "Fiktiver Verlust" (TForm11): the balance from which the bets are shown.
-class Form11Dialog : public FieldDialog {
+class FictitiousLossDialog : public FieldDialog {
   public:
-    explicit Form11Dialog(QWidget* parent);
+    explicit FictitiousLossDialog(QWidget* parent);
 };
 
 }  // namespace zandolor::gui

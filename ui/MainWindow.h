@@ -15,10 +15,10 @@ namespace zandolor::gui {
 
 class FieldDialog;
 class Panel;
-class Form2Dialog;
-class Form4Dialog;
-class Form10Dialog;
-class Form11Dialog;
+class StartingBalanceDialog;
+class QuitDialog;
+class AboutBox;
+class FictitiousLossDialog;
 class SessionKeeper;
 class WidgetDump;
 
@@ -32,7 +32,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const TForm1& core() const { return input_.window(); }
+    const MainWindowLogic& core() const { return input_.logic(); }
     const MainWindowView& view() const { return view_; }
     QDialog* dialog(Dialog d) const;
     // Whether the window was last asked into the topmost band (true) or out of it.
@@ -66,10 +66,10 @@ class MainWindow : public QMainWindow, public WindowSystem {
     PlayerInput input_;
     Panel* client_;
     MainWindowView view_;
-    Form2Dialog* form2_;
-    Form4Dialog* form4_;
-    Form10Dialog* form10_;
-    Form11Dialog* form11_;
+    StartingBalanceDialog* startingBalanceDialog_;
+    QuitDialog* quitDialog_;
+    AboutBox* aboutBox_;
+    FictitiousLossDialog* fictitiousLossDialog_;
     bool stayOnTop_ = false;
     SessionKeeper* session_ = nullptr;
     WidgetDump* dump_ = nullptr;  // the test seam, when asked for

@@ -6,11 +6,11 @@ namespace zandolor::gui {
 
 // The quit dialog "Beenden?" (TForm4). "Beenden" asks to end the program; "Weiterspielen" and
 // the close box only close the dialog.
-class Form4Dialog : public PlainDialog {
+class QuitDialog : public PlainDialog {
     Q_OBJECT
 
   public:
-    explicit Form4Dialog(QWidget* parent);
+    explicit QuitDialog(QWidget* parent);
 
     // Opens the dialog modally with the focus on "Beenden".
     int exec() override;

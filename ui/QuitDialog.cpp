@@ -1,4 +1,4 @@
-#include "ui/Unit4.h"
+#include "ui/QuitDialog.h"
 
 #include <QPushButton>
 
@@ -6,7 +6,7 @@
 
 namespace zandolor::gui {
 
-Form4Dialog::Form4Dialog(QWidget* parent)
+QuitDialog::QuitDialog(QWidget* parent)
     : PlainDialog(parent, "TForm4", "Beenden?", QSize(169, 121), QPoint(780, 4)) {
     auto* text = new Label("Wirklich Beenden?", this);
     text->setObjectName("Label1");
@@ -22,7 +22,7 @@ Form4Dialog::Form4Dialog(QWidget* parent)
     connect(resume, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int Form4Dialog::exec() {
+int QuitDialog::exec() {
     quit_->setFocus(Qt::OtherFocusReason);
     return PlainDialog::exec();
 }

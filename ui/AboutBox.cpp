@@ -1,4 +1,4 @@
-#include "ui/Unit10.h"
+#include "ui/AboutBox.h"
 
 #include <QPushButton>
 
@@ -17,7 +17,7 @@ void addLine(QWidget* parent, const char* name, const QString& text, int x, int 
 
 }  // namespace
 
-Form10Dialog::Form10Dialog(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : PlainDialog(parent, "TForm10", "Zandolor 3.0", QSize(201, 150), QPoint(748, 3)) {
     addLine(this, "Label1", "Zandolor 3.0 - Merlon Version ", 24, 16);
     addLine(this, "Label2", "Spielassistent für Roulette", 24, 36);
@@ -26,7 +26,7 @@ Form10Dialog::Form10Dialog(QWidget* parent)
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-int Form10Dialog::exec() {
+int AboutBox::exec() {
     close_->setFocus(Qt::OtherFocusReason);
     return PlainDialog::exec();
 }

@@ -1,8 +1,8 @@
-#include "ui/Unit11.h"
+#include "ui/FictitiousLossDialog.h"
 
 namespace zandolor::gui {
 
-Form11Dialog::Form11Dialog(QWidget* parent)
+FictitiousLossDialog::FictitiousLossDialog(QWidget* parent)
     : FieldDialog(parent, "TForm11", "Fiktiver Verlust", QSize(205, 195), QPoint(720, 4),
                   QRect(72, 88, 41, 21), QRect(56, 118, 75, 25)) {
     addLine("Hier können Sie einen fiktiven Verlust", 8, 8);
