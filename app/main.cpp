@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    zandolor::gui::MainWindow window;
+    zandolor::ui::MainWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -17,15 +17,15 @@ void BM_WindowUndo_10000Actions(benchmark::State& state) {
     ScratchFolder folder;
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.path().string()));
     const QString file = QString::fromStdString(writeSessionFile(folder.path(), 10000).string());
-    gui::SessionKeeper::setBoxAnswer([](const QString&) { return false; });
-    gui::SessionKeeper::setFileChooser([file](bool) { return file; });
-    gui::MainWindow w;
+    ui::SessionKeeper::setBoxAnswer([](const QString&) { return false; });
+    ui::SessionKeeper::setFileChooser([file](bool) { return file; });
+    ui::MainWindow w;
     w.show();
     w.activateWindow();
     for (int i = 0; i < 1000 && !w.core().started(); ++i) QApplication::processEvents();
     w.findChild<QAction*>("SitzungOeffnen1")->trigger();
     if (w.core().state.CoupZaehler < 9000) state.SkipWithError("the session was not opened");
-    auto* keeper = w.findChild<gui::SessionKeeper*>();
+    auto* keeper = w.findChild<ui::SessionKeeper*>();
     for (auto _ : state) {
         keeper->undoAction()->trigger();
         state.PauseTiming();

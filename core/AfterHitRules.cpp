@@ -2,6 +2,7 @@
 // to its five latest results; a hit also offers the balance as the new fictitious-loss threshold.
 #include <algorithm>
 
+#include "core/Glossary.h"
 #include "core/MainWindow.h"
 
 namespace zandolor {
@@ -9,7 +10,7 @@ namespace zandolor {
 void MainWindowLogic::applyAfterHitRules() {
     if (state.Gewinn == 36) cutDistinctRunToFive();
     if (state.Gewinn == 36) fictitiousLossDialog.Edit1 = DecimalText(state.SaldoNeu).str();
-    if (window.ticked(El::CheckBox2) && state.Gewinn == 36)
+    if (window.ticked(WaitForFictitiousLossBox) && state.Gewinn == 36)
         windowSystem.showModal(Dialog::FictitiousLoss);
 }
 
@@ -19,7 +20,7 @@ void MainWindowLogic::stopAfterEightNumbers() {
 
 void MainWindowLogic::cutDistinctRunToFive() {
     std::fill(state.Permanenz.begin() + 5, state.Permanenz.begin() + 27, KeineZahl);
-    windowSystem.requestFocus(FocusTarget::EntryField);
+    windowSystem.requestFocus(FocusTarget::MainEntry);
 }
 
 }  // namespace zandolor

@@ -1,5 +1,6 @@
 // Game selection and the distinct-run game ("Zandolor"): bets the latest five, six or seven
 // results while they are all different.
+#include "core/Glossary.h"
 #include "core/MainWindow.h"
 
 namespace zandolor {
@@ -25,9 +26,9 @@ std::int32_t signalFor(const PlayState& state, int n) {
 }  // namespace
 
 void MainWindowLogic::playChosenGames() {
-    if (window.ticked(El::CheckBox3)) signalSleepers();
-    if (window.ticked(El::CheckBox1)) compareSevenNumbers();
-    if (window.ticked(El::CheckBox4)) findTwins();
+    if (window.ticked(SleepersBox)) signalSleepers();
+    if (window.ticked(ZandolorBox)) compareSevenNumbers();
+    if (window.ticked(FavouritesBox)) findTwins();
 }
 
 void MainWindowLogic::compareSevenNumbers() {

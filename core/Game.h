@@ -15,7 +15,7 @@ inline constexpr std::array<Game, 3> AllGames = {Game::Zandolor, Game::Restanten
 // The check boxes of the main window by their number N (1 to 4), as the replay script names
 // them: 1 "Zandolor", 2 "Fiktiven Verlust abwarten", 3 "Restanten setzen", 4 "Favoriten setzen".
 inline constexpr int CheckBoxCount = 4;
-inline constexpr int WaitForFictitiousLossBox = 2;
+inline constexpr int WaitForFictitiousLossBoxNumber = 2;
 inline constexpr std::array<El, CheckBoxCount> CheckBoxes = {El::CheckBox1, El::CheckBox2,
                                                              El::CheckBox3, El::CheckBox4};
 

@@ -13,7 +13,7 @@ void MainWindowLogic::normalBand() {
 }
 
 void MainWindowLogic::focusEntry() {
-    windowSystem.requestFocus(FocusTarget::EntryField);
+    windowSystem.requestFocus(FocusTarget::MainEntry);
 }
 
 void MainWindowLogic::openStartingBalance() {

@@ -1,6 +1,7 @@
 #include "core/PlayerInput.h"
 
 #include "core/Game.h"
+#include "core/Glossary.h"
 
 namespace zandolor {
 
@@ -12,7 +13,7 @@ void PlayerInput::apply(const PlayerAction& a) {
     using Kind = PlayerAction::Kind;
     switch (a.kind) {
         case Kind::Type:
-            logic_.window.setText(El::Edit1, a.text);
+            logic_.window.setText(EntryField, a.text);
             break;
         case Kind::Ok:
             logic_.spin();

@@ -4,10 +4,17 @@
 #include <string_view>
 
 #include "core/Dialogs.h"
+#include "core/Glossary.h"
 #include "core/MainWindow.h"
 #include "core/PlayerAction.h"
 #include "core/WindowSystem.h"
 
+// The play core, for a newcomer: a front end turns what the player does into PlayerActions
+// and hands them to PlayerInput. PlayerInput runs the matching command of MainWindowLogic
+// (core/MainWindow.h); "OK" is MainWindowLogic::spin(), which runs the steps of one spin phase
+// by phase, each step in the file of its rule, writing the PlayState and the window model
+// (core/MainWindowModel.h, role names in core/Glossary.h). What only a window system can do
+// (dialogs, error boxes, focus, date) the core asks of its WindowSystem.
 namespace zandolor {
 
 // The commands of the window that change nothing in the play and are no script line.
@@ -40,7 +47,7 @@ class PlayerInput {
     // The same as applying PlayerAction::spin(text), for the back-test's and the simulation's
     // millions of spins.
     void spin(std::string_view text) {
-        logic_.window.setText(El::Edit1, text);
+        logic_.window.setText(EntryField, text);
         logic_.spin();
     }
     void run(WindowCommand command);

@@ -1,4 +1,5 @@
 // The "OK" command: records one spin result and advances the play by one spin.
+#include "core/Glossary.h"
 #include "core/Int32.h"
 #include "core/IntegerConversion.h"
 #include "core/MainWindow.h"
@@ -35,15 +36,15 @@ void MainWindowLogic::clearBets() {
 
 void MainWindowLogic::countSpin() {
     state.CoupZaehler = wrapAdd(state.CoupZaehler, 1);
-    window.setText(El::Label99, DecimalText(state.CoupZaehler));
+    window.setText(SpinCounter, DecimalText(state.CoupZaehler));
 }
 
 void MainWindowLogic::keepFocusInEntry() {
-    windowSystem.requestFocus(FocusTarget::EntryField);
+    windowSystem.requestFocus(FocusTarget::MainEntry);
 }
 
 void MainWindowLogic::readEntry() {
-    const std::int32_t v = StrToInt(window.text(El::Edit1));
+    const std::int32_t v = StrToInt(window.text(EntryField));
     state.Permanenz[0] = v;
     state.PermanenzAnzeige[0] = v;
     state.PermanenzRestanten[0] = v;
@@ -51,7 +52,7 @@ void MainWindowLogic::readEntry() {
 }
 
 void MainWindowLogic::clearEntry() {
-    window.setText(El::Edit1, "");
+    window.setText(EntryField, "");
 }
 
 void MainWindowLogic::hideAllCells() {

@@ -1,4 +1,5 @@
 // Stake and bet list of the coming spin, and the fictitious-loss gate.
+#include "core/Glossary.h"
 #include "core/MainWindow.h"
 
 namespace zandolor {
@@ -26,7 +27,7 @@ void MainWindowLogic::countStake() {
         state.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, bet);
     }
     state.EinsatzCoup = stake;
-    window.setText(El::Label32, DecimalText(state.EinsatzCoup));
+    window.setText(StakeShown, DecimalText(state.EinsatzCoup));
 }
 
 void MainWindowLogic::writeBets() {

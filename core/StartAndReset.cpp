@@ -1,4 +1,5 @@
 // Program state at start, the start sequence, "Reset" and the two dialogs with a field.
+#include "core/Glossary.h"
 #include "core/IntegerConversion.h"
 #include "core/MainWindow.h"
 
@@ -11,7 +12,7 @@ void MainWindowLogic::start() {
     started_ = true;
     fictitiousLossDialog.Button1Click();
     stayOnTop();
-    window.setText(El::Label80, windowSystem.shortDateToday());
+    window.setText(DateLine, windowSystem.shortDateToday());
     fillKeineZahl(state.PermanenzAnzeige);
     fillKeineZahl(state.Permanenz);
     fillKeineZahl(state.PermanenzFavoriten);
@@ -28,17 +29,17 @@ void MainWindowLogic::start() {
         windowSystem.showError(e.boxText());
         return;
     }
-    window.setText(El::Label30, startingBalanceDialog.Edit1);
+    window.setText(StartingBalanceShown, startingBalanceDialog.Edit1);
     state.SaldoNeu = state.Anfangssaldo;
 }
 
 void MainWindowLogic::reset() {
-    window.setText(El::Label30, DecimalText(state.Anfangssaldo));
+    window.setText(StartingBalanceShown, DecimalText(state.Anfangssaldo));
     fillKeineZahl(state.Permanenz);
     hideAllCells();
     state.Satzliste.fill(KeineZahl);
     state.EinsatzCoup = 0;
-    windowSystem.requestFocus(FocusTarget::EntryField);
+    windowSystem.requestFocus(FocusTarget::MainEntry);
 }
 
 void StartingBalanceDialog::FormActivate() {
@@ -50,7 +51,7 @@ void StartingBalanceDialog::Button1Click() {
         const std::int32_t v = StrToInt(Edit1);
         main_.state.Anfangssaldo = v;
         main_.state.SaldoNeu = v;
-        main_.window.setText(El::Label30, Edit1);
+        main_.window.setText(StartingBalanceShown, Edit1);
         main_.windowSystem.closeDialog(Dialog::StartingBalance);
     } catch (const EConvertError& e) {
         main_.windowSystem.showError(e.boxText());
@@ -61,7 +62,7 @@ void FictitiousLossDialog::Button1Click() {
     try {
         main_.state.FiktivEndsaldo = StrToInt(Edit1);
         main_.windowSystem.closeDialog(Dialog::FictitiousLoss);
-        main_.windowSystem.requestFocus(FocusTarget::EntryField);
+        main_.windowSystem.requestFocus(FocusTarget::MainEntry);
     } catch (const EConvertError& e) {
         main_.windowSystem.showError(e.boxText());
     }

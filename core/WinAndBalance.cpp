@@ -1,4 +1,5 @@
 // Settles the spin just entered against the bets of the last complete spin.
+#include "core/Glossary.h"
 #include "core/Int32.h"
 #include "core/MainWindow.h"
 
@@ -9,7 +10,7 @@ void MainWindowLogic::settleWin() {
     for (std::int32_t bet : state.Satzliste)
         if (bet == r && bet < KeineZahl) state.Gewinn = 36;
     if (state.CoupZaehler < 2) state.Gewinn = 0;  // no win on the first spin after the start
-    window.setText(El::Label39, DecimalText(state.Gewinn));
+    window.setText(WinShown, DecimalText(state.Gewinn));
 }
 
 void MainWindowLogic::addStakeToTotal() {
@@ -18,7 +19,7 @@ void MainWindowLogic::addStakeToTotal() {
 
 void MainWindowLogic::computeBalance() {
     state.SaldoNeu = wrapSub(state.Anfangssaldo, state.Gesamteinsatz);
-    window.setText(El::Label36, DecimalText(state.SaldoNeu));
+    window.setText(BalanceShown, DecimalText(state.SaldoNeu));
 }
 
 }  // namespace zandolor

@@ -18,7 +18,7 @@ std::string_view dialogCaption(Dialog d);
 
 // Places the keyboard focus can be asked into.
 enum class FocusTarget {
-    EntryField,            // the main window's Edit1 "Eingabe"
+    MainEntry,             // the main window's Edit1 "Eingabe"
     StartingBalanceField,  // TForm2.Edit1
     FictitiousLossField,   // TForm11.Edit1
 };

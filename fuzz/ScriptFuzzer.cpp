@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Glossary.h"
 #include "core/Int32.h"
 #include "core/IntegerConversion.h"
 #include "core/PlayerAction.h"
@@ -35,10 +36,10 @@ void checkAlways(const MainWindowLogic& f) {
 void checkAfterCompleteOk(const MainWindowLogic& f) {
     const PlayState& state = f.state;
     require(state.SaldoNeu == wrapSub(state.Anfangssaldo, state.Gesamteinsatz));
-    require(labelShows(f, El::Label36, state.SaldoNeu));
-    require(labelShows(f, El::Label32, state.EinsatzCoup));
-    require(labelShows(f, El::Label39, state.Gewinn));
-    require(labelShows(f, El::Label99, state.CoupZaehler));
+    require(labelShows(f, BalanceShown, state.SaldoNeu));
+    require(labelShows(f, StakeShown, state.EinsatzCoup));
+    require(labelShows(f, WinShown, state.Gewinn));
+    require(labelShows(f, SpinCounter, state.CoupZaehler));
     require(state.Gewinn == 0 || state.Gewinn == 36);
     const bool gateClosed = state.SaldoNeu > state.FiktivEndsaldo;
     for (int n = 0; n < NumberCount; ++n) {
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // An "OK" completes when the entry it reads is a number.
         const std::string entry(action.kind == PlayerAction::Kind::Spin
                                     ? action.text
-                                    : session.form().window.text(El::Edit1));
+                                    : session.form().window.text(EntryField));
         const bool completesOk =
             (action.kind == PlayerAction::Kind::Ok || action.kind == PlayerAction::Kind::Spin) &&
             tryStrToInt(entry).has_value();

@@ -4,7 +4,7 @@
 
 #include "ui/Widgets.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -31,4 +31,4 @@ int AboutBox::exec() {
     return PlainDialog::exec();
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

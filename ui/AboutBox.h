@@ -2,7 +2,7 @@
 
 #include "ui/PlainDialog.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // The about box "Zandolor 3.0" (TForm10).
 class AboutBox : public PlainDialog {
@@ -16,4 +16,4 @@ class AboutBox : public PlainDialog {
     QPushButton* close_;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

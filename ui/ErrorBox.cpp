@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -40,4 +40,4 @@ void ErrorBox::setObserver(std::function<void(QMessageBox&)> o) {
     observer() = std::move(o);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -6,7 +6,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // The program's title: the program file's name without its extension, its first character as
 // it is and the rest in lower case ("/opt/ZANDOLOR.bin" gives "Zandolor").
@@ -25,4 +25,4 @@ class ErrorBox {
     static void setObserver(std::function<void(QMessageBox&)> observer);
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

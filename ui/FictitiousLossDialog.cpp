@@ -1,6 +1,6 @@
 #include "ui/FictitiousLossDialog.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 FictitiousLossDialog::FictitiousLossDialog(QWidget* parent)
     : FieldDialog(parent, "TForm11", "Fiktiver Verlust", QSize(205, 195), QPoint(720, 4),
@@ -13,4 +13,4 @@ FictitiousLossDialog::FictitiousLossDialog(QWidget* parent)
     addLine("werden soll:", 8, 92);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

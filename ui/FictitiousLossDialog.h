@@ -2,7 +2,7 @@
 
 #include "ui/FieldDialog.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // The dialog "Fiktiver Verlust" (TForm11): the balance from which the bets are shown.
 class FictitiousLossDialog : public FieldDialog {
@@ -10,4 +10,4 @@ class FictitiousLossDialog : public FieldDialog {
     explicit FictitiousLossDialog(QWidget* parent);
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -5,7 +5,7 @@
 
 #include "ui/Widgets.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 FieldDialog::FieldDialog(QWidget* parent, const char* name, const QString& caption, QSize outerSize,
                          QPoint position, QRect fieldGeometry, QRect okGeometry)
@@ -32,4 +32,4 @@ void FieldDialog::addLine(const QString& text, int x, int y) {
     l->adjustSize();
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -4,7 +4,7 @@
 
 class QLineEdit;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // A dialog with one input field `Edit1` and the push button `Button1` "OK". The texts are
 // placed by the concrete dialog; the field's text belongs to the play core, which the dialog
@@ -34,4 +34,4 @@ class FieldDialog : public PlainDialog {
     QPushButton* ok_;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -38,4 +38,4 @@ QFont counterFont() {
     return sansSerif(msSansSerif(), 13, true);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // "MS Sans Serif" 8 points (11 pixels), or the nearest sans-serif face at that height: the
 // font of every window and of most labels.
@@ -14,4 +14,4 @@ QFont gridFont();
 // Bold "MS Sans Serif" 10 points (13 pixels): the spin-counter strip.
 QFont counterFont();
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

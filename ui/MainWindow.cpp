@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "core/Game.h"
+#include "core/Glossary.h"
 #include "ui/AboutBox.h"
 #include "ui/ErrorBox.h"
 #include "ui/FictitiousLossDialog.h"
@@ -22,14 +23,14 @@
 #include "ui/WidgetDump.h"
 #include "ui/Widgets.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
 // The focus order of the main window's controls.
-constexpr El kTabOrder[] = {El::Edit1,    El::Button1,   El::Button2,   El::Button3,
-                            El::Button4,  El::CheckBox1, El::CheckBox3, El::CheckBox4,
-                            El::Button43, El::CheckBox2};
+constexpr El kTabOrder[] = {
+    EntryField,  OkButton,    StayOnTopButton, NormalBandButton, ResetButton,
+    ZandolorBox, SleepersBox, FavouritesBox,   TwinsButton,      WaitForFictitiousLossBox};
 
 Panel* makeBackground(QWidget* window) {
     auto* background = new Panel(window, false);
@@ -100,15 +101,15 @@ void MainWindow::connectControls() {
         connect(view_.button(e), &QPushButton::clicked, this,
                 [this, command] { runCommand(command); });
     };
-    onClick(El::Button1, PlayerAction::ok());
-    onCommand(El::Button2, WindowCommand::StayOnTop);
-    onCommand(El::Button3, WindowCommand::NormalBand);
-    onClick(El::Button4, PlayerAction::reset());
-    onClick(El::Button43, PlayerAction::setTwins());
+    onClick(OkButton, PlayerAction::ok());
+    onCommand(StayOnTopButton, WindowCommand::StayOnTop);
+    onCommand(NormalBandButton, WindowCommand::NormalBand);
+    onClick(ResetButton, PlayerAction::reset());
+    onClick(TwinsButton, PlayerAction::setTwins());
     const auto panel4Click = [this] { runCommand(WindowCommand::FocusEntry); };
     client_->onClick = panel4Click;
-    view_.panel(El::Panel1)->onClick = panel4Click;
-    view_.panel(El::Panel4)->onClick = panel4Click;
+    view_.panel(EntryPanel)->onClick = panel4Click;
+    view_.panel(BackgroundPanel)->onClick = panel4Click;
     connect(view_.edit1(), &QLineEdit::textEdited, this,
             [this](const QString& text) { input_.apply(PlayerAction::type(text.toStdString())); });
     for (int n = 1; n <= CheckBoxCount; ++n) {
@@ -171,7 +172,7 @@ void MainWindow::runCommand(WindowCommand command) {
 void MainWindow::collectInput() {
     const MainWindowLogic& core = input_.logic();
     const std::string entry = view_.edit1()->text().toStdString();
-    if (core.window.text(El::Edit1) != entry) input_.apply(PlayerAction::type(entry));
+    if (core.window.text(EntryField) != entry) input_.apply(PlayerAction::type(entry));
     for (int n = 1; n <= CheckBoxCount; ++n) {
         const bool ticked = view_.checkBox(checkBox(n))->isChecked();
         if (core.window.ticked(checkBox(n)) != ticked) input_.apply(PlayerAction::check(n, ticked));
@@ -223,7 +224,7 @@ void MainWindow::requestFocus(FocusTarget target) {
     // A widget of an inactive window becomes that window's focus widget and gets the focus
     // when the window is active again.
     switch (target) {
-        case FocusTarget::EntryField:
+        case FocusTarget::MainEntry:
             view_.edit1()->setFocus(Qt::OtherFocusReason);
             break;
         case FocusTarget::StartingBalanceField:
@@ -237,7 +238,7 @@ void MainWindow::requestFocus(FocusTarget target) {
 
 void MainWindow::setStayOnTop(bool on) {
     stayOnTop_ = on;
-    gui::setStayOnTop(*this, on);
+    ui::setStayOnTop(*this, on);
 }
 
 std::string MainWindow::shortDateToday() {
@@ -270,7 +271,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
         b->click();
         return;
     }
-    view_.button(El::Button1)->click();
+    view_.button(OkButton)->click();
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

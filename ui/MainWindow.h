@@ -11,7 +11,7 @@
 class QAction;
 class QMenu;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 class FieldDialog;
 class Panel;
@@ -76,4 +76,4 @@ class MainWindow : public QMainWindow, public WindowSystem {
     bool menuDialog_ = false;     // a menu command is opening its dialog
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -8,7 +8,7 @@
 #include "ui/StartingBalanceDialog.h"
 #include "ui/WidgetDump.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 void MainWindow::createSession(QMenu* file) {
     SessionHost host;
@@ -29,4 +29,4 @@ void MainWindow::createSession(QMenu* file) {
                            });
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

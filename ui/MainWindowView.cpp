@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/Glossary.h"
 #include "core/Numbers.h"
 #include "ui/Fonts.h"
 #include "ui/Widgets.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -74,18 +75,18 @@ void MainWindowView::buildTop(QWidget* client) {
     addLabel(El::Label1, client, QRect(16, 12, 47, 13), Qt::AlignLeft | Qt::AlignTop)
         ->setFont(boldWindowFont());
     edit1_ = new QLineEdit(client);
-    add(El::Edit1, edit1_, QRect(67, 8, 33, 21));
-    add(El::Button4, new QPushButton(client), QRect(112, 6, 81, 25));
-    add(El::CheckBox1, new QCheckBox(client), QRect(16, 40, 145, 17));
-    add(El::CheckBox3, new QCheckBox(client), QRect(16, 64, 113, 17));
-    add(El::CheckBox4, new QCheckBox(client), QRect(16, 88, 97, 17));
-    add(El::CheckBox2, new QCheckBox(client), QRect(16, 112, 169, 17));
-    addAutoSizeLabel(El::Label80, client, QPoint(80, 576));
+    add(EntryField, edit1_, QRect(67, 8, 33, 21));
+    add(ResetButton, new QPushButton(client), QRect(112, 6, 81, 25));
+    add(ZandolorBox, new QCheckBox(client), QRect(16, 40, 145, 17));
+    add(SleepersBox, new QCheckBox(client), QRect(16, 64, 113, 17));
+    add(FavouritesBox, new QCheckBox(client), QRect(16, 88, 97, 17));
+    add(WaitForFictitiousLossBox, new QCheckBox(client), QRect(16, 112, 169, 17));
+    addAutoSizeLabel(DateLine, client, QPoint(80, 576));
 }
 
 void MainWindowView::buildColumn(QWidget* client) {
     auto* panel = new Panel(client, true);
-    add(El::Panel1, panel, QRect(16, 136, 49, 209));
+    add(EntryPanel, panel, QRect(16, 136, 49, 209));
     for (int k = 1; k <= 12; ++k) {
         addLabel(columnSlot(k), panel, QRect(8, 8 + 16 * (k - 1), 33, 13), Qt::AlignHCenter)
             ->setFont(boldWindowFont());
@@ -94,7 +95,7 @@ void MainWindowView::buildColumn(QWidget* client) {
 
 void MainWindowView::buildGrid(QWidget* client) {
     auto* panel = new Panel(client, true);
-    add(El::Panel4, panel, QRect(88, 136, 105, 345));
+    add(BackgroundPanel, panel, QRect(88, 136, 105, 345));
     for (int n = 0; n < NumberCount; ++n) {
         const QRect cell = n == 0 ? QRect(32, 8, 41, 17)
                                   : QRect(8 + 32 * ((n - 1) % 3), 32 + 24 * ((n - 1) / 3), 25, 17);
@@ -108,8 +109,8 @@ void MainWindowView::buildGrid(QWidget* client) {
         p.setColor(QPalette::Window, Qt::black);
         l->setPalette(p);
     };
-    strip(El::Label98, QRect(0, 315, 49, 30), Qt::AlignRight);
-    strip(El::Label99, QRect(48, 315, 57, 30), Qt::AlignHCenter);
+    strip(SpinCounterCaption, QRect(0, 315, 49, 30), Qt::AlignRight);
+    strip(SpinCounter, QRect(48, 315, 57, 30), Qt::AlignHCenter);
 }
 
 void MainWindowView::buildBalance(QWidget* client) {
@@ -120,10 +121,10 @@ void MainWindowView::buildBalance(QWidget* client) {
         int y, valueX, valueWidth, unitX;
     };
     static constexpr Row rows[] = {
-        {El::Label28, El::Label30, El::Label29, 8, 75, 46, 128},
-        {El::Label16, El::Label32, El::Label33, 24, 75, 46, 127},
-        {El::Label24, El::Label39, El::Label38, 40, 75, 46, 127},
-        {El::Label34, El::Label36, El::Label35, 56, 88, 33, 127},
+        {El::Label28, StartingBalanceShown, El::Label29, 8, 75, 46, 128},
+        {El::Label16, StakeShown, El::Label33, 24, 75, 46, 127},
+        {El::Label24, WinShown, El::Label38, 40, 75, 46, 127},
+        {El::Label34, BalanceShown, El::Label35, 56, 88, 33, 127},
     };
     for (const Row& r : rows) {
         addAutoSizeLabel(r.caption, panel, QPoint(8, r.y));
@@ -132,13 +133,13 @@ void MainWindowView::buildBalance(QWidget* client) {
         addAutoSizeLabel(r.unit, panel, QPoint(r.unitX, r.y));
     }
     // Below the panel's lower edge: clipped away, yet part of the keyboard focus order.
-    add(El::Button2, new QPushButton(panel), QRect(8, 104, 75, 25));
-    add(El::Button3, new QPushButton(panel), QRect(88, 104, 75, 25));
+    add(StayOnTopButton, new QPushButton(panel), QRect(8, 104, 75, 25));
+    add(NormalBandButton, new QPushButton(panel), QRect(88, 104, 75, 25));
 }
 
 void MainWindowView::buildBeyondWidth(QWidget* client) {
-    add(El::Button1, new QPushButton(client), QRect(384, 8, 49, 17));
-    add(El::Button43, new QPushButton(client), QRect(592, 360, 75, 25));
+    add(OkButton, new QPushButton(client), QRect(384, 8, 49, 17));
+    add(TwinsButton, new QPushButton(client), QRect(592, 360, 75, 25));
     for (int n = 0; n < NumberCount; ++n)
         addAutoSizeLabel(restantenLabel(n), client, {680, 24 + 16 * n});
 }
@@ -146,7 +147,7 @@ void MainWindowView::buildBeyondWidth(QWidget* client) {
 void MainWindowView::fitCheckBoxes() {
     // The design widths were made for a narrower face; a box grows to the right rather than
     // clip its caption.
-    for (El e : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4}) {
+    for (El e : {ZandolorBox, WaitForFictitiousLossBox, SleepersBox, FavouritesBox}) {
         QCheckBox* box = checkBox(e);
         box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     }
@@ -182,4 +183,4 @@ void MainWindowView::renderLabel(QLabel& label, const QString& text, FontColour 
     setTextColour(label, fontColour(colour));
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

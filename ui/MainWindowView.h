@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 class Panel;
 
@@ -53,4 +53,4 @@ class MainWindowView {
     QLineEdit* edit1_ = nullptr;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

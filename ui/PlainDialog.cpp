@@ -5,7 +5,7 @@
 
 #include "ui/Fonts.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 QSize clientSizeFor(QSize outerSize) {
     return outerSize - QSize(8, 27);
@@ -48,4 +48,4 @@ void PlainDialog::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // The client size of a window designed with this outer size: a frame of 4 pixels on every
 // side and a caption of 19 pixels are taken off; the window manager adds its own frame.
@@ -26,4 +26,4 @@ class PlainDialog : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -4,7 +4,7 @@
 
 #include "ui/Widgets.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 QuitDialog::QuitDialog(QWidget* parent)
     : PlainDialog(parent, "TForm4", "Beenden?", QSize(169, 121), QPoint(780, 4)) {
@@ -27,4 +27,4 @@ int QuitDialog::exec() {
     return PlainDialog::exec();
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -2,7 +2,7 @@
 
 #include "ui/PlainDialog.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // The quit dialog "Beenden?" (TForm4). "Beenden" asks to end the program; "Weiterspielen" and
 // the close box only close the dialog.
@@ -22,4 +22,4 @@ class QuitDialog : public PlainDialog {
     QPushButton* quit_;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -17,7 +17,7 @@
 #include "core/IntegerConversion.h"
 #include "ui/ErrorBox.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -191,4 +191,4 @@ QString SessionKeeper::loadErrorText(const QString& file, const session::LoadErr
         .arg(e.line);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

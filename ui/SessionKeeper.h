@@ -16,7 +16,7 @@ class QLineEdit;
 class QMenu;
 class QWidget;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // What the session keeper needs of the main window.
 struct SessionHost {
@@ -98,4 +98,4 @@ class SessionKeeper : public QObject {
     } open_;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -11,7 +11,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/SessionKeeper.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -149,4 +149,4 @@ void SessionKeeper::exportPermanence() {
     }
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

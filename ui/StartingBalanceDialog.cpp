@@ -1,6 +1,6 @@
 #include "ui/StartingBalanceDialog.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 StartingBalanceDialog::StartingBalanceDialog(QWidget* parent)
     : FieldDialog(parent, "TForm2", "Anfangssaldo", QSize(233, 127), QPoint(717, 4),
@@ -8,4 +8,4 @@ StartingBalanceDialog::StartingBalanceDialog(QWidget* parent)
     addLine("Bitte geben Sie hier Ihren Anfangssaldo ein:", 8, 8);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -2,7 +2,7 @@
 
 #include "ui/FieldDialog.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // The dialog "Anfangssaldo" (TForm2): the starting balance.
 class StartingBalanceDialog : public FieldDialog {
@@ -10,4 +10,4 @@ class StartingBalanceDialog : public FieldDialog {
     explicit StartingBalanceDialog(QWidget* parent);
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -12,7 +12,7 @@
 #include <cstring>
 #endif
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -64,4 +64,4 @@ void setStayOnTop(QWidget& window, bool on) {
     if (QWindow* handle = window.windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

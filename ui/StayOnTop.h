@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // Puts the top-level window into the window system's topmost band (on) or back into the normal
 // band, without moving, resizing or activating it. On X11 this asks the window manager through
@@ -10,4 +10,4 @@ namespace zandolor::gui {
 // gets the stay-on-top hint.
 void setStayOnTop(QWidget& window, bool on);
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -13,7 +13,7 @@
 #include "core/Numbers.h"
 #include "ui/MainWindowView.h"
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 namespace {
 
@@ -84,4 +84,4 @@ QJsonObject WidgetDump::state() const {
     return o;
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

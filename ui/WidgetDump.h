@@ -7,7 +7,7 @@
 
 class QLineEdit;
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 class MainWindowView;
 
@@ -43,4 +43,4 @@ class WidgetDump : public QObject {
     mutable qint64 serial_ = 0;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

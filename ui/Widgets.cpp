@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 Label::Label(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -34,4 +34,4 @@ void Panel::mouseReleaseEvent(QMouseEvent* e) {
         onClick();
 }
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

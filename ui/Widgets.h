@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <functional>
 
-namespace zandolor::gui {
+namespace zandolor::ui {
 
 // A label that shows its text as plain text and keeps the mouse clicks made on it, so that a
 // click on a shown text never reaches the panel or window beneath it.
@@ -32,4 +32,4 @@ class Panel : public QFrame {
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-}  // namespace zandolor::gui
+}  // namespace zandolor::ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Glossary.h"
 #include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
@@ -30,7 +31,7 @@ TEST(AfterHitRules, TheCutKeepsEntriesZeroToFourAndEntriesFrom27) {
         EXPECT_EQ(s.form.state.Permanenz[i], expected) << i;
     }
     EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "-42");
-    EXPECT_EQ(s.windowSystem.focus, std::vector<FocusTarget>{FocusTarget::EntryField});
+    EXPECT_EQ(s.windowSystem.focus, std::vector<FocusTarget>{FocusTarget::MainEntry});
     EXPECT_TRUE(s.windowSystem.modals.empty());  // "Fiktiven Verlust abwarten" is not ticked
 }
 
@@ -104,7 +105,7 @@ struct AfterHitDialog : ::testing::Test {
         ASSERT_TRUE(dialogWasOpen);
         EXPECT_EQ(s.windowSystem.modals, std::vector<Dialog>{Dialog::FictitiousLoss});
         // the pipeline went on after the dialog
-        EXPECT_EQ(s.text(El::Edit1), "");
+        EXPECT_EQ(s.text(EntryField), "");
         EXPECT_EQ(s.text(El::Label2), "1");
         EXPECT_EQ(s.form.state.EinsatzCoup, 5);
         EXPECT_EQ(s.betList(), (std::vector<int>{1, 3, 4, 5, 6}));
@@ -116,7 +117,7 @@ TEST_F(AfterHitDialog, OkTakesTheOfferedBalanceAndTheMarksStayShown) {
     EXPECT_EQ(s.form.state.FiktivEndsaldo, 1025);
     EXPECT_EQ(s.windowSystem.closed, std::vector<Dialog>{Dialog::FictitiousLoss});
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 3, 4, 5, 6}));
-    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::EntryField);
+    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::MainEntry);
 }
 
 TEST_F(AfterHitDialog, ALowerValueHidesTheMarksUntilTheBalanceHasFallenToIt) {
@@ -131,7 +132,7 @@ TEST_F(AfterHitDialog, ALowerValueHidesTheMarksUntilTheBalanceHasFallenToIt) {
               std::vector<std::string>{"'975x' ist kein gültiger Integerwert."});
     EXPECT_EQ(s.form.state.FiktivEndsaldo, 975);
     EXPECT_TRUE(s.visibleCells().empty());
-    EXPECT_EQ(s.text(El::Label32), "5");
+    EXPECT_EQ(s.text(StakeShown), "5");
 
     // Misses (always a number not seen before) lower the balance: 1020, 1014, 1007, ...;
     // the marks stay hidden until the first spin that ends at or below 975.

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/Glossary.h"
 #include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
@@ -69,7 +70,7 @@ TEST(DistinctRunGame, UntickedItNeitherComputesNorMarks) {
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(s.siebenerliste(), std::vector<std::string>(7, "--"));
     EXPECT_EQ(s.form.state.EinsatzCoup, 0);
-    EXPECT_EQ(s.text(El::Label32), "0");
+    EXPECT_EQ(s.text(StakeShown), "0");
 
     // ticked again, it takes effect at the next "OK"
     s.input.apply(PlayerAction::check(1, true));
@@ -119,7 +120,7 @@ TEST(GameSelection, AllThreeGamesTickedBetTheUnionOfTheirMarks) {
     EXPECT_EQ(s.visibleCells(), expected);
     EXPECT_EQ(s.betList(), expected);
     EXPECT_EQ(state.EinsatzCoup, 22);
-    EXPECT_EQ(s.text(El::Label32), "22");
+    EXPECT_EQ(s.text(StakeShown), "22");
     EXPECT_EQ(s.text(El::Label79), "0");
     EXPECT_EQ(s.text(restantenLabel(30)), "1");
 }

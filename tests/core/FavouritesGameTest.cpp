@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Glossary.h"
 #include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
@@ -39,7 +40,7 @@ TEST_F(Favourites, TheButtonMarksTheFourTwinsOnceAndChangesNoFigure) {
     EXPECT_EQ(s.form.state.EinsatzCoup, before.EinsatzCoup);
     EXPECT_EQ(s.form.state.Satzliste, before.Satzliste);
     EXPECT_EQ(s.form.state.SaldoNeu, before.SaldoNeu);
-    EXPECT_EQ(s.text(El::Label32), "0");
+    EXPECT_EQ(s.text(StakeShown), "0");
 
     s.form.hideAllCells();
     s.input.apply(PlayerAction::setTwins());  // second press: nothing left to mark

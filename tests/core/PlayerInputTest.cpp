@@ -60,7 +60,7 @@ TEST(PlayerInput, AppliesTheMenuActionsThroughTheirDialogs) {
 
 TEST(PlayerInput, AnswersTheAfterHitDialogAsTheStandingAnswerSays) {
     AnsweredSession s;
-    s.input.apply(PlayerAction::check(WaitForFictitiousLossBox, true));
+    s.input.apply(PlayerAction::check(WaitForFictitiousLossBoxNumber, true));
     s.input.apply(PlayerAction::afterHitType("900"));
     for (int n : {12, 5, 30, 7, 19, 12}) s.input.apply(PlayerAction::spin(std::to_string(n)));
     ASSERT_EQ(s.windowSystem.modals, std::vector<Dialog>{Dialog::FictitiousLoss});  // the hit on 12

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/Glossary.h"
 #include "tests/core/RecordingWindowSystem.h"
 
 namespace zandolor::test {
@@ -24,9 +25,9 @@ TEST(SpinPipeline, TheDesignEntryZeroRecordsTheNumberZero) {
     EXPECT_EQ(s.form.state.Permanenz[0], 0);
     EXPECT_EQ(s.form.state.PermanenzAnzeige[1], 0);
     EXPECT_EQ(s.text(El::Label2), "0");
-    EXPECT_EQ(s.text(El::Edit1), "");
-    EXPECT_EQ(s.text(El::Label99), "1");
-    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::EntryField);
+    EXPECT_EQ(s.text(EntryField), "");
+    EXPECT_EQ(s.text(SpinCounter), "1");
+    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::MainEntry);
 }
 
 TEST(SpinPipeline, EntriesAreConvertedOrRejectedWithTheErrorBox) {
@@ -80,7 +81,7 @@ struct AfterAHit : ::testing::Test {
     void SetUp() override {
         s.spins({1, 2, 3, 4, 5, 6, 1});
         ASSERT_EQ(s.form.state.Gewinn, 36);
-        ASSERT_EQ(s.text(El::Label39), "36");
+        ASSERT_EQ(s.text(WinShown), "36");
         ASSERT_EQ(s.visibleCells(), (std::vector<int>{1, 3, 4, 5, 6}));
         ASSERT_EQ(s.form.state.Gesamteinsatz, -25);  // stake 5 on spin 6, stake 6 and a hit on 7
     }
@@ -97,22 +98,22 @@ TEST_F(AfterAHit, ARejectedEntryStopsAfterTheEntryStepWithTheFirstStepsDone) {
               std::vector<std::string>{"'1 2' ist kein gültiger Integerwert."});
     // steps 1 to 4 are done
     EXPECT_EQ(s.form.state.Gewinn, 0);
-    EXPECT_EQ(s.text(El::Label39), "36");
+    EXPECT_EQ(s.text(WinShown), "36");
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(s.siebenerliste(), std::vector<std::string>(7, "--"));
     EXPECT_EQ(s.form.state.CoupZaehler, 8);
-    EXPECT_EQ(s.text(El::Label99), "8");
+    EXPECT_EQ(s.text(SpinCounter), "8");
     EXPECT_GT(s.windowSystem.focus.size(), focusRequests);
-    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::EntryField);
+    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::MainEntry);
     // nothing after them
-    EXPECT_EQ(s.text(El::Edit1), "1 2");
+    EXPECT_EQ(s.text(EntryField), "1 2");
     EXPECT_TRUE(Histories(s.form.state) == before);
     EXPECT_EQ(s.form.state.Satzliste, satzliste);
     EXPECT_EQ(s.form.state.EinsatzCoup, 5);
     EXPECT_EQ(s.form.state.Gesamteinsatz, -25);
     EXPECT_EQ(s.form.state.SaldoNeu, 1025);
-    EXPECT_EQ(s.text(El::Label32), "5");
-    EXPECT_EQ(s.text(El::Label36), "1025");
+    EXPECT_EQ(s.text(StakeShown), "5");
+    EXPECT_EQ(s.text(BalanceShown), "1025");
     EXPECT_EQ(s.text(El::Label2), "1");
     EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1025");
     EXPECT_TRUE(s.windowSystem.modals.empty());
@@ -123,7 +124,7 @@ TEST_F(AfterAHit, ARejectedEntryStopsAfterTheEntryStepWithTheFirstStepsDone) {
     EXPECT_EQ(s.form.state.CoupZaehler, 9);
     EXPECT_EQ(s.form.state.Gewinn, 36);
     EXPECT_EQ(s.form.state.Gesamteinsatz, -25 + 5 - 36);
-    EXPECT_EQ(s.text(El::Label36), "1056");
+    EXPECT_EQ(s.text(BalanceShown), "1056");
 }
 
 TEST_F(AfterAHit, AMissAfterARejectedEntryStillChargesTheOldStake) {
@@ -140,7 +141,7 @@ TEST(SpinPipeline, ConfirmingTwiceInARowRejectsTheEmptyField) {
     s.form.spin();
     EXPECT_EQ(s.windowSystem.errors, std::vector<std::string>{"'' ist kein gültiger Integerwert."});
     EXPECT_EQ(s.form.state.CoupZaehler, 2);
-    EXPECT_EQ(s.text(El::Label99), "2");
+    EXPECT_EQ(s.text(SpinCounter), "2");
     EXPECT_TRUE(Histories(s.form.state) == before);
     // correcting and confirming again goes on normally
     s.spin("18");
@@ -163,8 +164,8 @@ TEST(SpinPipeline, StepsBeforeAndAfterTheAfterHitDialogRunInTheirOrder) {
         EXPECT_EQ(state.CoupZaehler, 6);
         EXPECT_EQ(state.Permanenz[0], 30);
         EXPECT_EQ(state.Gewinn, 36);
-        EXPECT_EQ(s.text(El::Label39), "36");
-        EXPECT_EQ(s.text(El::Label36), "1031");
+        EXPECT_EQ(s.text(WinShown), "36");
+        EXPECT_EQ(s.text(BalanceShown), "1031");
         EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1031");
         // the shift, the column, the games, the stake and the clearing are not
         EXPECT_EQ(state.Permanenz[1], 19);
@@ -172,13 +173,13 @@ TEST(SpinPipeline, StepsBeforeAndAfterTheAfterHitDialogRunInTheirOrder) {
         EXPECT_EQ(s.text(El::Label2), "19");
         EXPECT_TRUE(s.visibleCells().empty());
         EXPECT_EQ(s.betList(), (std::vector<int>{5, 7, 12, 19, 30}));
-        EXPECT_EQ(s.text(El::Label32), "5");
-        EXPECT_EQ(s.text(El::Edit1), "30");
+        EXPECT_EQ(s.text(StakeShown), "5");
+        EXPECT_EQ(s.text(EntryField), "30");
     };
     s.spin("30");
     EXPECT_TRUE(seen);
     EXPECT_EQ(s.text(El::Label2), "30");
-    EXPECT_EQ(s.text(El::Edit1), "");
+    EXPECT_EQ(s.text(EntryField), "");
     EXPECT_EQ(s.form.state.FiktivEndsaldo, 1000000);  // closed with the close box
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/Glossary.h"
 #include "core/IntegerConversion.h"
 #include "tests/core/RecordingWindowSystem.h"
 
@@ -23,7 +24,7 @@ TEST(StakeCount, StakeAndBetListFollowTheVisibleCells) {
         s.form.countStake();
         s.form.writeBets();
         EXPECT_EQ(s.form.state.EinsatzCoup, static_cast<std::int32_t>(marked.size()));
-        EXPECT_EQ(s.text(El::Label32), std::to_string(marked.size()));
+        EXPECT_EQ(s.text(StakeShown), std::to_string(marked.size()));
         for (int n = 0; n <= 36; ++n) {
             const bool bet = std::find(marked.begin(), marked.end(), n) != marked.end();
             EXPECT_EQ(s.form.state.Satzliste[static_cast<std::size_t>(n)], bet ? n : KeineZahl)
@@ -50,10 +51,10 @@ TEST(WinAndBalance, SettlesTheSixthSpinAgainstFiveMarks) {
         ASSERT_EQ(s.form.state.SaldoNeu, 1000);
         s.spin(c.result);
         EXPECT_EQ(s.form.state.Gewinn, c.gewinn);
-        EXPECT_EQ(s.text(El::Label39), std::to_string(c.gewinn));
+        EXPECT_EQ(s.text(WinShown), std::to_string(c.gewinn));
         EXPECT_EQ(s.form.state.Gesamteinsatz, 1000 - c.saldo);
         EXPECT_EQ(s.form.state.SaldoNeu, c.saldo);
-        EXPECT_EQ(s.text(El::Label36), std::to_string(c.saldo));
+        EXPECT_EQ(s.text(BalanceShown), std::to_string(c.saldo));
     }
 }
 
@@ -72,7 +73,7 @@ TEST(WinAndBalance, NoStakeNoChange) {
     s.input.apply(PlayerAction::check(1, false));
     s.spins({1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(s.form.state.Gesamteinsatz, 0);
-    EXPECT_EQ(s.text(El::Label36), "1000");
+    EXPECT_EQ(s.text(BalanceShown), "1000");
 }
 
 TEST(WinAndBalance, NothingIsPaidOnTheFirstSpin) {
@@ -81,7 +82,7 @@ TEST(WinAndBalance, NothingIsPaidOnTheFirstSpin) {
     for (int n = 0; n <= 36; ++n) s.form.state.Satzliste[static_cast<std::size_t>(n)] = n;
     s.spin("5");
     EXPECT_EQ(s.form.state.Gewinn, 0);
-    EXPECT_EQ(s.text(El::Label39), "0");
+    EXPECT_EQ(s.text(WinShown), "0");
     // the same list on the second spin pays
     for (int n = 0; n <= 36; ++n) s.form.state.Satzliste[static_cast<std::size_t>(n)] = n;
     s.spin("5");
@@ -101,7 +102,7 @@ TEST(FictitiousLossGate, OpenAtTheThresholdClosedOneAbove) {
         s.form.state.FiktivEndsaldo = threshold;
         s.spins({12, 5, 30, 7, 19});
         EXPECT_EQ(s.form.state.EinsatzCoup, 5);
-        EXPECT_EQ(s.text(El::Label32), "5");
+        EXPECT_EQ(s.text(StakeShown), "5");
         EXPECT_EQ(s.betList(), (std::vector<int>{5, 7, 12, 19, 30}));
         if (threshold == 1000)
             EXPECT_EQ(s.visibleCells(), (std::vector<int>{5, 7, 12, 19, 30}));
@@ -135,16 +136,16 @@ TEST(WinAndBalance, ANewStartingBalanceReBasesTheBalance) {
     s.input.apply(PlayerAction::check(1, false));
     s.form.state.Gesamteinsatz = 120;  // a net loss of 120 pieces so far
     s.spin("3");
-    ASSERT_EQ(s.text(El::Label36), "880");
+    ASSERT_EQ(s.text(BalanceShown), "880");
     s.windowSystem.onModal = [&](Dialog) {
         s.form.startingBalanceDialog.Edit1 = "500";
         s.form.startingBalanceDialog.Button1Click();
     };
     s.input.run(WindowCommand::OpenStartingBalance);
     EXPECT_EQ(s.form.state.SaldoNeu, 500);
-    EXPECT_EQ(s.text(El::Label36), "880");
+    EXPECT_EQ(s.text(BalanceShown), "880");
     s.spin("4");
-    EXPECT_EQ(s.text(El::Label36), "380");
+    EXPECT_EQ(s.text(BalanceShown), "380");
     EXPECT_EQ(s.form.state.SaldoNeu, 380);
     EXPECT_EQ(s.form.state.Gesamteinsatz, 120);  // kept across "Reset" as well
     s.input.apply(PlayerAction::reset());
@@ -177,7 +178,7 @@ TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
         s.spins({12, 5, 30, 7, 19});
         s.spin(c.result);
         EXPECT_EQ(s.form.state.SaldoNeu, c.saldo);
-        EXPECT_EQ(s.text(El::Label36), c.label);
+        EXPECT_EQ(s.text(BalanceShown), c.label);
         // a hit writes the wrapped balance into the dialog field, which converts back
         if (s.form.state.Gewinn == 36) {
             EXPECT_EQ(tryStrToInt(s.form.fictitiousLossDialog.Edit1), c.saldo);
@@ -189,7 +190,7 @@ TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
     s.form.state.CoupZaehler = Max;
     s.spins({12, 5, 30, 7, 19});
     EXPECT_EQ(s.form.state.CoupZaehler, Min + 4);
-    EXPECT_EQ(s.text(El::Label99), "-2147483644");
+    EXPECT_EQ(s.text(SpinCounter), "-2147483644");
     EXPECT_EQ(s.form.state.SaldoNeu, 1000 - Max);
     s.spin("30");  // counter below 2: no win, and the stake wraps the total
     EXPECT_EQ(s.form.state.Gewinn, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Glossary.h"
 #include "core/IntegerConversion.h"
 #include "tests/core/RecordingWindowSystem.h"
 
@@ -40,15 +41,15 @@ TEST(StartSequence, BringsThePlayIntoItsStartingCondition) {
     for (std::int32_t g : state.RestantenGefallen) EXPECT_EQ(g, 0);
     for (int n = 0; n <= 36; ++n) EXPECT_FALSE(form.cellVisible(n)) << n;
 
-    EXPECT_EQ(form.window.text(El::Label80), "03.07.2026");
-    EXPECT_EQ(form.window.text(El::Label30), "1000");
-    for (El e : {El::Label32, El::Label39, El::Label36})
+    EXPECT_EQ(form.window.text(DateLine), "03.07.2026");
+    EXPECT_EQ(form.window.text(StartingBalanceShown), "1000");
+    for (El e : {StakeShown, WinShown, BalanceShown})
         EXPECT_EQ(form.window.text(e), "0") << MainWindowModel::nameOf(e);
-    EXPECT_EQ(form.window.text(El::Label99), "--");
-    EXPECT_EQ(form.window.text(El::Edit1), "00");
+    EXPECT_EQ(form.window.text(SpinCounter), "--");
+    EXPECT_EQ(form.window.text(EntryField), "00");
 
     EXPECT_EQ(windowSystem.stayOnTop, std::vector<bool>{true});
-    EXPECT_EQ(windowSystem.focus, std::vector<FocusTarget>{FocusTarget::EntryField});
+    EXPECT_EQ(windowSystem.focus, std::vector<FocusTarget>{FocusTarget::MainEntry});
     EXPECT_TRUE(windowSystem.modals.empty());
     EXPECT_TRUE(windowSystem.errors.empty());
 }
@@ -66,7 +67,7 @@ TEST(StartSequence, RunsOnlyOnce) {
     EXPECT_EQ(s.form.state.CoupZaehler, 5);
     EXPECT_EQ(s.form.state.Anfangssaldo, 1000);
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(s.text(El::Label80), "15.12.2026");
+    EXPECT_EQ(s.text(DateLine), "15.12.2026");
     EXPECT_EQ(s.windowSystem.stayOnTop.size(), 1u);
 }
 
@@ -80,13 +81,13 @@ TEST(Reset, CancelsTheBetsAndEmptiesOnlyTheDistinctRunHistory) {
     s.input.apply(PlayerAction::reset());
 
     const PlayState& state = s.form.state;
-    EXPECT_EQ(s.text(El::Label30), "1200");
+    EXPECT_EQ(s.text(StartingBalanceShown), "1200");
     EXPECT_TRUE(allKeineZahl(state.Permanenz));
     EXPECT_TRUE(allKeineZahl(state.Satzliste));
     EXPECT_TRUE(s.visibleCells().empty());
     EXPECT_EQ(state.EinsatzCoup, 0);
     EXPECT_EQ(s.windowSystem.focus.size(), focusRequests + 1);
-    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::EntryField);
+    EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::MainEntry);
     // everything else stays
     EXPECT_EQ(state.PermanenzAnzeige, before.PermanenzAnzeige);
     EXPECT_EQ(state.PermanenzRestanten, before.PermanenzRestanten);
@@ -98,9 +99,9 @@ TEST(Reset, CancelsTheBetsAndEmptiesOnlyTheDistinctRunHistory) {
     EXPECT_EQ(state.Satzsignal6, 1);
     EXPECT_EQ(state.Satzsignal7, 1);
     EXPECT_EQ(state.Satzsignal8, 1);
-    EXPECT_EQ(s.text(El::Label32), "7");
+    EXPECT_EQ(s.text(StakeShown), "7");
     EXPECT_EQ(s.text(El::Label2), "7");
-    EXPECT_EQ(s.text(El::Label99), "7");
+    EXPECT_EQ(s.text(SpinCounter), "7");
 
     // The next spin is counted on, pays nothing although 7 was bet, and costs nothing; its
     // result stands alone in the distinct-run history.
@@ -143,7 +144,7 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
             EXPECT_EQ(s.windowSystem.closed, std::vector<Dialog>{Dialog::StartingBalance});
             EXPECT_EQ(s.form.state.Anfangssaldo, v);
             EXPECT_EQ(s.form.state.SaldoNeu, v);
-            EXPECT_EQ(s.text(El::Label30), c.typed);  // as typed, blanks included
+            EXPECT_EQ(s.text(StartingBalanceShown), c.typed);  // as typed, blanks included
         } else {
             EXPECT_EQ(s.windowSystem.errors,
                       std::vector<std::string>{std::string("'") + c.typed +
@@ -152,9 +153,9 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
             EXPECT_EQ(s.form.startingBalanceDialog.Edit1, c.typed);
             EXPECT_EQ(s.form.state.Anfangssaldo, before.Anfangssaldo);
             EXPECT_EQ(s.form.state.SaldoNeu, before.SaldoNeu);
-            EXPECT_EQ(s.text(El::Label30), "1000");
+            EXPECT_EQ(s.text(StartingBalanceShown), "1000");
         }
-        EXPECT_EQ(s.text(El::Label36), "1000");  // rewritten only by the next spin
+        EXPECT_EQ(s.text(BalanceShown), "1000");  // rewritten only by the next spin
         EXPECT_EQ(s.form.state.CoupZaehler, 3);
         EXPECT_EQ(s.form.state.Permanenz, before.Permanenz);
         EXPECT_EQ(s.visibleCells(), std::vector<int>{});
@@ -171,12 +172,12 @@ TEST(StartingBalanceDialog, BlanksStayInTheLabelUntilReset) {
     };
     s.input.run(WindowCommand::OpenStartingBalance);
     EXPECT_EQ(s.windowSystem.errors.size(), 1u);
-    EXPECT_EQ(s.text(El::Label30), "  800");
+    EXPECT_EQ(s.text(StartingBalanceShown), "  800");
     s.spin("9");
-    EXPECT_EQ(s.text(El::Label30), "  800");
-    EXPECT_EQ(s.text(El::Label36), "800");
+    EXPECT_EQ(s.text(StartingBalanceShown), "  800");
+    EXPECT_EQ(s.text(BalanceShown), "800");
     s.input.apply(PlayerAction::reset());
-    EXPECT_EQ(s.text(El::Label30), "800");
+    EXPECT_EQ(s.text(StartingBalanceShown), "800");
     // the dialog keeps its text for the next opening
     EXPECT_EQ(s.form.startingBalanceDialog.Edit1, "  800");
 }
@@ -199,7 +200,7 @@ TEST(FictitiousLossDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
             EXPECT_EQ(s.form.state.FiktivEndsaldo, *tryStrToInt(c.typed));
             EXPECT_EQ(s.windowSystem.closed, std::vector<Dialog>{Dialog::FictitiousLoss});
             EXPECT_EQ(s.windowSystem.focus.size(), focusRequests + 1);
-            EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::EntryField);
+            EXPECT_EQ(s.windowSystem.focus.back(), FocusTarget::MainEntry);
         } else {
             EXPECT_EQ(s.form.state.FiktivEndsaldo, 1000000);
             EXPECT_EQ(s.windowSystem.errors.size(), 1u);
@@ -208,7 +209,7 @@ TEST(FictitiousLossDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
             EXPECT_EQ(s.windowSystem.focus.size(), focusRequests);
         }
         EXPECT_EQ(s.form.state.Anfangssaldo, 1000);
-        EXPECT_EQ(s.text(El::Label30), "1000");
+        EXPECT_EQ(s.text(StartingBalanceShown), "1000");
     }
 }
 
@@ -225,7 +226,7 @@ TEST(Dialogs, TheCloseBoxChangesNothing) {
     EXPECT_EQ(s.form.state.FiktivEndsaldo, before.FiktivEndsaldo);
     EXPECT_EQ(s.form.state.Permanenz, before.Permanenz);
     EXPECT_EQ(s.form.state.CoupZaehler, 2);
-    EXPECT_EQ(s.text(El::Label30), "1000");
+    EXPECT_EQ(s.text(StartingBalanceShown), "1000");
     EXPECT_EQ(s.form.startingBalanceDialog.Edit1, "1");
     EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "2");
 }
@@ -254,7 +255,7 @@ TEST(MainWindowCommands, MenuStayOnTopAndFocus) {
     EXPECT_EQ(s.windowSystem.stayOnTop, (std::vector<bool>{true, false, true}));
     s.windowSystem.focus.clear();
     s.input.run(WindowCommand::FocusEntry);
-    EXPECT_EQ(s.windowSystem.focus, std::vector<FocusTarget>{FocusTarget::EntryField});
+    EXPECT_EQ(s.windowSystem.focus, std::vector<FocusTarget>{FocusTarget::MainEntry});
 }
 
 }  // namespace

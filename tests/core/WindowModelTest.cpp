@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Glossary.h"
 #include "core/MainWindowModel.h"
 #include "core/Numbers.h"
 
@@ -17,7 +18,7 @@ std::string labelName(int n) {
 El named(const std::string& name) {
     auto e = MainWindowModel::byName(name);
     EXPECT_TRUE(e.has_value()) << name;
-    return e.value_or(El::Edit1);
+    return e.value_or(EntryField);
 }
 
 TEST(WindowModel, DesignTextsAndCaptions) {
@@ -67,13 +68,13 @@ TEST(WindowModel, DesignTextsAndCaptions) {
     };
     for (const auto& c : cases) EXPECT_EQ(m.text(named(c.name)), c.text) << c.name;
 
-    EXPECT_TRUE(m.ticked(El::CheckBox1));
-    EXPECT_FALSE(m.ticked(El::CheckBox2));
-    EXPECT_FALSE(m.ticked(El::CheckBox3));
-    EXPECT_FALSE(m.ticked(El::CheckBox4));
+    EXPECT_TRUE(m.ticked(ZandolorBox));
+    EXPECT_FALSE(m.ticked(WaitForFictitiousLossBox));
+    EXPECT_FALSE(m.ticked(SleepersBox));
+    EXPECT_FALSE(m.ticked(FavouritesBox));
     // The column starts in the window-text colour, not in an explicit black.
     for (int k = 1; k <= 12; ++k) EXPECT_TRUE(m.colour(columnSlot(k)).isDefault) << k;
-    EXPECT_EQ(m.colour(El::Label99), Yellow);
+    EXPECT_EQ(m.colour(SpinCounter), Yellow);
 }
 
 TEST(WindowModel, GridCellsShowTheirNumberInThePocketColour) {
@@ -102,12 +103,12 @@ TEST(WindowModel, LookupByNameRoundTripsAndRejectsUnknownNames) {
 
     // What is written reads back exactly, blanks and markup included.
     MainWindowModel m;
-    m.setText(El::Label30, "  500 ");
-    m.setText(El::Edit1, "<b>7</b>");
+    m.setText(StartingBalanceShown, "  500 ");
+    m.setText(EntryField, "<b>7</b>");
     m.setVisible(El::Label40, false);
     m.setColour(El::Label2, Lime);
-    EXPECT_EQ(m.text(El::Label30), "  500 ");
-    EXPECT_EQ(m.text(El::Edit1), "<b>7</b>");
+    EXPECT_EQ(m.text(StartingBalanceShown), "  500 ");
+    EXPECT_EQ(m.text(EntryField), "<b>7</b>");
     EXPECT_FALSE(m.visible(El::Label40));
     EXPECT_EQ(m.colour(El::Label2), FontColour::rgb(0, 255, 0));
 }
@@ -126,10 +127,10 @@ TEST(WindowModel, TextsReadBackExactlyWhateverTheirLength) {
                                  std::string(24, 'b')};
     MainWindowModel m;
     for (const std::string& t : texts) {
-        m.setText(El::Edit1, t);
-        m.setText(El::Label36, t);
-        EXPECT_EQ(std::string(m.text(El::Edit1)), t);
-        EXPECT_EQ(std::string(m.text(El::Label36)), t);
+        m.setText(EntryField, t);
+        m.setText(BalanceShown, t);
+        EXPECT_EQ(std::string(m.text(EntryField)), t);
+        EXPECT_EQ(std::string(m.text(BalanceShown)), t);
     }
 }
 

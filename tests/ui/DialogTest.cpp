@@ -11,8 +11,8 @@
 #include "ui/ErrorBox.h"
 
 using namespace zandolor;
-using namespace zandolor::gui;
-using namespace zandolor::gui::test;
+using namespace zandolor::ui;
+using namespace zandolor::ui::test;
 
 class DialogTest : public QObject {
     Q_OBJECT

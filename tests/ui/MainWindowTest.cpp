@@ -7,13 +7,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/Glossary.h"
 #include "tests/ui/UiTest.h"
 #include "tools/headless/HeadlessWindowSystem.h"
 #include "ui/ErrorBox.h"
 
 using namespace zandolor;
-using namespace zandolor::gui;
-using namespace zandolor::gui::test;
+using namespace zandolor::ui;
+using namespace zandolor::ui::test;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -71,7 +72,7 @@ class MainWindowTest : public QObject {
             input.apply(PlayerAction::spin(r.toStdString()));
             for (int i = 0; i < ElementCount; ++i) {
                 const El e = static_cast<El>(i);
-                if (e == El::Label80) continue;  // the date of the day
+                if (e == DateLine) continue;  // the date of the day
                 QVERIFY2(w->core().window.text(e) == reference.window.text(e) &&
                              w->core().window.visible(e) == reference.window.visible(e),
                          MainWindowModel::nameOf(e).data());
@@ -115,7 +116,7 @@ class MainWindowTest : public QObject {
 
     void checkBoxesAreReadByTheNextSpin() {
         QTest::mouseClick(child<QCheckBox>(*w, "CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
-        QVERIFY(!w->core().window.ticked(El::CheckBox1));
+        QVERIFY(!w->core().window.ticked(ZandolorBox));
         for (const char* r : {"1", "2", "3", "4", "5"}) enterResult(*w, r);
         QCOMPARE(firstVisibleCell(), -1);  // no game ticked: no bets
         QCOMPARE(labelText(*w, "Label32"), QString("0"));

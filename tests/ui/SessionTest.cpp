@@ -20,7 +20,7 @@
 #include "ui/ErrorBox.h"
 #include "ui/SessionKeeper.h"
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -323,7 +323,7 @@ class SessionTest : public QObject {
 };
 
 }  // namespace
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test
 
-ZANDOLOR_UI_TEST_MAIN(zandolor::gui::test::SessionTest)
+ZANDOLOR_UI_TEST_MAIN(zandolor::ui::test::SessionTest)
 #include "SessionTest.moc"

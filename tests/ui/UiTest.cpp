@@ -7,7 +7,7 @@
 
 #include "ui/SessionKeeper.h"
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 
 void keepSessionsAside(const QString& dataFolder) {
     qputenv("XDG_DATA_HOME", dataFolder.toUtf8());
@@ -78,4 +78,4 @@ void verifyShowsModel(const MainWindow& w) {
     }
 }
 
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test

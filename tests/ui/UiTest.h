@@ -10,7 +10,7 @@
 
 #include "ui/MainWindow.h"
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 
 // A main window shown and activated, so that its start sequence has run.
 std::unique_ptr<MainWindow> startedWindow();
@@ -33,22 +33,22 @@ void enterResult(MainWindow& w, const QString& text, Qt::Key key = Qt::Key_Retur
 // The texts the model holds equal what the widgets show: text, visibility, font colour, tick.
 void verifyShowsModel(const MainWindow& w);
 
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test
 
-namespace zandolor::gui::test {
+namespace zandolor::ui::test {
 // The session files of a test program go to a folder of its own, removed at its end, and an
 // unfinished session of an earlier window of the program is not continued.
 void keepSessionsAside(const QString& dataFolder);
-}  // namespace zandolor::gui::test
+}  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
-#define ZANDOLOR_UI_TEST_MAIN(TestClass)                     \
-    int main(int argc, char** argv) {                        \
-        qputenv("QT_QPA_PLATFORM", "offscreen");             \
-        QApplication app(argc, argv);                        \
-        QApplication::setQuitOnLastWindowClosed(false);      \
-        QTemporaryDir data;                                  \
-        zandolor::gui::test::keepSessionsAside(data.path()); \
-        TestClass tc;                                        \
-        return QTest::qExec(&tc, argc, argv);                \
+#define ZANDOLOR_UI_TEST_MAIN(TestClass)                    \
+    int main(int argc, char** argv) {                       \
+        qputenv("QT_QPA_PLATFORM", "offscreen");            \
+        QApplication app(argc, argv);                       \
+        QApplication::setQuitOnLastWindowClosed(false);     \
+        QTemporaryDir data;                                 \
+        zandolor::ui::test::keepSessionsAside(data.path()); \
+        TestClass tc;                                       \
+        return QTest::qExec(&tc, argc, argv);               \
     }

@@ -1,5 +1,7 @@
 #include "tools/replay/Snapshot.h"
 
+#include "core/Glossary.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -126,7 +128,7 @@ const nlohmann::ordered_json& SnapshotWriter::take(std::string_view action,
     setVisibleCells(o["Satzanzeige"], form);
     setLabels(o["labels"], form.window);
     setColours(o["colors"], form.window);
-    setText(o["Edit1"], form.window.text(El::Edit1));
+    setText(o["Edit1"], form.window.text(EntryField));
     setText(o["TForm2.Edit1"], form.startingBalanceDialog.Edit1);
     setText(o["TForm11.Edit1"], form.fictitiousLossDialog.Edit1);
     return doc_;

@@ -8,7 +8,7 @@ CoreSession::CoreSession(GameSet games, std::string_view startingBalance) {
     ws_.answerDialog = [this](Dialog d) { input_.answerDialog(d); };
     input_.start();
     for (Game g : AllGames) input_.apply(PlayerAction::check(gameBox(g), games.contains(g)));
-    input_.apply(PlayerAction::check(WaitForFictitiousLossBox, false));
+    input_.apply(PlayerAction::check(WaitForFictitiousLossBoxNumber, false));
     ws_.clearRecords();
     input_.apply(PlayerAction::startingBalance(startingBalance));
     if (!ws_.errors.empty()) throw CommandError("--anfangssaldo: " + ws_.errors.front());
