@@ -1,17 +1,10 @@
 #include "ui/SessionKeeper.h"
 
 #include <QAction>
-#include <QDateTime>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "core/IntegerConversion.h"
