@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "core/IntegerConversion.h"
-#include "ui/ErrorBox.h"
 
 namespace zandolor::ui {
 
