@@ -107,6 +107,11 @@ std::unique_ptr<RebuiltPlay> SessionRecorder::rebuild() const {
     return std::make_unique<RebuiltPlay>(log_.inEffect());
 }
 
+std::string SessionRecorder::claimFile() {
+    failure_ = writer_->claim();
+    return failure_;
+}
+
 void SessionRecorder::end(Clock::time_point now) {
     if (!wrote_) return;  // a session without a line has no file
     failure_ = writer_->append(endLine(now));

@@ -54,6 +54,9 @@ class SessionRecorder {
     std::unique_ptr<RebuiltPlay> redo();
     // A fresh play that has played the lines in effect.
     std::unique_ptr<RebuiltPlay> rebuild() const;
+    // Goes on with a loaded session: its file is taken at once (locked, a cut last line
+    // removed), so that it replays to what the window shows. Empty, or why it failed.
+    std::string claimFile();
     // The session ends through the program's quit paths.
     void end(Clock::time_point now);
     // Marks a session file as not to be continued, so that it is not offered again.

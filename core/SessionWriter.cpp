@@ -53,6 +53,18 @@ std::string SessionWriter::append(std::string_view line) {
     return writePending();
 }
 
+std::string SessionWriter::claim() {
+    if (file_.empty()) return {};  // a new session's file is made with its first line
+    if (fd_ < 0) {
+        if (std::string why = reopen(); !why.empty()) return why;
+    }
+    if (!truncate_) return {};
+    if (::ftruncate(fd_, static_cast<off_t>(size_)) != 0 || ::fdatasync(fd_) != 0)
+        return file_.string() + ": " + reason(errno);
+    truncate_ = false;
+    return {};
+}
+
 std::string SessionWriter::open() {
     return file_.empty() ? create() : reopen();
 }

@@ -26,6 +26,10 @@ class SessionWriter {
     SessionWriter(const SessionWriter&) = delete;
     SessionWriter& operator=(const SessionWriter&) = delete;
 
+    // Takes the file for this writer now: opens and locks it and removes a cut last line.
+    // Returns an empty text on success, else the reason (tried again at the next append).
+    std::string claim();
+
     // Appends one line (without line end). Returns an empty text when the line and every
     // pending one are on the disk, else the reason why not.
     std::string append(std::string_view line);

@@ -124,6 +124,7 @@ void SessionKeeper::openSession() {
 void SessionKeeper::takeOver(SessionRecorder::Loaded loaded) {
     if (recorder_) recorder_->end(Clock::now());
     recorder_ = std::move(loaded.recorder);
+    recorder_->claimFile();
     show(std::move(loaded.play));
     if (loaded.cutLine)
         message(

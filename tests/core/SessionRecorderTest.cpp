@@ -124,6 +124,10 @@ TEST_F(Recorder, ACutLastLineIsDroppedAndReported) {
     ASSERT_NE(loaded.recorder, nullptr);
     EXPECT_TRUE(loaded.cutLine);
     EXPECT_EQ(loaded.play->logic().state.CoupZaehler, 2);
+    EXPECT_EQ(loaded.recorder->claimFile(), "");
+    EXPECT_EQ(scriptLines(folder_ / "s.session"), (std::vector<std::string>{"spin 5", "spin 17"}))
+        << "the cut line is gone before the next action";
+    EXPECT_TRUE(inUse(folder_ / "s.session"));
 }
 
 TEST_F(Recorder, AFileThatIsNoSessionIsNamedWithItsLineAndNothingIsLoaded) {

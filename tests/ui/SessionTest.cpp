@@ -254,6 +254,9 @@ class SessionTest : public QObject {
         QTRY_COMPARE(boxes_.size(), std::size_t(2));
         QVERIFY(boxes_[1].contains("unvollständig"));
         QCOMPARE(w->core().state.CoupZaehler, 1);
+        Json shown = stateOf(*w);
+        shown.erase("ticked");
+        COMPARE_STATE(replayedState(keeper(*w).sessionFile()), shown);  // no cut line left
     }
 
     void aFileThatIsNoSessionIsNamedAndNothingOfItIsTaken() {
