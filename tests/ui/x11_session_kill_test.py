@@ -126,20 +126,27 @@ def focus_steps(element):
     return order.index(element)
 
 
+RECENT = []  # the results typed so far
+
+
 def random_action(rng):
-    """One player action as the keys that do it."""
+    """One player action as the keys that do it. A third of the results repeat one of the
+    latest seven, which the distinct-run game bets: the bets hit, the after-hit dialog opens."""
     r = rng.random()
-    if r < 0.55:
-        return ("spin", str(rng.randrange(37)))
-    if r < 0.62:
+    if r < 0.68:
+        recent = RECENT[-7:]
+        n = rng.choice(recent) if recent and rng.random() < 0.35 else rng.randrange(37)
+        RECENT.append(n)
+        return ("spin", str(n))
+    if r < 0.76:
         return ("undo",)
-    if r < 0.67:
+    if r < 0.81:
         return ("redo",)
-    if r < 0.72:
+    if r < 0.84:
         return ("press", "Button4")
-    if r < 0.75:
+    if r < 0.87:
         return ("press", "Button43")
-    return ("press", rng.choice(["CheckBox1", "CheckBox3", "CheckBox4", "CheckBox2"]))
+    return ("press", rng.choice(["CheckBox2", "CheckBox3", "CheckBox4", "CheckBox1"]))
 
 
 def perform(program, action, rng):
@@ -151,8 +158,40 @@ def perform(program, action, rng):
     elif action[0] == "redo":
         program.keys(rng.choice(["ctrl+y", "ctrl+shift+z"]))
     else:
+        # "Reset" puts the focus back into the entry field itself; from the other controls
+        # the player tabs back to it.
         steps = focus_steps(action[1])
-        program.keys(*(["Tab"] * steps), "space", *(["shift+Tab"] * steps))
+        back = 0 if action[1] == "Button4" else steps
+        program.keys(*(["Tab"] * steps), "space", *(["shift+Tab"] * back))
+
+
+BOXES = {"TForm11": 0, "ErrorBox": 0}  # boxes answered, for the summary
+
+
+def active_window_name(program):
+    return program.xdotool("getactivewindow", "getwindowname")
+
+
+def settle(program, state, rng):
+    """Answers the boxes the last action opened until none is open."""
+    for _ in range(10):
+        modal = state.get("modal")
+        if not modal:
+            return state
+        caption = {"TForm11": "Fiktiver Verlust", "ErrorBox": "Zandolor"}.get(modal)
+        if caption is None:
+            fail("unexpected modal window " + modal)
+        for _ in range(100):  # the keys go to the box once it is active
+            if active_window_name(program) == caption:
+                break
+            time.sleep(0.02)
+        BOXES[modal] += 1
+        if modal == "TForm11":
+            answer_after_hit(program, rng)
+        else:
+            program.keys("Return")
+        state = program.wait_dump(state["serial"])
+    fail("the boxes did not end")
 
 
 def answer_after_hit(program, rng):
@@ -212,18 +251,18 @@ def play_seed(program, replay, seed):
     rng = random.Random(seed)
     program.start()
     state = program.wait_dump(0)
+    perform(program, ("press", "CheckBox2"), rng)  # the after-hit dialog opens at a hit
+    state = program.wait_dump(state["serial"])
     for round_ in range(ROUNDS_PER_SEED):
         for _ in range(rng.randint(*ACTIONS_PER_ROUND)):
             action = random_action(rng)
             perform(program, action, rng)
             state = program.wait_dump(state["serial"], *(
-                (0.7, False) if action[0] in ("undo", "redo") else ()))
-            if state.get("modal") == "TForm11":
-                answer_after_hit(program, rng)
-                state = program.wait_dump(state["serial"])
+                (0.5, False) if action[0] in ("undo", "redo") else ()))
+            state = settle(program, state, rng)
         if not state.get("sessionFile"):
             continue  # nothing recorded yet (every action was taken back or none happened)
-        idle = rng.random() < 0.5
+        idle = rng.random() < 0.5  # the state before the kill: no box open (settle)
         if not idle:  # in the middle of the next action
             perform(program, random_action(rng), rng)
             time.sleep(rng.uniform(0, 0.04))
@@ -231,9 +270,19 @@ def play_seed(program, replay, seed):
         session_file = state["sessionFile"]
         if os.path.getsize(session_file) < state["bytesOnDisk"]:
             fail("seed %d round %d: the file lost lines that were on the disk" % (seed, round_))
+        torn = rng.random() < 0.3
+        if torn:  # as if the power had gone while a line was written
+            with open(session_file, "a") as f:
+                f.write(rng.choice(["spin 1", "chec", "afterhit type 9"]))
         restored = restore(program, session_file)
+        if torn:
+            if program.window("Zandolor", timeout=10) is None:
+                fail("the player was not told of the cut line")
+            program.keys("Return")
+            restored = program.wait_dump(restored["serial"], 0.5, False)
         expected = replay_last(replay, session_file)
-        what = "seed %d round %d (%s kill)" % (seed, round_, "idle" if idle else "busy")
+        what = "seed %d round %d (%s kill%s)" % (seed, round_, "idle" if idle else "busy",
+                                                 ", torn line" if torn else "")
         if expected is not None:
             compare(restored, expected, what)
         if idle and not same_window(restored, state):
@@ -252,7 +301,7 @@ def main():
         if shutil.which(tool) is None:
             fail(tool + " is not installed")
     program_path, replay = sys.argv[1], sys.argv[2]
-    seeds = [int(s) for s in sys.argv[3:]] or [1, 2, 3]
+    seeds = [int(s) for s in sys.argv[3:]] or [1, 2, 3, 4]
     x11 = X11()
     try:
         for seed in seeds:
@@ -260,7 +309,8 @@ def main():
                 play_seed(Program(program_path, x11, data), replay, seed)
     finally:
         x11.stop()
-    print("PASS")
+    print("PASS (%d after-hit dialogs and %d error boxes answered)" % (BOXES["TForm11"],
+                                                                       BOXES["ErrorBox"]))
     return 0
 
 
