@@ -13,6 +13,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/PlayerAction.h"
+
 #ifndef ZANDOLOR_VERSION_TEXT
 #error "ZANDOLOR_VERSION_TEXT: the program's version, set by the build"
 #endif
@@ -34,11 +36,6 @@ std::string formatLocal(Clock::time_point t, const char* format) {
     char buffer[64];
     const std::size_t n = std::strftime(buffer, sizeof buffer, format, &local);
     return std::string(buffer, n);
-}
-
-std::string_view withoutCarriageReturn(std::string_view line) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    return line;
 }
 
 // The last line of the file that is not empty, read from its tail.
