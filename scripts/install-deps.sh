@@ -10,7 +10,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-extra 
 package_packages=("${run_packages[@]}" dpkg-dev file)
 test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream man-db groff-base
                libgtest-dev libgmock-dev googletest libbenchmark-dev
-               nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool clang libclang-rt-14-dev
+               nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool python3 clang libclang-rt-14-dev
                libxml2-dev locales clang-format clang-tidy)
 
 case "${1:-test}" in

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Helpers for a private X session: Xvfb on a free display with the openbox window manager.
 # Source this file, then:
-#   x11_start [WIDTHxHEIGHT]   starts Xvfb and openbox, exports DISPLAY
+#   x11_start [WIDTHxHEIGHT]   starts Xvfb and openbox, exports DISPLAY and a private
+#                              XDG_DATA_HOME
 #   x11_wait_window NAME [SEC] prints the id of the mapped window named NAME (bounded wait)
 #   x11_stop                   ends every process started here (also run on exit)
 
@@ -25,6 +26,8 @@ x11_start() {
   local screen=${1:-1280x1024}
   x11_tmp=$(mktemp -d)
   trap x11_stop EXIT
+  # The session files of the programs started here stay in the private folder.
+  export XDG_DATA_HOME="$x11_tmp/data"
   # -displayfd lets the server pick a display number that no other server uses.
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$x11_tmp/display" \
     >"$x11_tmp/xvfb.log" 2>&1 &

@@ -16,9 +16,11 @@
 #include "ui/Placement.h"
 #include "ui/PlainDialog.h"
 #include "ui/QuitDialog.h"
+#include "ui/SessionKeeper.h"
 #include "ui/ShortDate.h"
 #include "ui/StartingBalanceDialog.h"
 #include "ui/StayOnTop.h"
+#include "ui/WidgetDump.h"
 #include "ui/Widgets.h"
 
 namespace zandolor::ui {
@@ -100,6 +102,7 @@ void MainWindow::createMenu() {
          WindowCommand::OpenStartingBalance);
     item(file, "N2Sp1", "2. Fiktiven Verlust festlegen", WindowCommand::OpenFictitiousLoss);
     item(file, "Beenden1", "Beenden", WindowCommand::OpenQuit);
+    createSession(file);
     QAction* blank = bar->addAction(QString(29, QLatin1Char(' ')));  // an empty gap, no command
     blank->setObjectName("Info1");
     QAction* info = bar->addAction("Info");
@@ -127,8 +130,10 @@ void MainWindow::connectControls() {
     connect(view_.edit1(), &QLineEdit::textEdited, this,
             [this](const QString& text) { input_.apply(PlayerAction::type(text.toStdString())); });
     for (int n = 1; n <= CheckBoxCount; ++n) {
-        connect(view_.checkBox(checkBox(n)), &QCheckBox::clicked, this,
-                [this, n](bool on) { input_.apply(PlayerAction::check(n, on)); });
+        connect(view_.checkBox(checkBox(n)), &QCheckBox::clicked, this, [this, n](bool on) {
+            input_.apply(PlayerAction::check(n, on));
+            session_->actionDone(PlayerAction::check(n, on), view_.edit1()->text().toStdString());
+        });
     }
 }
 
@@ -194,11 +199,16 @@ void MainWindow::run(const std::function<void()>& command) {
 }
 
 void MainWindow::apply(const PlayerAction& action) {
+    const std::string entry = view_.edit1()->text().toStdString();
     run([this, &action] { input_.apply(action); });
+    session_->actionDone(action, entry);
 }
 
 void MainWindow::runCommand(WindowCommand command) {
+    menuDialog_ = command == WindowCommand::OpenStartingBalance ||
+                  command == WindowCommand::OpenFictitiousLoss;
     run([this, command] { input_.run(command); });
+    menuDialog_ = false;
 }
 
 // The entry field and the check boxes as the player left them, where the core holds another.
@@ -213,7 +223,15 @@ void MainWindow::collectInput() {
 }
 
 void MainWindow::render() {
-    view_.render(input_.logic().window);
+    const MainWindowLogic& core = input_.logic();
+    view_.render(core.window);
+    // A hidden dialog's field shows what the core holds for it (after a rebuild, or after the
+    // after-hit rules wrote the balance into it), ready for its next opening.
+    if (!startingBalanceDialog_->isVisible())
+        startingBalanceDialog_->load(QString::fromStdString(core.startingBalanceDialog.Edit1));
+    if (!fictitiousLossDialog_->isVisible())
+        fictitiousLossDialog_->load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
+    if (dump_ != nullptr) dump_->schedule();
 }
 
 void MainWindow::showModal(Dialog d) {
@@ -228,7 +246,10 @@ void MainWindow::showModal(Dialog d) {
         fictitiousLossDialog().load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
         fictitiousLossDialog().field()->setFocus(Qt::OtherFocusReason);
     }
-    dlg->exec();
+    const bool withField = d == Dialog::StartingBalance || d == Dialog::FictitiousLoss;
+    if (withField) session_->dialogOpening(d, menuDialog_);
+    const int result = dlg->exec();
+    if (withField) session_->dialogClosed(d, result == QDialog::Accepted);
 }
 
 void MainWindow::closeDialog(Dialog d) {
@@ -276,8 +297,14 @@ bool MainWindow::event(QEvent* e) {
         placeOnScreen(*this, kPlace, QSize());  // now with the window manager's frame
         input_.start();                         // the start sequence, at the first activation only
         render();
+        session_->started();
     }
     return result;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    session_->ending();  // the program's own quit paths: the close box and "Beenden"
+    QMainWindow::closeEvent(e);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {

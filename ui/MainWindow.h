@@ -9,6 +9,7 @@
 #include "ui/MainWindowView.h"
 
 class QAction;
+class QMenu;
 
 namespace zandolor::ui {
 
@@ -18,6 +19,8 @@ class StartingBalanceDialog;
 class QuitDialog;
 class AboutBox;
 class FictitiousLossDialog;
+class SessionKeeper;
+class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
 // player input and is the core's window system: every player event is handed to the core as a
@@ -45,6 +48,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
 
   protected:
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
@@ -53,6 +57,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     // The outer size before the window manager has framed the window.
     QSize outerSizeEstimate() const;
     void createMenu();
+    void createSession(QMenu* file);
     void connectControls();
     void connectFieldDialog(FieldDialog* dialog, Dialog d);
     // Hands the entry field and the check boxes to the core, runs the command, draws the model.
@@ -76,6 +81,9 @@ class MainWindow : public QMainWindow, public WindowSystem {
     mutable AboutBox* aboutBox_ = nullptr;
     mutable FictitiousLossDialog* fictitiousLossDialog_ = nullptr;
     bool stayOnTop_ = false;
+    SessionKeeper* session_ = nullptr;
+    WidgetDump* dump_ = nullptr;  // the test seam, when asked for
+    bool menuDialog_ = false;     // a menu command is opening its dialog
 };
 
 }  // namespace zandolor::ui

@@ -44,9 +44,15 @@ class DialogTest : public QObject {
         QCOMPARE(bar[1]->text(), QString(29, QLatin1Char(' ')));
         QCOMPARE(bar[2]->text(), QString("Info"));
         QStringList items;
-        for (QAction* a : bar[0]->menu()->actions()) items << a->text();
+        for (QAction* a : bar[0]->menu()->actions()) items << (a->isSeparator() ? "--" : a->text());
+        // The session's entries follow the program's own after a separator.
         QCOMPARE(items, (QStringList{"1. Anfangssaldo eingeben", "2. Fiktiven Verlust festlegen",
-                                     "Beenden"}));
+                                     "Beenden", "--", "Rückgängig", "Wiederholen", "--",
+                                     "Sitzung öffnen …", "Permanenz exportieren …"}));
+        const QList<QAction*> file = bar[0]->menu()->actions();
+        QCOMPARE(file[4]->shortcut(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(file[5]->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     }
 
     void theBlankMenuItemDoesNothing() {

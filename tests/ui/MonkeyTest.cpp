@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMap>
@@ -177,6 +178,8 @@ class Answerer {
             answerQuitDialog(*modal);
         else if (name == "TForm10")
             answerAboutBox(*modal);
+        else if (auto* files = qobject_cast<QFileDialog*>(modal))
+            files->reject();  // "Sitzung öffnen …" and "Permanenz exportieren …": cancelled
         else
             unexpected(*modal);
     }

@@ -5,7 +5,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/SessionKeeper.h"
+
 namespace zandolor::ui::test {
+
+void keepSessionsAside(const QString& dataFolder) {
+    qputenv("XDG_DATA_HOME", dataFolder.toUtf8());
+    SessionKeeper::setBoxAnswer([](const QString&) { return false; });
+}
 
 std::unique_ptr<MainWindow> startedWindow() {
     auto w = std::make_unique<MainWindow>();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -34,12 +35,20 @@ void verifyShowsModel(const MainWindow& w);
 
 }  // namespace zandolor::ui::test
 
+namespace zandolor::ui::test {
+// The session files of a test program go to a folder of its own, removed at its end, and an
+// unfinished session of an earlier window of the program is not continued.
+void keepSessionsAside(const QString& dataFolder);
+}  // namespace zandolor::ui::test
+
 // A test program's main: no display is needed, whoever runs it.
-#define ZANDOLOR_UI_TEST_MAIN(TestClass)                \
-    int main(int argc, char** argv) {                   \
-        qputenv("QT_QPA_PLATFORM", "offscreen");        \
-        QApplication app(argc, argv);                   \
-        QApplication::setQuitOnLastWindowClosed(false); \
-        TestClass tc;                                   \
-        return QTest::qExec(&tc, argc, argv);           \
+#define ZANDOLOR_UI_TEST_MAIN(TestClass)                    \
+    int main(int argc, char** argv) {                       \
+        qputenv("QT_QPA_PLATFORM", "offscreen");            \
+        QApplication app(argc, argv);                       \
+        QApplication::setQuitOnLastWindowClosed(false);     \
+        QTemporaryDir data;                                 \
+        zandolor::ui::test::keepSessionsAside(data.path()); \
+        TestClass tc;                                       \
+        return QTest::qExec(&tc, argc, argv);               \
     }

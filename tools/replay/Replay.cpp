@@ -11,7 +11,7 @@
 #include "core/Version.h"
 #include "tools/analyse/AnalyseCommand.h"
 #include "tools/backtest/BacktestCommand.h"
-#include "tools/replay/ReplaySession.h"
+#include "tools/replay/ScriptPlayer.h"
 #include "tools/replay/Snapshot.h"
 #include "tools/simulation/SimulateCommand.h"
 
@@ -45,6 +45,9 @@ constexpr const char* kScriptUsage =
     "  afterhit keep       answer \"Fiktiver Verlust\" after a hit with \"OK\" (the default)\n"
     "  afterhit close      close that dialog with its close box\n"
     "  afterhit type TEXT  type TEXT into that dialog and press \"OK\"\n"
+    "  undo                take back the latest action still in effect (not an afterhit line):\n"
+    "                      the state becomes that of a fresh session playing the lines left\n"
+    "  redo                put back the action the latest undo took back\n"
     "\n"
     "Exit status: 0 when every line was an action; 2 when a line is not one (the lines before\n"
     "it have been played) or an option is unknown; 1 when the script cannot be read or\n"
@@ -172,7 +175,7 @@ int runScriptMode(const std::vector<std::string>& args, std::istream& in, std::o
 }
 
 int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
-    ReplaySession session;
+    ScriptPlayer player;
     SnapshotWriter snapshot;
     std::string line;
     long lineNumber = 0;
@@ -180,16 +183,16 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
         ++lineNumber;
         std::string_view text = withoutCarriageReturn(line);
         if (lineNumber == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // BOM
-        const ScriptLine parsed = parseScriptLine(text);
-        if (parsed.kind == ScriptLine::Kind::Skip) continue;
-        if (parsed.kind == ScriptLine::Kind::Invalid) {
+        const session::SessionLine parsed = session::parseSessionLine(text);
+        if (parsed.kind == session::SessionLine::Kind::Skip) continue;
+        if (parsed.kind == session::SessionLine::Kind::Invalid) {
             out.flush();
             err << kProgram << ": line " << lineNumber << ": not an action of the script\n";
             err.flush();
             return kExitUsage;
         }
-        session.play(parsed.action);
-        out << snapshot.line(text, session.form(), session.windowSystem) << '\n';
+        player.play(parsed, text);
+        out << snapshot.line(text, player.form(), player.windowSystem()) << '\n';
         out.flush();
         if (!out) return checkedOutput(kExitFailure, out, err);
     }

@@ -1,0 +1,66 @@
+#include "core/SessionPlay.h"
+
+#include "core/IntegerConversion.h"
+
+namespace zandolor::session {
+
+SessionLine parseSessionLine(std::string_view line) {
+    if (line == "undo") return {SessionLine::Kind::Undo, {}};
+    if (line == "redo") return {SessionLine::Kind::Redo, {}};
+    const ScriptLine parsed = parseScriptLine(line);
+    switch (parsed.kind) {
+        case ScriptLine::Kind::Skip:
+            return {SessionLine::Kind::Skip, {}};
+        case ScriptLine::Kind::Action:
+            return {SessionLine::Kind::Action, parsed.action};
+        case ScriptLine::Kind::Invalid:
+            break;
+    }
+    return {SessionLine::Kind::Invalid, {}};
+}
+
+bool undoable(const PlayerAction& action) {
+    using Kind = PlayerAction::Kind;
+    return action.kind != Kind::AfterHitKeep && action.kind != Kind::AfterHitClose &&
+           action.kind != Kind::AfterHitType;
+}
+
+void QuietWindowSystem::showModal(Dialog d) {
+    if (input != nullptr) input->answerDialog(d);
+}
+
+RebuiltPlay::RebuiltPlay() {
+    ws_.input = &input_;
+    input_.start();
+}
+
+RebuiltPlay::RebuiltPlay(const std::vector<UndoLog::Line>& lines) : RebuiltPlay() {
+    for (const UndoLog::Line& line : lines) input_.apply(parseScriptLine(line.text).action);
+}
+
+std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines) {
+    std::vector<std::int32_t> spins;
+    RebuiltPlay play;
+    for (const UndoLog::Line& line : lines) {
+        const PlayerAction action = parseScriptLine(line.text).action;
+        if (action.kind == PlayerAction::Kind::Ok || action.kind == PlayerAction::Kind::Spin) {
+            const std::string_view entry = action.kind == PlayerAction::Kind::Spin
+                                               ? std::string_view(action.text)
+                                               : play.logic().window.text(El::Edit1);
+            if (const std::optional<std::int32_t> n = tryStrToInt(entry)) spins.push_back(*n);
+        }
+        play.apply(action);
+    }
+    return spins;
+}
+
+void adoptPlay(MainWindowLogic& into, const MainWindowLogic& from) {
+    const std::string date(into.window.text(El::Label80));
+    into.state = from.state;
+    into.window = from.window;
+    into.window.setText(El::Label80, date);
+    into.startingBalanceDialog.Edit1 = from.startingBalanceDialog.Edit1;
+    into.fictitiousLossDialog.Edit1 = from.fictitiousLossDialog.Edit1;
+}
+
+}  // namespace zandolor::session

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/PlayerAction.h"
+#include "core/PlayerInput.h"
+#include "core/UndoLog.h"
+#include "core/WindowSystem.h"
+
+namespace zandolor::session {
+
+// A line of a session: the lines of the replay script, and "undo" and "redo".
+struct SessionLine {
+    enum class Kind { Skip, Action, Undo, Redo, Invalid } kind = Kind::Skip;
+    PlayerAction action;
+};
+
+SessionLine parseSessionLine(std::string_view line);
+
+// Whether "undo" can take the action back (every action but an after-hit answer).
+bool undoable(const PlayerAction& action);
+
+// The window system of a play rebuilt without a player: every dialog is answered as the
+// lines say, and nothing is shown.
+class QuietWindowSystem : public WindowSystem {
+  public:
+    PlayerInput* input = nullptr;  // answers the dialogs
+
+    void showModal(Dialog d) override;
+    void closeDialog(Dialog) override {}
+    void showError(const std::string&) override {}
+    void requestFocus(FocusTarget) override {}
+    void setStayOnTop(bool) override {}
+    std::string shortDateToday() override { return {}; }
+};
+
+// A fresh play, started as at program start, that has played a session's lines in effect.
+class RebuiltPlay {
+  public:
+    RebuiltPlay();
+    explicit RebuiltPlay(const std::vector<UndoLog::Line>& lines);
+
+    void apply(const PlayerAction& action) { input_.apply(action); }
+    RebuiltPlay(const RebuiltPlay&) = delete;
+    RebuiltPlay& operator=(const RebuiltPlay&) = delete;
+
+    const MainWindowLogic& logic() const { return input_.logic(); }
+
+  private:
+    QuietWindowSystem ws_;
+    PlayerInput input_{ws_};
+};
+
+// The results of the "OK" commands among the lines whose entry the conversion accepted, in
+// their order: the permanence of the session.
+std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines);
+
+// Gives the play `into` everything that `from` holds and the player sees: the play state, the
+// model of the main window (its date line kept) and the dialogs' fields.
+void adoptPlay(MainWindowLogic& into, const MainWindowLogic& from);
+
+}  // namespace zandolor::session

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/SessionPlay.h"
+#include "core/UndoLog.h"
+#include "tools/replay/ReplaySession.h"
+
+namespace zandolor::replay {
+
+// Plays a script's lines one at a time, "undo" and "redo" included: it keeps the lines in
+// effect, and "undo" rebuilds the session from them, as a fresh session that plays them gives
+// it, without recording any box of the rebuild.
+class ScriptPlayer {
+  public:
+    ScriptPlayer();
+
+    // Plays one line of kind Action, Undo or Redo; `text` is the line as read.
+    void play(const session::SessionLine& line, std::string_view text);
+
+    const MainWindowLogic& form() const { return session_->form(); }
+    const HeadlessWindowSystem& windowSystem() const { return session_->windowSystem; }
+
+  private:
+    void undo();
+    void redo();
+
+    std::unique_ptr<ReplaySession> session_;
+    UndoLog log_;
+};
+
+}  // namespace zandolor::replay

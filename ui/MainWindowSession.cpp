@@ -1,0 +1,32 @@
+// The main window's session: the keeper that records and restores it, and the test seam.
+#include <QJsonObject>
+#include <QLineEdit>
+
+#include "ui/FictitiousLossDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/SessionKeeper.h"
+#include "ui/StartingBalanceDialog.h"
+#include "ui/WidgetDump.h"
+
+namespace zandolor::ui {
+
+void MainWindow::createSession(QMenu* file) {
+    SessionHost host;
+    host.window = this;
+    host.play = [this]() -> MainWindowLogic& { return input_.logic(); };
+    host.render = [this] { render(); };
+    host.entry = view_.edit1();
+    host.recorded = [this] {
+        if (dump_ != nullptr) dump_->schedule();
+    };
+    session_ = new SessionKeeper(std::move(host), file);
+    const QString dumpFile = WidgetDump::requestedFile();
+    if (dumpFile.isEmpty()) return;
+    dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog_->field(),
+                           fictitiousLossDialog_->field(), [this](QJsonObject& o) {
+                               o["sessionFile"] = session_->sessionFile();
+                               o["bytesOnDisk"] = static_cast<double>(session_->bytesOnDisk());
+                           });
+}
+
+}  // namespace zandolor::ui
