@@ -226,10 +226,11 @@ void MainWindow::render() {
     const MainWindowLogic& core = input_.logic();
     view_.render(core.window);
     // A hidden dialog's field shows what the core holds for it (after a rebuild, or after the
-    // after-hit rules wrote the balance into it), ready for its next opening.
-    if (!startingBalanceDialog_->isVisible())
+    // after-hit rules wrote the balance into it), ready for its next opening; a dialog not built
+    // yet loads its field when it first opens.
+    if (startingBalanceDialog_ && !startingBalanceDialog_->isVisible())
         startingBalanceDialog_->load(QString::fromStdString(core.startingBalanceDialog.Edit1));
-    if (!fictitiousLossDialog_->isVisible())
+    if (fictitiousLossDialog_ && !fictitiousLossDialog_->isVisible())
         fictitiousLossDialog_->load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
     if (dump_ != nullptr) dump_->schedule();
 }

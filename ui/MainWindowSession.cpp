@@ -22,8 +22,8 @@ void MainWindow::createSession(QMenu* file) {
     session_ = new SessionKeeper(std::move(host), file);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
-    dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog_->field(),
-                           fictitiousLossDialog_->field(), [this](QJsonObject& o) {
+    dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),
+                           fictitiousLossDialog().field(), [this](QJsonObject& o) {
                                o["sessionFile"] = session_->sessionFile();
                                o["bytesOnDisk"] = static_cast<double>(session_->bytesOnDisk());
                            });
