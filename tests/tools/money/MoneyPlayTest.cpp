@@ -86,10 +86,9 @@ TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
 // What the games bet does not depend on the balance: above the fictitious-loss threshold (one
 // million at start) the grid is hidden, but only after the bet list is written.
 TEST(MoneyPlay, TheBalanceChangesNothingTheGamesBet) {
-    std::atomic<std::int64_t> done{0};
     for (GameSet g : gameSubsets(GameSet::all())) {
-        const SetNotes low = playCore(someSpins(), g, "-5000", false, done);
-        const SetNotes high = playCore(someSpins(), g, "2000000", false, done);
+        const SetNotes low = playCore(someSpins(), g, "-5000", false);
+        const SetNotes high = playCore(someSpins(), g, "2000000", false);
         EXPECT_EQ(low.spins, high.spins) << session::gamesCaption(g);
     }
 }
@@ -106,10 +105,9 @@ TEST(MoneyPlay, SleepersAndFavouritesTogetherAreTheUnionOfEachAlone) {
     ASSERT_TRUE(madeFromSingles(rf));
     EXPECT_FALSE(madeFromSingles(GameSet::all()));
     for (const auto& numbers : permanences) {
-        std::atomic<std::int64_t> done{0};
-        const SetNotes r = playCore(numbers, GameSet::only(Game::Restanten), "1000", true, done);
-        const SetNotes f = playCore(numbers, GameSet::only(Game::Favoriten), "1000", true, done);
-        const SetNotes both = playCore(numbers, rf, "1000", false, done);
+        const SetNotes r = playCore(numbers, GameSet::only(Game::Restanten), "1000", true);
+        const SetNotes f = playCore(numbers, GameSet::only(Game::Favoriten), "1000", true);
+        const SetNotes both = playCore(numbers, rf, "1000", false);
         const std::vector<std::uint8_t> joined = unionNotes(r, f);
         std::size_t differ = 0, hits = 0;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
