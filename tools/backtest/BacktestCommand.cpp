@@ -4,7 +4,6 @@
 
 #include "tools/backtest/Backtest.h"
 #include "tools/backtest/BacktestReport.h"
-#include "tools/backtest/Permanence.h"
 #include "tools/backtest/PermanenceReader.h"
 #include "tools/money/MoneyCommands.h"
 #include "tools/report/BalanceChart.h"

@@ -82,15 +82,15 @@ class BlockPlay {
     // Plays one block on up to `threads` threads.
     void play(const std::vector<std::int32_t>& block, unsigned threads) {
         block_ = &block;
-        const std::atomic<std::int64_t> unused{0};
+        const std::atomic<std::int64_t> noProgress{0};  // drawn between the blocks instead
         runJobs(
-            after_, cost_, threads, [this](std::size_t j) { job(j); }, nullptr, unused, 0);
+            after_, cost_, threads, [this](std::size_t j) { job(j); }, nullptr, noProgress, 0);
         played_ += static_cast<std::int64_t>(block.size());
     }
 
     // Ends the last session of every column. Returns the number of spins played.
     std::int64_t finish() {
-        for (ColumnJob& j : columnJobs_)
+        for (const ColumnJob& j : columnJobs_)
             if (j.inSession > 0 || sessionSpins_ == 0 || played_ == 0)
                 out_[j.set].columns[j.column].endSession();
         return played_;
