@@ -4,13 +4,15 @@
 # padded with blanks to 1 KiB, so that the stream is large while the spins stay few enough to
 # play in seconds. Prints the spins played and the peak resident memory (GNU time). Not a test:
 # the figures depend on the machine.
-#   scripts/measure-backtest-memory.sh [SIZE_MB] [PROGRAM]
-# (default 2048 MB and build/tools/replay/zandolor-replay)
+#   scripts/measure-backtest-memory.sh [SIZE_MB] [PROGRAM] [OPTION...]
+# (default 2048 MB and build/tools/replay/zandolor-replay; the options go to the back-test, e.g.
+# --progression martingale or --compare)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 size_mb=${1:-2048}
 program=${2:-build/tools/replay/zandolor-replay}
+shift 2 2>/dev/null || shift $#
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 mkfifo "$dir/permanence"
@@ -26,6 +28,6 @@ for _ in range(int(sys.argv[2])):
 " "$line" "$size_mb" >"$dir/permanence" &
 
 /usr/bin/time -f 'peak resident memory: %M KiB, %e s' \
-    "$program" --permanence "$dir/permanence" --json --games zandolor,restanten,favoriten \
+    "$program" --permanence "$dir/permanence" --json --games zandolor,restanten,favoriten "$@" \
     | python3 -c "import json, sys; print('spins played:', json.load(sys.stdin)['spins'])"
 wait

@@ -47,13 +47,29 @@ BacktestResult Backtest::result() const {
     return r;
 }
 
-BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
+void PermanenceSpins::nextBlock(std::vector<std::int32_t>& block, std::size_t most) {
+    block.clear();
+    while (block.size() < most) {
+        const std::optional<std::int32_t> number = reader_.next();
+        if (!number) break;
+        block.push_back(*number);
+    }
+}
+
+std::int64_t PermanenceSpins::progressDone() const {
+    return reader_.bytesRead() / 1000;
+}
+
+std::int64_t PermanenceSpins::progressTotal() const {
+    return reader_.totalBytes() / 1000;
+}
+
+BacktestResult runBacktest(money::SpinSource& spins, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace,
                            Progress* progress, unsigned threads) {
     // Each distinct set of games on its own core, the cores in parallel; flat stakes are the
     // core's own, so the figures are those of one Backtest played spin by spin.
     BacktestResult r;
-    r.spins = static_cast<std::int64_t>(numbers.size());
     r.columns = columnsFor(chosen);
     std::vector<GameSet> sets;
     std::vector<std::size_t> setOf;
@@ -64,27 +80,19 @@ BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet cho
         setOf.push_back(s);
     }
     const money::MoneyRules flat;
-    const auto played = money::playBacktest(
-        numbers, sets, flat, {std::string(startingBalance), threads, progress, trace});
+    const money::PlayedBacktest played = money::playBacktest(
+        spins, sets, flat, {std::string(startingBalance), threads, progress, trace});
+    r.spins = played.spins;
     r.startingBalance = money::startingBalanceOf(startingBalance);
-    for (std::size_t s : setOf) r.figures.push_back(played[s].columns.front().figures());
+    for (std::size_t s : setOf) r.figures.push_back(played.sets[s].columns.front().figures());
     return r;
 }
 
-BacktestResult runBacktest(PermanenceReader& spins, GameSet chosen,
+BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace,
-                           Progress* progress) {
-    Backtest bt(chosen, startingBalance);
-    if (trace) trace->add(0, bt.together().balance(), 0);
-    const std::int64_t total = spins.totalBytes();
-    while (const auto number = spins.next()) {
-        bt.play(*number);
-        if (trace) trace->add(bt.spins(), bt.together().balance(), bt.together().staked());
-        if (progress && total > 0 && (bt.spins() & 0xffff) == 0)
-            progress->update(spins.bytesRead() / 1000, total / 1000);
-    }
-    if (progress) progress->finish();
-    return bt.result();
+                           Progress* progress, unsigned threads) {
+    money::VectorSpins spins(numbers);
+    return runBacktest(spins, chosen, startingBalance, trace, progress, threads);
 }
 
 }  // namespace zandolor::backtest

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/money/MoneyPlay.h"
 #include "tools/report/ColumnStats.h"
 #include "tools/session/CoreSession.h"
 #include "tools/session/GameSelection.h"
@@ -59,16 +60,29 @@ class Backtest {
     std::int64_t spins_ = 0;
 };
 
-// Plays every number, the columns' cores on up to `threads` threads (the figures do not depend
-// on it); records the balance of the games together in `trace` and reports the progress, when
-// given.
-BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
+// The spins of a permanence reader as a source of blocks; the progress goes by the kB read.
+class PermanenceSpins : public money::SpinSource {
+  public:
+    explicit PermanenceSpins(PermanenceReader& reader) : reader_(reader) {}
+    void nextBlock(std::vector<std::int32_t>& block, std::size_t most) override;
+    std::int64_t progressDone() const override;
+    std::int64_t progressTotal() const override;
+    std::string progressUnit() const override { return "kB"; }
+
+  private:
+    PermanenceReader& reader_;
+};
+
+// Plays every spin of `spins`, a block at a time, the columns' cores on up to `threads` threads
+// (the figures do not depend on it); records the balance of the games together in `trace` and
+// reports the progress, when given. The figures are those of one Backtest played spin by spin.
+BacktestResult runBacktest(money::SpinSource& spins, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace = nullptr,
                            Progress* progress = nullptr, unsigned threads = 1);
 
-// The same for the spins of a reader, taken one at a time; the progress goes by the bytes read.
-BacktestResult runBacktest(PermanenceReader& spins, GameSet chosen,
+// The same for the numbers of a vector.
+BacktestResult runBacktest(const std::vector<std::int32_t>& numbers, GameSet chosen,
                            std::string_view startingBalance, BalanceTrace* trace = nullptr,
-                           Progress* progress = nullptr);
+                           Progress* progress = nullptr, unsigned threads = 1);
 
 }  // namespace zandolor::backtest

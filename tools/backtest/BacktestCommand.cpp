@@ -4,7 +4,6 @@
 
 #include "tools/backtest/Backtest.h"
 #include "tools/backtest/BacktestReport.h"
-#include "tools/backtest/Permanence.h"
 #include "tools/backtest/PermanenceReader.h"
 #include "tools/money/MoneyCommands.h"
 #include "tools/report/BalanceChart.h"
@@ -19,7 +18,6 @@ namespace zandolor::backtest {
 using report::BalanceChartInfo;
 using report::balanceChartSvg;
 using report::BalanceTrace;
-using report::writeTextFile;
 using session::Arguments;
 using session::CommandError;
 using session::gamesCaption;
@@ -83,13 +81,13 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
         std::optional<OutputFile> chartFile;
         if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
         const std::optional<std::int64_t> spinCount = countSpinsBeforehand(o.files);
-        PermanenceReader spins(o.files);
+        PermanenceReader reader(o.files);
+        PermanenceSpins spins(reader);
         const unsigned threads = o.money.threads.value_or(money::defaultThreads());
         if (o.money.active()) {
-            const std::vector<std::int32_t> numbers = readPermanenceFiles(o.files);
             const money::BacktestRequest request{o.files, o.games, o.startingBalance,
                                                  o.chart, o.json,  threads};
-            money::runMoneyBacktest(numbers, request, o.money, out, err);
+            money::runMoneyBacktest(spins, request, o.money, out, err);
             return 0;
         }
         std::optional<BalanceTrace> trace;
@@ -99,7 +97,7 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
         {
             Progress progress(err, Progress::wantedFor(err), "kB");
             result = runBacktest(spins, o.games, o.startingBalance, trace ? &*trace : nullptr,
-                                 &progress);
+                                 &progress, threads);
         }
         if (chartFile) {
             const BalanceChartInfo info{gamesCaption(o.games), o.files, result.spins,

@@ -71,19 +71,20 @@ void putComparison(std::ostream& out, std::vector<ComboFigures>& combos, bool js
 
 }  // namespace
 
-void runMoneyBacktest(const std::vector<std::int32_t>& numbers, const BacktestRequest& rq,
-                      const MoneyOptions& money, std::ostream& out, std::ostream& err) {
+void runMoneyBacktest(SpinSource& source, const BacktestRequest& rq, const MoneyOptions& money,
+                      std::ostream& out, std::ostream& err) {
     const std::vector<Column> columns = session::columnsFor(rq.games);
     const ColumnSets cs = distinctSets(columns);
     const std::vector<GameSet> sets = money.compare ? gameSubsets(rq.games) : cs.sets;
-    std::vector<SetColumns> played;
+    PlayedBacktest whole;
     {
-        session::Progress progress(err, session::Progress::wantedFor(err), "Coups");
-        played = playBacktest(numbers, sets, money.rules,
-                              {rq.startingBalance, rq.threads, &progress, nullptr});
+        session::Progress progress(err, session::Progress::wantedFor(err), source.progressUnit());
+        whole = playBacktest(source, sets, money.rules,
+                             {rq.startingBalance, rq.threads, &progress, nullptr});
     }
+    const std::vector<SetColumns>& played = whole.sets;
     const std::int64_t start = startingBalanceOf(rq.startingBalance);
-    const auto spins = static_cast<std::int64_t>(numbers.size());
+    const std::int64_t spins = whole.spins;
     std::vector<ComboFigures> combos;
     for (const SetColumns& s : played)
         for (std::size_t p = 0; p < s.columns.size(); ++p) {

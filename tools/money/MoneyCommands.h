@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/money/MoneyOptions.h"
+#include "tools/money/MoneyPlay.h"
 #include "tools/money/Parallel.h"
 #include "tools/session/GameSelection.h"
 #include "tools/simulation/Simulation.h"
@@ -25,9 +26,10 @@ struct BacktestRequest {
 
 // The back-test with progressions: one column per game (and the games together) and
 // progression, or with --compare the ranked table of every combination. Prints the summary to
-// `out` and the progress to `err`; CommandError for what the user must mend.
-void runMoneyBacktest(const std::vector<std::int32_t>& numbers, const BacktestRequest& request,
-                      const MoneyOptions& money, std::ostream& out, std::ostream& err);
+// `out` and the progress to `err`; CommandError for what the user must mend or what cannot be
+// read.
+void runMoneyBacktest(SpinSource& spins, const BacktestRequest& request, const MoneyOptions& money,
+                      std::ostream& out, std::ostream& err);
 
 // The simulation with progressions, the same way.
 void runMoneySimulation(const simulation::SimulationOptions& sim,

@@ -9,6 +9,7 @@
 #include "tools/money/SetNotes.h"
 #include "tools/report/BalanceTrace.h"
 #include "tools/session/CoreSession.h"
+#include "tools/session/Progress.h"
 #include "tools/simulation/FairWheel.h"
 
 namespace zandolor::money {
@@ -27,48 +28,15 @@ std::vector<MoneyColumn> columnsFor(const MoneyRules& rules, std::int64_t start)
 // A set with more games costs its core a little more per spin.
 std::vector<double> setCosts(const std::vector<GameSet>& sets) {
     std::vector<double> cost;
+    cost.reserve(sets.size());
     for (GameSet s : sets) cost.push_back(3.0 + s.size());
     return cost;
 }
 
-// Stakes one column on a set's notes, ending a session every `sessionSpins` spins (0: one
-// session) and after the last spin; records its balance after every spin in `trace`.
-void stakeColumn(const std::vector<std::uint8_t>& notes, std::int64_t sessionSpins,
-                 MoneyColumn& column, report::BalanceTrace* trace) {
-    if (trace) trace->add(0, column.balance(), 0);
-    std::int64_t inSession = 0;
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        const std::int32_t bets = notes[i] & ~HitBit;
-        if (bets > 0) column.spin(bets, (notes[i] & HitBit) != 0);  // no bet moves no figure
-        if (trace) trace->add(static_cast<std::int64_t>(i) + 1, column.balance(), column.staked());
-        if (++inSession == sessionSpins) {
-            column.endSession();
-            inSession = 0;
-        }
-    }
-    if (inSession > 0 || sessionSpins == 0 || notes.empty()) column.endSession();
-}
-
-}  // namespace
-
-std::int64_t startingBalanceOf(std::string_view text) {
-    return CoreSession(GameSet::all(), text).startingBalance();
-}
-
-std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
-                                     const std::vector<GameSet>& sets, const MoneyRules& rules,
-                                     const BacktestRun& run) {
-    const std::int64_t start = startingBalanceOf(run.startingBalance);
-    std::vector<SetColumns> out;
-    for (GameSet g : sets) out.push_back({g, columnsFor(rules, start)});
-    const std::size_t spins = numbers.size();
-    const std::size_t n = sets.size();
-    // Three kinds of job: a set's core plays every spin and notes what its games bet; a set that
-    // can be made from its games alone joins their notes instead (saving its core); then each of
-    // a set's columns stakes on the set's notes.
-    std::vector<SetNotes> notes(n);
-    std::vector<std::vector<std::size_t>> parts(n);  // the single-game sets a set is made of
-    for (std::size_t s = 0; s < n; ++s) {
+// For every set, the two single-game sets it can be made of (see SetNotes.h), or none.
+std::vector<std::vector<std::size_t>> partsOf(const std::vector<GameSet>& sets) {
+    std::vector<std::vector<std::size_t>> parts(sets.size());
+    for (std::size_t s = 0; s < sets.size(); ++s) {
         if (!madeFromSingles(sets[s])) continue;
         for (Game g : sets[s].games()) {
             const auto it = std::find(sets.begin(), sets.end(), GameSet::only(g));
@@ -76,36 +44,142 @@ std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
         }
         if (parts[s].size() != 2) parts[s].clear();
     }
-    std::vector<bool> withBets(n, false);
-    for (const auto& p : parts)
-        for (std::size_t s : p) withBets[s] = true;
-    std::vector<std::vector<std::size_t>> after = parts;
-    std::vector<double> cost = setCosts(sets);
-    for (std::size_t s = 0; s < n; ++s)
-        if (!parts[s].empty()) cost[s] = 0.5;                     // no core of its own
-    std::vector<std::pair<std::size_t, std::size_t>> columnJobs;  // (set, column)
-    for (std::size_t s = 0; s < n; ++s)
-        for (std::size_t c = 0; c < out[s].columns.size(); ++c) {
-            columnJobs.emplace_back(s, c);
-            after.push_back({s});
-            cost.push_back(0.1);
+    return parts;
+}
+
+// The jobs of a back-test, run once per block of spins. Three kinds: a set's core plays the
+// block and notes what its games bet; a set that can be made from its games alone joins their
+// notes instead (saving its core); then each of a set's columns stakes on the set's notes,
+// ending a session every `sessionSpins` spins (0: one session). The cores, the columns and
+// their sessions go on from block to block.
+class BlockPlay {
+  public:
+    BlockPlay(const std::vector<GameSet>& sets, const MoneyRules& rules, const BacktestRun& run,
+              std::vector<SetColumns>& out)
+        : sessionSpins_(rules.sessionSpins), out_(out), parts_(partsOf(sets)), notes_(sets.size()) {
+        const std::size_t n = sets.size();
+        withBets_.assign(n, false);
+        for (const auto& p : parts_)
+            for (std::size_t s : p) withBets_[s] = true;
+        after_ = parts_;
+        cost_ = setCosts(sets);
+        for (std::size_t s = 0; s < n; ++s) {
+            cores_.push_back(parts_[s].empty()
+                                 ? std::make_unique<CoreSession>(sets[s], run.startingBalance)
+                                 : nullptr);
+            if (!parts_[s].empty()) cost_[s] = 0.5;  // no core of its own
         }
-    std::atomic<std::int64_t> done{0};
-    auto job = [&](std::size_t j) {
-        if (j < n && parts[j].empty()) {
-            notes[j] = playCore(numbers, sets[j], run.startingBalance, withBets[j], done);
-        } else if (j < n) {
-            notes[j].spins = unionNotes(notes[parts[j][0]], notes[parts[j][1]]);
-            done.fetch_add(static_cast<std::int64_t>(spins), std::memory_order_relaxed);
-        } else {
-            const auto [s, c] = columnJobs[j - n];
-            report::BalanceTrace* trace = s + 1 == n && c == 0 ? run.trace : nullptr;
-            stakeColumn(notes[s].spins, rules.sessionSpins, out[s].columns[c], trace);
-        }
+        for (std::size_t s = 0; s < n; ++s)
+            for (std::size_t c = 0; c < out_[s].columns.size(); ++c) {
+                columnJobs_.push_back({s, c, s + 1 == n && c == 0 ? run.trace : nullptr, 0});
+                after_.push_back({s});
+                cost_.push_back(0.1);
+            }
+        for (const ColumnJob& j : columnJobs_)
+            if (j.trace) j.trace->add(0, out_[j.set].columns[j.column].balance(), 0);
+    }
+
+    // Plays one block on up to `threads` threads.
+    void play(const std::vector<std::int32_t>& block, unsigned threads) {
+        block_ = &block;
+        const std::atomic<std::int64_t> noProgress{0};  // drawn between the blocks instead
+        runJobs(
+            after_, cost_, threads, [this](std::size_t j) { job(j); }, nullptr, noProgress, 0);
+        played_ += static_cast<std::int64_t>(block.size());
+    }
+
+    // Ends the last session of every column. Returns the number of spins played.
+    std::int64_t finish() {
+        for (const ColumnJob& j : columnJobs_)
+            if (j.inSession > 0 || sessionSpins_ == 0 || played_ == 0)
+                out_[j.set].columns[j.column].endSession();
+        return played_;
+    }
+
+  private:
+    struct ColumnJob {
+        std::size_t set, column;
+        report::BalanceTrace* trace;  // records the column's balance after every spin
+        std::int64_t inSession;       // spins of its current session played
     };
-    runJobs(after, cost, run.threads, job, run.progress, done,
-            static_cast<std::int64_t>(spins * n));
+
+    void job(std::size_t j) {
+        const std::size_t n = cores_.size();
+        if (j < n && cores_[j]) {
+            playBlock(*cores_[j], *block_, withBets_[j], notes_[j]);
+        } else if (j < n) {
+            notes_[j].spins = unionNotes(notes_[parts_[j][0]], notes_[parts_[j][1]]);
+        } else {
+            stake(columnJobs_[j - n]);
+        }
+    }
+
+    void stake(ColumnJob& job) {
+        const std::vector<std::uint8_t>& notes = notes_[job.set].spins;
+        MoneyColumn& column = out_[job.set].columns[job.column];
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const std::int32_t bets = notes[i] & ~HitBit;
+            if (bets > 0) column.spin(bets, (notes[i] & HitBit) != 0);  // no bet moves no figure
+            if (job.trace)
+                job.trace->add(played_ + static_cast<std::int64_t>(i) + 1, column.balance(),
+                               column.staked());
+            if (++job.inSession == sessionSpins_) {
+                column.endSession();
+                job.inSession = 0;
+            }
+        }
+    }
+
+    std::int64_t sessionSpins_;
+    std::vector<SetColumns>& out_;
+    std::vector<std::vector<std::size_t>> parts_;  // the single-game sets a set is made of
+    std::vector<SetNotes> notes_;                  // of the current block
+    std::vector<bool> withBets_;
+    std::vector<std::unique_ptr<CoreSession>> cores_;  // none for a set made of others
+    std::vector<ColumnJob> columnJobs_;
+    std::vector<std::vector<std::size_t>> after_;
+    std::vector<double> cost_;
+    const std::vector<std::int32_t>* block_ = nullptr;
+    std::int64_t played_ = 0;  // spins before the current block
+};
+
+}  // namespace
+
+std::int64_t startingBalanceOf(std::string_view text) {
+    return CoreSession(GameSet::all(), text).startingBalance();
+}
+
+void VectorSpins::nextBlock(std::vector<std::int32_t>& block, std::size_t most) {
+    const std::size_t take = std::min(most, numbers_.size() - taken_);
+    const auto from = numbers_.begin() + static_cast<std::ptrdiff_t>(taken_);
+    block.assign(from, from + static_cast<std::ptrdiff_t>(take));
+    taken_ += take;
+}
+
+PlayedBacktest playBacktest(SpinSource& spins, const std::vector<GameSet>& sets,
+                            const MoneyRules& rules, const BacktestRun& run) {
+    const std::int64_t start = startingBalanceOf(run.startingBalance);
+    PlayedBacktest out;
+    out.sets.reserve(sets.size());
+    for (GameSet g : sets) out.sets.push_back({g, columnsFor(rules, start)});
+    BlockPlay play(sets, rules, run, out.sets);
+    std::vector<std::int32_t> block;
+    const std::size_t most = std::max<std::size_t>(run.blockSpins, 1);
+    for (spins.nextBlock(block, most); !block.empty(); spins.nextBlock(block, most)) {
+        play.play(block, run.threads);
+        if (run.progress && spins.progressTotal() > 0)
+            run.progress->update(spins.progressDone(), spins.progressTotal());
+    }
+    if (run.progress) run.progress->finish();
+    out.spins = play.finish();
     return out;
+}
+
+std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
+                                     const std::vector<GameSet>& sets, const MoneyRules& rules,
+                                     const BacktestRun& run) {
+    VectorSpins spins(numbers);
+    return playBacktest(spins, sets, rules, run).sets;
 }
 
 std::vector<std::vector<SimulatedColumn>> playSimulation(const SimulationSetup& setup,

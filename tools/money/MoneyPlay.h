@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,9 +34,48 @@ struct BacktestRun {
     session::Progress* progress = nullptr;
     // When set: the balance of column 0 of the last set after every spin.
     report::BalanceTrace* trace = nullptr;
+    // The spins played at a time: the memory grows with it and the number of sets, never with
+    // the length of the permanence.
+    std::size_t blockSpins = std::size_t{1} << 16;
 };
 
-// Plays the permanence through one play core per game set (a set that can be made from its games
+// Where a back-test takes its spins from, a block at a time.
+class SpinSource {
+  public:
+    virtual ~SpinSource() = default;
+    // Replaces `block` by the next spins, at most `most` of them; empty after the last. Throws
+    // CommandError for what cannot be read.
+    virtual void nextBlock(std::vector<std::int32_t>& block, std::size_t most) = 0;
+    // How far the source is read, against its whole length (0 when not known), in the unit of
+    // progressUnit().
+    virtual std::int64_t progressDone() const = 0;
+    virtual std::int64_t progressTotal() const = 0;
+    virtual std::string progressUnit() const = 0;
+};
+
+// The spins of a vector, counted in spins.
+class VectorSpins : public SpinSource {
+  public:
+    explicit VectorSpins(const std::vector<std::int32_t>& numbers) : numbers_(numbers) {}
+    void nextBlock(std::vector<std::int32_t>& block, std::size_t most) override;
+    std::int64_t progressDone() const override { return static_cast<std::int64_t>(taken_); }
+    std::int64_t progressTotal() const override {
+        return static_cast<std::int64_t>(numbers_.size());
+    }
+    std::string progressUnit() const override { return "Coups"; }
+
+  private:
+    const std::vector<std::int32_t>& numbers_;
+    std::size_t taken_ = 0;
+};
+
+// The columns of every set after a back-test, and the number of spins played.
+struct PlayedBacktest {
+    std::int64_t spins = 0;
+    std::vector<SetColumns> sets;
+};
+
+// Plays the spins through one play core per game set (a set that can be made from its games
 // alone, see SetNotes.h, from their notes instead), then stakes each column on what its set bet;
 // the cores, and the columns once their set is done, run in parallel. Which numbers the games
 // bet never depends on the stakes: the core's balance only decides whether the bet grid is
@@ -43,8 +83,14 @@ struct BacktestRun {
 // drives every progression: a progression needs only the spin's bet count and whether it hit. A
 // progression stopped by a stop rule sits out the rest of its session (no bets) while the core
 // plays on, choosing what it would have chosen anyway; every session (rules.sessionSpins spins,
-// the last one possibly shorter) ends for all progressions at the same spin. Throws
-// CommandError when the dialog rejects the starting balance.
+// the last one possibly shorter) ends for all progressions at the same spin. The spins go a
+// block at a time: the cores, the columns and the sessions go on from block to block, so the
+// figures do not depend on the block size. The progress is drawn after every block. Throws
+// CommandError when the dialog rejects the starting balance, and what the source throws.
+PlayedBacktest playBacktest(SpinSource& spins, const std::vector<GameSet>& sets,
+                            const MoneyRules& rules, const BacktestRun& run);
+
+// The same for the spins of a vector.
 std::vector<SetColumns> playBacktest(const std::vector<std::int32_t>& numbers,
                                      const std::vector<GameSet>& sets, const MoneyRules& rules,
                                      const BacktestRun& run);

@@ -19,21 +19,24 @@ std::uint64_t betMask(const PlayState& st) {
 
 }  // namespace
 
-SetNotes playCore(const std::vector<std::int32_t>& numbers, session::GameSet games,
-                  const std::string& startingBalance, bool withBets,
-                  std::atomic<std::int64_t>& done) {
-    session::CoreSession core(games, startingBalance);
-    SetNotes notes;
+void playBlock(session::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+               SetNotes& notes) {
     notes.spins.resize(numbers.size());
-    if (withBets) notes.bets.resize(numbers.size());
+    notes.bets.resize(withBets ? numbers.size() : 0);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (withBets) notes.bets[i] = betMask(core.state());
         const session::SpinOutcome o = core.spin(numbers[i]);
         // The bet grid has 37 cells: a count outside 0..37 cannot come from the core.
         const auto bets = static_cast<std::uint8_t>(std::clamp(o.stake, 0, 37));
         notes.spins[i] = static_cast<std::uint8_t>(bets | (o.win > 0 ? HitBit : 0));
-        if ((i & 0xffff) == 0xffff) done.fetch_add(0x10000, std::memory_order_relaxed);
     }
+}
+
+SetNotes playCore(const std::vector<std::int32_t>& numbers, session::GameSet games,
+                  const std::string& startingBalance, bool withBets) {
+    session::CoreSession core(games, startingBalance);
+    SetNotes notes;
+    playBlock(core, numbers, withBets, notes);
     return notes;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "tools/session/GameSelection.h"
+
+namespace zandolor::session {
+class CoreSession;
+}
 
 namespace zandolor::money {
 
@@ -19,10 +23,14 @@ struct SetNotes {
 
 inline constexpr std::uint8_t HitBit = 0x80;
 
-// Plays every number through a fresh core of `games`; adds 65,536 to `done` every 65,536 spins.
+// Plays `numbers` through `core`, which goes on from where it stood, and replaces `notes` by
+// what its games bet on them (with the bets when `withBets`).
+void playBlock(session::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+               SetNotes& notes);
+
+// Plays every number through a fresh core of `games`.
 SetNotes playCore(const std::vector<std::int32_t>& numbers, session::GameSet games,
-                  const std::string& startingBalance, bool withBets,
-                  std::atomic<std::int64_t>& done);
+                  const std::string& startingBalance, bool withBets);
 
 // The notes of two games played together, from the notes (with bets) of each alone. Exact for
 // the sleepers and the favourites: each reads only its own history of results, which every

@@ -19,7 +19,6 @@ namespace zandolor::simulation {
 
 using report::HistogramInfo;
 using report::histogramSvg;
-using report::writeTextFile;
 using session::Arguments;
 using session::CommandError;
 using session::gamesCaption;

@@ -8,6 +8,7 @@
 #include "tools/money/Comparison.h"
 #include "tools/money/MoneyPlay.h"
 #include "tools/money/SetNotes.h"
+#include "tools/report/BalanceTrace.h"
 #include "tools/session/CommandError.h"
 #include "tools/simulation/Simulation.h"
 
@@ -86,10 +87,9 @@ TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
 // What the games bet does not depend on the balance: above the fictitious-loss threshold (one
 // million at start) the grid is hidden, but only after the bet list is written.
 TEST(MoneyPlay, TheBalanceChangesNothingTheGamesBet) {
-    std::atomic<std::int64_t> done{0};
     for (GameSet g : gameSubsets(GameSet::all())) {
-        const SetNotes low = playCore(someSpins(), g, "-5000", false, done);
-        const SetNotes high = playCore(someSpins(), g, "2000000", false, done);
+        const SetNotes low = playCore(someSpins(), g, "-5000", false);
+        const SetNotes high = playCore(someSpins(), g, "2000000", false);
         EXPECT_EQ(low.spins, high.spins) << session::gamesCaption(g);
     }
 }
@@ -106,10 +106,9 @@ TEST(MoneyPlay, SleepersAndFavouritesTogetherAreTheUnionOfEachAlone) {
     ASSERT_TRUE(madeFromSingles(rf));
     EXPECT_FALSE(madeFromSingles(GameSet::all()));
     for (const auto& numbers : permanences) {
-        std::atomic<std::int64_t> done{0};
-        const SetNotes r = playCore(numbers, GameSet::only(Game::Restanten), "1000", true, done);
-        const SetNotes f = playCore(numbers, GameSet::only(Game::Favoriten), "1000", true, done);
-        const SetNotes both = playCore(numbers, rf, "1000", false, done);
+        const SetNotes r = playCore(numbers, GameSet::only(Game::Restanten), "1000", true);
+        const SetNotes f = playCore(numbers, GameSet::only(Game::Favoriten), "1000", true);
+        const SetNotes both = playCore(numbers, rf, "1000", false);
         const std::vector<std::uint8_t> joined = unionNotes(r, f);
         std::size_t differ = 0, hits = 0;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -159,6 +158,56 @@ TEST(MoneyPlay, TheFiguresDoNotDependOnTheNumberOfThreads) {
             for (std::size_t i = 0; i < 30; ++i)
                 EXPECT_EQ(a.sessions()[i].finalBalance, b.sessions()[i].finalBalance);
         }
+}
+
+// The spins go a block at a time, the cores, sessions, stops and the balance line running on
+// from block to block: whatever the block size, the figures of one block of every spin.
+TEST(MoneyPlay, TheFiguresDoNotDependOnTheBlockSize) {
+    MoneyRules rules;
+    rules.progressions = {ProgressionKind::Martingale, ProgressionKind::Paroli};
+    rules.sessionSpins = 1000;
+    rules.stops.stopLoss = 300;
+    rules.stops.stopWin = 40;
+    const std::vector<GameSet> sets = gameSubsets(GameSet::all());
+    auto play = [&](std::size_t block, unsigned threads, report::BalanceTrace& trace) {
+        VectorSpins spins(someSpins());
+        return playBacktest(spins, sets, rules, {"1000", threads, nullptr, &trace, block});
+    };
+    report::BalanceTrace wholeTrace;
+    const PlayedBacktest whole = play(someSpins().size(), 1, wholeTrace);
+    const struct {
+        std::size_t block;
+        unsigned threads;
+    } cases[] = {{1, 1}, {777, 2}, {1000, 3}, {29999, 2}};
+    for (const auto& k : cases) {
+        report::BalanceTrace trace;
+        const PlayedBacktest played = play(k.block, k.threads, trace);
+        EXPECT_EQ(played.spins, 30000);
+        for (std::size_t s = 0; s < sets.size(); ++s)
+            for (std::size_t p = 0; p < rules.progressions.size(); ++p) {
+                const MoneyColumn& a = whole.sets[s].columns[p];
+                const MoneyColumn& b = played.sets[s].columns[p];
+                EXPECT_EQ(a.balance(), b.balance()) << k.block;
+                EXPECT_EQ(a.figures().maxDrawdown, b.figures().maxDrawdown) << k.block;
+                EXPECT_EQ(a.figures().longestDry, b.figures().longestDry) << k.block;
+                EXPECT_EQ(a.counts().stopLosses, b.counts().stopLosses) << k.block;
+                EXPECT_EQ(a.counts().stopWins, b.counts().stopWins) << k.block;
+                ASSERT_EQ(a.sessions().size(), b.sessions().size()) << k.block;
+                for (std::size_t i = 0; i < a.sessions().size(); ++i) {
+                    EXPECT_EQ(a.sessions()[i].finalBalance, b.sessions()[i].finalBalance) << i;
+                    EXPECT_EQ(a.sessions()[i].maxDrawdown, b.sessions()[i].maxDrawdown) << i;
+                }
+            }
+        const auto line = trace.points(), wholeLine = wholeTrace.points();
+        ASSERT_EQ(line.size(), wholeLine.size()) << k.block;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            EXPECT_EQ(line[i].spin, wholeLine[i].spin) << i;
+            EXPECT_EQ(line[i].balance, wholeLine[i].balance) << i;
+            EXPECT_EQ(line[i].staked, wholeLine[i].staked) << i;
+        }
+    }
+    EXPECT_GT(whole.sets.back().columns[0].counts().stopLosses, 0);  // the stops did cut in
+    EXPECT_GT(whole.sets.back().columns[1].counts().stopWins, 0);
 }
 
 TEST(MoneyPlay, TheLastShortSessionCountsAndEverySessionStartsAfresh) {

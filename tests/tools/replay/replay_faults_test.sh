@@ -48,10 +48,14 @@ chart_naming_an_input() {
 }
 
 read_failing_mid_file() {
-    ZANDOLOR_FAIL_READ_AFTER=3000 LD_PRELOAD=$shim run --permanence "$perm" --json
-    check "a read failing after 3000 bytes stops the run" \
-        "[ $status = 1 ] && $no_output && grep -q 'at line 97: Input/output error' \"\$dir/err\"" \
-        "a summary of the spins read so far, or no reason and line"
+    local money
+    for money in "" "--progression martingale" "--compare"; do
+        # shellcheck disable=SC2086
+        ZANDOLOR_FAIL_READ_AFTER=3000 LD_PRELOAD=$shim run --permanence "$perm" --json $money
+        check "a read failing after 3000 bytes stops the run ${money:-without progression}" \
+            "[ $status = 1 ] && $no_output && grep -q 'at line 97: Input/output error' \"\$dir/err\"" \
+            "a summary of the spins read so far, or no reason and line"
+    done
     run --permanence /proc/self/mem --json
     check "a file failing on its first read stops the run" \
         "[ $status = 1 ] && $no_output && grep -q 'Input/output error' \"\$dir/err\"" \
