@@ -17,7 +17,7 @@ std::string num(double v, int decimals = 0) {
     return tableNumber(v, decimals);
 }
 std::string whole(std::int64_t v) {
-    return tableNumber(static_cast<double>(v));
+    return report::wholeNumber(v);
 }
 std::string percent(double share) {
     return tableNumber(share * 100, 3) + " %";

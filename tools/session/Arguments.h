@@ -30,6 +30,9 @@ class Arguments {
 std::int64_t parseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
                               std::int64_t max);
 
+// The items of a comma-separated list, each without the blanks around it.
+std::vector<std::string_view> listItems(std::string_view list);
+
 // Records that an option was given, rejecting a second occurrence.
 void markOnce(std::vector<std::string>& seen, const std::string& option);
 

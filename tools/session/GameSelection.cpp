@@ -1,5 +1,6 @@
 #include "tools/session/GameSelection.h"
 
+#include "tools/session/Arguments.h"
 #include "tools/session/CommandError.h"
 
 namespace zandolor::session {
@@ -47,12 +48,7 @@ std::vector<Game> GameSet::games() const {
 
 GameSet parseGameList(std::string_view list) {
     GameSet set;
-    std::string_view rest = list;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        std::string_view name = rest.substr(0, comma);
-        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    for (std::string_view name : listItems(list)) {
         bool known = false;
         for (Game g : AllGames) {
             if (name != gameKey(g)) continue;
@@ -63,8 +59,6 @@ GameSet parseGameList(std::string_view list) {
         if (!known)
             throw CommandError("unknown game '" + std::string(name) +
                                "' (choose from zandolor, restanten, favoriten)");
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
     }
     return set;
 }
@@ -75,6 +69,17 @@ std::vector<Column> columnsFor(GameSet chosen) {
         columns.push_back({std::string(gameKey(g)), std::string(gameTitle(g)), GameSet::only(g)});
     columns.push_back({"together", "Zusammen", chosen});
     return columns;
+}
+
+ColumnSets columnSets(const std::vector<Column>& columns) {
+    ColumnSets cs;
+    for (const Column& c : columns) {
+        std::size_t s = 0;
+        while (s < cs.sets.size() && cs.sets[s] != c.games) ++s;
+        if (s == cs.sets.size()) cs.sets.push_back(c.games);
+        cs.setOf.push_back(s);
+    }
+    return cs;
 }
 
 }  // namespace zandolor::session
