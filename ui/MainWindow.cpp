@@ -11,13 +11,12 @@
 #include "core/Glossary.h"
 #include "ui/AboutBox.h"
 #include "ui/ErrorBox.h"
-#include "ui/FictitiousLossDialog.h"
+#include "ui/FieldDialog.h"
 #include "ui/Fonts.h"
 #include "ui/Placement.h"
 #include "ui/PlainDialog.h"
 #include "ui/QuitDialog.h"
 #include "ui/ShortDate.h"
-#include "ui/StartingBalanceDialog.h"
 #include "ui/StayOnTop.h"
 #include "ui/Widgets.h"
 
@@ -134,12 +133,17 @@ void MainWindow::connectControls() {
 
 // The dialogs' windows are built when they first open; their state lives in the core from the
 // start.
-StartingBalanceDialog& MainWindow::startingBalanceDialog() const {
-    if (startingBalanceDialog_) return *startingBalanceDialog_;
+template <class Kind>
+Kind& MainWindow::fieldDialog(Kind*& slot, Dialog d) const {
+    if (slot) return *slot;
     auto* self = const_cast<MainWindow*>(this);
-    startingBalanceDialog_ = new StartingBalanceDialog(self);
-    self->connectFieldDialog(startingBalanceDialog_, Dialog::StartingBalance);
-    return *startingBalanceDialog_;
+    slot = new Kind(self);
+    self->connectFieldDialog(slot, d);
+    return *slot;
+}
+
+StartingBalanceDialog& MainWindow::startingBalanceDialog() const {
+    return fieldDialog(startingBalanceDialog_, Dialog::StartingBalance);
 }
 
 QuitDialog& MainWindow::quitDialog() const {
@@ -157,11 +161,7 @@ AboutBox& MainWindow::aboutBox() const {
 }
 
 FictitiousLossDialog& MainWindow::fictitiousLossDialog() const {
-    if (fictitiousLossDialog_) return *fictitiousLossDialog_;
-    auto* self = const_cast<MainWindow*>(this);
-    fictitiousLossDialog_ = new FictitiousLossDialog(self);
-    self->connectFieldDialog(fictitiousLossDialog_, Dialog::FictitiousLoss);
-    return *fictitiousLossDialog_;
+    return fieldDialog(fictitiousLossDialog_, Dialog::FictitiousLoss);
 }
 
 void MainWindow::connectFieldDialog(FieldDialog* dialog, Dialog d) {

@@ -5,16 +5,19 @@
 
 namespace zandolor::session {
 
+namespace {
+
+// The key (options, JSON) and the title (tables, charts) of each game, in the order of Game.
+struct GameNames {
+    std::string_view key, title;
+};
+constexpr std::array<GameNames, 3> Names = {
+    {{"zandolor", "Zandolor"}, {"restanten", "Restanten"}, {"favoriten", "Favoriten"}}};
+
+}  // namespace
+
 std::string_view gameKey(Game g) {
-    switch (g) {
-        case Game::Zandolor:
-            return "zandolor";
-        case Game::Restanten:
-            return "restanten";
-        case Game::Favoriten:
-            return "favoriten";
-    }
-    return "";
+    return Names[static_cast<std::size_t>(g)].key;
 }
 
 std::string gamesCaption(GameSet games) {
@@ -24,15 +27,7 @@ std::string gamesCaption(GameSet games) {
 }
 
 std::string_view gameTitle(Game g) {
-    switch (g) {
-        case Game::Zandolor:
-            return "Zandolor";
-        case Game::Restanten:
-            return "Restanten";
-        case Game::Favoriten:
-            return "Favoriten";
-    }
-    return "";
+    return Names[static_cast<std::size_t>(g)].title;
 }
 
 int GameSet::size() const {
