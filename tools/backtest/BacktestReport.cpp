@@ -8,20 +8,18 @@ using report::ColumnFigures;
 using report::tableNumber;
 
 nlohmann::ordered_json figuresJson(const ColumnFigures& f) {
-    nlohmann::ordered_json j;
-    j["betSpins"] = f.betSpins;
-    j["staked"] = f.staked;
-    j["hits"] = f.hits;
-    j["won"] = f.won;
-    j["net"] = f.net;
-    j["finalBalance"] = f.finalBalance;
-    j["lowestBalance"] = f.lowestBalance;
-    j["maxDrawdown"] = f.maxDrawdown;
-    j["longestDry"] = f.longestDry;
-    j["perPiece"] = f.perPiece;
-    j["expectedPerPiece"] = f.expectedPerPiece;
-    j["z"] = f.z;
-    return j;
+    return {{"betSpins", f.betSpins},
+            {"staked", f.staked},
+            {"hits", f.hits},
+            {"won", f.won},
+            {"net", f.net},
+            {"finalBalance", f.finalBalance},
+            {"lowestBalance", f.lowestBalance},
+            {"maxDrawdown", f.maxDrawdown},
+            {"longestDry", f.longestDry},
+            {"perPiece", f.perPiece},
+            {"expectedPerPiece", f.expectedPerPiece},
+            {"z", f.z}};
 }
 
 nlohmann::ordered_json backtestJson(const BacktestResult& r) {
