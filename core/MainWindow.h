@@ -15,8 +15,8 @@ namespace zandolor {
 // Branch-free: the steps that look at every number of the table (the games, the stake, the
 // colours of the column, the grid) decide by arithmetic and lookups, not by branches on the
 // results. Which way such a branch goes follows the spins, which are random, so no branch
-// predictor guesses it and every wrong guess costs a pipeline flush; the spin's time then
-// stays the same whatever came. The places marked "branch-free" rely on this.
+// predictor guesses it and every wrong guess costs a pipeline flush. The places marked
+// "branch-free" (here and in MainWindowModel) follow this.
 //
 // Label texts: the games hand their chosen numbers on through the texts of labels of the main
 // window (the hidden `Siebenerliste`, the sleepers' side column) and the next step reads those
