@@ -3,6 +3,7 @@
 // analysis with the back-test of the games.
 #include <benchmark/benchmark.h>
 
+#include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
 #include "tools/analyse/Analysis.h"
 #include "tools/analyse/MonteCarlo.h"
@@ -55,12 +56,7 @@ void BM_Analyse_MonteCarlo10000(benchmark::State& state) {
         benchmark::DoNotOptimize(p.back().numbers);
     }
 }
-BENCHMARK(BM_Analyse_MonteCarlo10000)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_Analyse_MonteCarlo10000)->Apply(bench::onOneAndTwoThreads);
 
 void BM_Analyse_Whole(benchmark::State& state) {
     analyse::AnalysisOptions o;

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BareGames.h"
+#include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
 #include "tools/backtest/Backtest.h"
 #include "tools/backtest/Permanence.h"
@@ -29,9 +30,7 @@ void BM_Button1Click_AllGames(benchmark::State& state) {
         benchmark::DoNotOptimize(session->spin(spins[i]));
         if (++i == spins.size()) i = 0;
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["spins/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench::spinRate(state, 1);
 }
 BENCHMARK(BM_Button1Click_AllGames);
 
@@ -58,9 +57,7 @@ void BM_BareGames_AllGames(benchmark::State& state) {
         if (++i == spins.size()) i = 0;
     }
     benchmark::DoNotOptimize(games.balance());
-    state.SetItemsProcessed(state.iterations());
-    state.counters["spins/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench::spinRate(state, 1);
 }
 BENCHMARK(BM_BareGames_AllGames);
 

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
 #include "tools/backtest/Backtest.h"
 #include "tools/money/Comparison.h"
@@ -19,13 +20,6 @@ double mainThreadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void spinRate(benchmark::State& state, std::size_t spins) {
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(spins));
-    state.counters["spins/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(spins),
-                           benchmark::Counter::kIsRate);
-}
-
 // 7 game sets x 7 progressions, one core per set. Argument: threads. Items are input spins; the
 // CPU time is the whole process's (every thread), the main thread's share a counter of its own.
 void BM_Compare_AllRecordedSpins(benchmark::State& state) {
@@ -39,7 +33,7 @@ void BM_Compare_AllRecordedSpins(benchmark::State& state) {
         const auto played = money::playBacktest(spins, sets, rules, {"1000", threads});
         benchmark::DoNotOptimize(played.back().columns.back().balance());
     }
-    spinRate(state, spins.size());
+    bench::spinRate(state, spins.size());
     state.counters["mainThreadCpu_s"] = mainThreadSeconds() - before;
 }
 BENCHMARK(BM_Compare_AllRecordedSpins)
@@ -59,7 +53,7 @@ void BM_Backtest_AllRecordedSpins_TwoThreads(benchmark::State& state) {
             backtest::runBacktest(spins, session::GameSet::all(), "1000", nullptr, nullptr, 2);
         benchmark::DoNotOptimize(r.figures.back().net);
     }
-    spinRate(state, spins.size());
+    bench::spinRate(state, spins.size());
     state.counters["mainThreadCpu_s"] = mainThreadSeconds() - before;
 }
 BENCHMARK(BM_Backtest_AllRecordedSpins_TwoThreads)

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "bench/Rates.h"
 #include "tools/simulation/FairWheel.h"
 #include "tools/simulation/Simulation.h"
 
@@ -25,12 +26,7 @@ void BM_Simulate_1000Spins(benchmark::State& state) {
         static_cast<double>(state.iterations()) * 1000.0, benchmark::Counter::kIsRate);
     state.counters["spins/s"] = benchmark::Counter(spins, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Simulate_1000Spins)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(1);
+BENCHMARK(BM_Simulate_1000Spins)->Apply(bench::onOneAndTwoThreads);
 
 void BM_FairWheel(benchmark::State& state) {
     simulation::FairWheel wheel(2026, 0);

@@ -1,5 +1,5 @@
-// Game selection and the distinct-run game ("Zandolor"): bets the latest five, six or seven
-// results while they are all different.
+// The distinct-run game ("Zandolor"): bets the latest five, six or seven results while they are
+// all different.
 #include "core/Glossary.h"
 #include "core/MainWindow.h"
 
@@ -12,9 +12,8 @@ std::int32_t result(const PlayState& state, int j) {
     return state.Permanenz[static_cast<std::size_t>(j == 1 ? 0 : j)];
 }
 
-// 1 when r1 to r(N-1) are present and r1 to rN are pairwise different. Every test is made and
-// the failures collected, rather than leaving at the first: where that would be follows the
-// spins, and no branch predictor guesses it.
+// 1 when r1 to r(N-1) are present and r1 to rN are pairwise different. Branch-free: every test is
+// made and the failures collected, rather than leaving at the first.
 std::int32_t signalFor(const PlayState& state, int n) {
     bool failed = false;
     for (int j = 1; j <= n - 1; ++j) failed |= result(state, j) == KeineZahl;
@@ -24,12 +23,6 @@ std::int32_t signalFor(const PlayState& state, int n) {
 }
 
 }  // namespace
-
-void MainWindowLogic::playChosenGames() {
-    if (window.ticked(SleepersBox)) signalSleepers();
-    if (window.ticked(ZandolorBox)) compareSevenNumbers();
-    if (window.ticked(FavouritesBox)) findTwins();
-}
 
 void MainWindowLogic::compareSevenNumbers() {
     state.Satzsignal6 = signalFor(state, 6);

@@ -14,7 +14,7 @@ void MainWindowLogic::findTwins() {
     // that read 2 stay.
     std::int32_t sum = 0;
     for (std::int32_t& c : count) {
-        c = static_cast<std::int32_t>(c == 2) * 2;  // without a branch: the counts follow the spins
+        c = static_cast<std::int32_t>(c == 2) * 2;  // branch-free
         sum += c;
     }
     state.FavoritenSumme = sum;
@@ -22,11 +22,8 @@ void MainWindowLogic::findTwins() {
 }
 
 void MainWindowLogic::setTwins() {
-    // Shows every twin's cell and leaves the others as they are, without a branch per number.
-    for (int n = 0; n < NumberCount; ++n) {
-        Element& cell = window[cellElement(n)];
-        cell.visible = cell.visible | (state.FavoritenZaehler[static_cast<std::size_t>(n)] == 2);
-    }
+    for (int n = 0; n < NumberCount; ++n)
+        showCellIf(n, state.FavoritenZaehler[static_cast<std::size_t>(n)] == 2);
     state.FavoritenZaehler.fill(0);
 }
 

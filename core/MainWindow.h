@@ -11,6 +11,19 @@ namespace zandolor {
 // dialogs with a field, and every command and step, each a parameterless member named after
 // its handler. Front ends reach it through PlayerInput.
 // The steps are defined in the source file of the subsystem they belong to.
+//
+// Branch-free: the steps that look at every number of the table (the games, the stake, the
+// colours of the column, the grid) decide by arithmetic and lookups, not by branches on the
+// results. Which way such a branch goes follows the spins, which are random, so no branch
+// predictor guesses it and every wrong guess costs a pipeline flush. The places marked
+// "branch-free" (here and in MainWindowModel) follow this.
+//
+// Label texts: the games hand their chosen numbers on through the texts of labels of the main
+// window (the hidden `Siebenerliste`, the sleepers' side column) and the next step reads those
+// texts back, rather than a number array. The labels are part of the window model that the
+// front end draws and the replay tool prints, so a step acts on exactly what the window shows,
+// stale texts included (a label keeps its text until a step writes it again), as the window of
+// record does.
 class MainWindowLogic {
   public:
     explicit MainWindowLogic(WindowSystem& system);
@@ -67,6 +80,11 @@ class MainWindowLogic {
     // --- The bet grid `Satzanzeige` ------------------------------------------------------------
     bool cellVisible(int n) const { return window.visible(cellElement(n)); }
     void showCell(int n) { window.setVisible(cellElement(n), true); }
+    // Shows cell n when `show`, else leaves it as it is; branch-free.
+    void showCellIf(int n, bool show) {
+        Element& cell = window[cellElement(n)];
+        cell.visible = cell.visible | show;
+    }
     void hideAllCells();
 
   private:

@@ -79,8 +79,8 @@ class MainWindowModel {
     Element& operator[](El e) { return elements_[static_cast<std::size_t>(e)]; }
     const Element& operator[](El e) const { return elements_[static_cast<std::size_t>(e)]; }
 
-    // Writes without comparing first: the short texts of a spin are copied in place, and a
-    // comparison that fails at a place no predictor can guess costs more than the copy.
+    // Writes without comparing first, branch-free (see MainWindowLogic): the short texts of a
+    // spin are copied in place, which costs less than a comparison that fails at random.
     void setText(El e, std::string_view text) { (*this)[e].text.assign(text); }
     std::string_view text(El e) const { return (*this)[e].text.view(); }
     void setVisible(El e, bool v) { (*this)[e].visible = v; }

@@ -27,8 +27,8 @@ constexpr std::uint64_t redMask() {
 }
 
 constexpr bool isRed(std::int32_t v) {
-    // Without a branch: the spins decide which way it goes. Values outside 0 to 36 shift by a
-    // masked amount and are cleared by the range test.
+    // Branch-free: values outside 0 to 36 shift by a masked amount and are cleared by the range
+    // test.
     const auto u = static_cast<std::uint32_t>(v);
     return ((u <= 36u) & static_cast<unsigned>((redMask() >> (u & 63u)) & 1u)) != 0;
 }
@@ -39,7 +39,7 @@ class DecimalText {
   public:
     explicit DecimalText(std::int32_t v) {
         if (v >= 0 && v < 100) {  // the table's numbers and the small figures
-            // One or two digits chosen by arithmetic, not by a branch on the spin's number.
+            // One or two digits chosen by arithmetic: branch-free.
             const int twoDigits = v >= 10, tens = v / 10, ones = v % 10;
             len_ = static_cast<unsigned char>(1 + twoDigits);
             buf_[0] = static_cast<char>('0' + ones + twoDigits * (tens - ones));

@@ -5,8 +5,7 @@ namespace zandolor {
 
 namespace {
 
-// The colour of each number in the column, looked up rather than chosen by branches that
-// follow the spins.
+// The colour of each number in the column, looked up: branch-free.
 constexpr std::array<FontColour, NumberCount> PocketColour = [] {
     std::array<FontColour, NumberCount> c{};
     for (int n = 0; n < NumberCount; ++n)

@@ -1,5 +1,7 @@
 #include "core/PlayerInput.h"
 
+#include <array>
+
 #include "core/Game.h"
 #include "core/Glossary.h"
 
@@ -49,29 +51,14 @@ void PlayerInput::apply(const PlayerAction& a) {
 }
 
 void PlayerInput::run(WindowCommand command) {
-    switch (command) {
-        case WindowCommand::StayOnTop:
-            logic_.stayOnTop();
-            break;
-        case WindowCommand::NormalBand:
-            logic_.normalBand();
-            break;
-        case WindowCommand::FocusEntry:
-            logic_.focusEntry();
-            break;
-        case WindowCommand::OpenStartingBalance:
-            logic_.openStartingBalance();
-            break;
-        case WindowCommand::OpenFictitiousLoss:
-            logic_.openFictitiousLoss();
-            break;
-        case WindowCommand::OpenQuit:
-            logic_.openQuit();
-            break;
-        case WindowCommand::OpenAbout:
-            logic_.openAbout();
-            break;
-    }
+    // The command of the logic for each WindowCommand, in the order of the enumeration.
+    static constexpr std::array<void (MainWindowLogic::*)(), 7> Commands = {
+        &MainWindowLogic::stayOnTop,          &MainWindowLogic::normalBand,
+        &MainWindowLogic::focusEntry,         &MainWindowLogic::openStartingBalance,
+        &MainWindowLogic::openFictitiousLoss, &MainWindowLogic::openQuit,
+        &MainWindowLogic::openAbout};
+    const auto i = static_cast<std::size_t>(command);
+    if (i < Commands.size()) (logic_.*Commands[i])();
 }
 
 // Opens a dialog through the menu and answers it with `text` and "OK".

@@ -13,11 +13,8 @@ void MainWindowLogic::betSleepers() {
                            DecimalText(state.RestantenGefallen[static_cast<std::size_t>(n)]));
         }
     }
-    // Which labels read "0" follows the spins: the cells are shown without a branch on it.
-    for (int n = 0; n < NumberCount; ++n) {
-        Element& cell = window[cellElement(n)];
-        cell.visible = cell.visible | (window[restantenLabel(n)].text == "0");
-    }
+    // The cells of the sleepers: the labels that read "0" (see MainWindowLogic on label texts).
+    for (int n = 0; n < NumberCount; ++n) showCellIf(n, window[restantenLabel(n)].text == "0");
 }
 
 }  // namespace zandolor

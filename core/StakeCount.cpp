@@ -6,27 +6,23 @@ namespace zandolor {
 
 namespace {
 
-// n for a visible cell, else KeineZahl; without a branch, since which cells are visible follows
-// the spins and no predictor guesses it.
-std::int32_t betListEntry(int n, bool visible) {
-    return KeineZahl + static_cast<std::int32_t>(visible) * (n - KeineZahl);
-}
-
-void writeBetList(MainWindowLogic& f) {
-    for (int n = 0; n < NumberCount; ++n)
-        f.state.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, f.cellVisible(n));
+// Writes the bet list from the grid: n for a visible cell, else KeineZahl; branch-free. Returns
+// the number of bets.
+std::int32_t writeBetList(MainWindowLogic& f) {
+    std::int32_t bets = 0;
+    for (int n = 0; n < NumberCount; ++n) {
+        const bool bet = f.cellVisible(n);
+        bets += static_cast<std::int32_t>(bet);
+        f.state.Satzliste[static_cast<std::size_t>(n)] =
+            KeineZahl + static_cast<std::int32_t>(bet) * (n - KeineZahl);
+    }
+    return bets;
 }
 
 }  // namespace
 
 void MainWindowLogic::countStake() {
-    std::int32_t stake = 0;
-    for (int n = 0; n < NumberCount; ++n) {
-        const bool bet = cellVisible(n);
-        stake += static_cast<std::int32_t>(bet);
-        state.Satzliste[static_cast<std::size_t>(n)] = betListEntry(n, bet);
-    }
-    state.EinsatzCoup = stake;
+    state.EinsatzCoup = writeBetList(*this);
     window.setText(StakeShown, DecimalText(state.EinsatzCoup));
 }
 

@@ -1,4 +1,4 @@
-#include "ui/FictitiousLossDialog.h"
+#include "ui/FieldDialog.h"
 
 namespace zandolor::ui {
 

@@ -6,9 +6,9 @@ class QLineEdit;
 
 namespace zandolor::ui {
 
-// A dialog with one input field `Edit1` and the push button `Button1` "OK". The texts are
-// placed by the concrete dialog; the field's text belongs to the play core, which the dialog
-// tells of every edit and of "OK".
+// A dialog with one input field (the two below are its kinds) `Edit1` and the push button `Button1`
+// "OK". The texts are placed by the concrete dialog; the field's text belongs to the play core,
+// which the dialog tells of every edit and of "OK".
 class FieldDialog : public PlainDialog {
     Q_OBJECT
 
@@ -32,6 +32,18 @@ class FieldDialog : public PlainDialog {
   private:
     QLineEdit* field_;
     QPushButton* ok_;
+};
+
+// The dialog "Anfangssaldo" (TForm2): the starting balance.
+class StartingBalanceDialog : public FieldDialog {
+  public:
+    explicit StartingBalanceDialog(QWidget* parent);
+};
+
+// The dialog "Fiktiver Verlust" (TForm11): the balance from which the bets are shown.
+class FictitiousLossDialog : public FieldDialog {
+  public:
+    explicit FictitiousLossDialog(QWidget* parent);
 };
 
 }  // namespace zandolor::ui

@@ -11,14 +11,13 @@
 #include "core/Glossary.h"
 #include "ui/AboutBox.h"
 #include "ui/ErrorBox.h"
-#include "ui/FictitiousLossDialog.h"
+#include "ui/FieldDialog.h"
 #include "ui/Fonts.h"
 #include "ui/Placement.h"
 #include "ui/PlainDialog.h"
 #include "ui/QuitDialog.h"
 #include "ui/SessionKeeper.h"
 #include "ui/ShortDate.h"
-#include "ui/StartingBalanceDialog.h"
 #include "ui/StayOnTop.h"
 #include "ui/WidgetDump.h"
 #include "ui/Widgets.h"
@@ -139,12 +138,17 @@ void MainWindow::connectControls() {
 
 // The dialogs' windows are built when they first open; their state lives in the core from the
 // start.
-StartingBalanceDialog& MainWindow::startingBalanceDialog() const {
-    if (startingBalanceDialog_) return *startingBalanceDialog_;
+template <class Kind>
+Kind& MainWindow::fieldDialog(Kind*& slot, Dialog d) const {
+    if (slot) return *slot;
     auto* self = const_cast<MainWindow*>(this);
-    startingBalanceDialog_ = new StartingBalanceDialog(self);
-    self->connectFieldDialog(startingBalanceDialog_, Dialog::StartingBalance);
-    return *startingBalanceDialog_;
+    slot = new Kind(self);
+    self->connectFieldDialog(slot, d);
+    return *slot;
+}
+
+StartingBalanceDialog& MainWindow::startingBalanceDialog() const {
+    return fieldDialog(startingBalanceDialog_, Dialog::StartingBalance);
 }
 
 QuitDialog& MainWindow::quitDialog() const {
@@ -162,11 +166,7 @@ AboutBox& MainWindow::aboutBox() const {
 }
 
 FictitiousLossDialog& MainWindow::fictitiousLossDialog() const {
-    if (fictitiousLossDialog_) return *fictitiousLossDialog_;
-    auto* self = const_cast<MainWindow*>(this);
-    fictitiousLossDialog_ = new FictitiousLossDialog(self);
-    self->connectFieldDialog(fictitiousLossDialog_, Dialog::FictitiousLoss);
-    return *fictitiousLossDialog_;
+    return fieldDialog(fictitiousLossDialog_, Dialog::FictitiousLoss);
 }
 
 void MainWindow::connectFieldDialog(FieldDialog* dialog, Dialog d) {

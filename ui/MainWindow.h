@@ -1,5 +1,13 @@
 #pragma once
 
+// ui/: the Qt 6 Widgets front end, one file per window (the two dialogs with a field are
+// declared in FieldDialog.h). It renders the play core's window model and hands the player's
+// input to the core; it holds no play logic. A spin: Enter in Edit1 (or "OK") becomes
+// PlayerAction::ok(), MainWindow hands it to PlayerInput, the core runs MainWindowLogic::spin()
+// and writes the model, and MainWindow draws the whole model again through MainWindowView.
+// What the core asks of a window system (dialogs, error boxes, focus, date) MainWindow answers
+// as the core's WindowSystem.
+
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -60,6 +68,9 @@ class MainWindow : public QMainWindow, public WindowSystem {
     void createSession(QMenu* file);
     void connectControls();
     void connectFieldDialog(FieldDialog* dialog, Dialog d);
+    // The field dialog in `slot`, built and connected on its first use.
+    template <class Kind>
+    Kind& fieldDialog(Kind*& slot, Dialog d) const;
     // Hands the entry field and the check boxes to the core, runs the command, draws the model.
     void run(const std::function<void()>& command);
     void apply(const PlayerAction& action);

@@ -1,4 +1,4 @@
-#include "ui/StartingBalanceDialog.h"
+#include "ui/FieldDialog.h"
 
 namespace zandolor::ui {
 

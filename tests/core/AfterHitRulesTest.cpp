@@ -95,7 +95,7 @@ struct AfterHitDialog : ::testing::Test {
     bool dialogWasOpen = false;
     void SetUp() override { s.input.apply(PlayerAction::check(2, true)); }
     void hit(std::function<void()> inDialog) {
-        s.windowSystem.onModal = [this, inDialog](Dialog d) {
+        s.windowSystem.answerDialog = [this, inDialog](Dialog d) {
             ASSERT_EQ(d, Dialog::FictitiousLoss);
             dialogWasOpen = true;
             EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1025");  // the balance of the hit
@@ -156,7 +156,7 @@ TEST_F(AfterHitDialog, TheCloseBoxChangesNothing) {
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 3, 4, 5, 6}));
 
     // opened later from the menu, the dialog still offers the balance of the last hit
-    s.windowSystem.onModal = [&](Dialog) { s.form.fictitiousLossDialog.Button1Click(); };
+    s.windowSystem.answerDialog = [&](Dialog) { s.form.fictitiousLossDialog.Button1Click(); };
     s.spin("30");
     s.input.run(WindowCommand::OpenFictitiousLoss);
     EXPECT_EQ(s.form.state.FiktivEndsaldo, 1025);

@@ -43,7 +43,7 @@ struct AnsweredSession {
     RecordingWindowSystem windowSystem;
     PlayerInput input{windowSystem};
     AnsweredSession() {
-        windowSystem.onModal = [this](Dialog d) { input.answerDialog(d); };
+        windowSystem.answerDialog = [this](Dialog d) { input.answerDialog(d); };
         input.start();
     }
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,40 +10,13 @@
 #include "core/MainWindow.h"
 #include "core/PlayerInput.h"
 #include "core/WindowSystem.h"
+#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::test {
 
-// A window system that records every request. A modal dialog runs `onModal` (if set) while it
-// is "open", the way a player would act in it, and then counts as closed.
-class RecordingWindowSystem : public WindowSystem {
-  public:
-    std::vector<Dialog> modals;
-    std::vector<Dialog> closed;
-    std::vector<std::string> errors;
-    std::vector<FocusTarget> focus;
-    std::vector<bool> stayOnTop;
-    std::string date = "15.12.2026";
-    std::function<void(Dialog)> onModal;
-
-    void showModal(Dialog d) override {
-        modals.push_back(d);
-        open_ = true;
-        current_ = d;
-        if (onModal) onModal(d);
-        open_ = false;
-    }
-    void closeDialog(Dialog d) override {
-        if (open_ && current_ == d) closed.push_back(d);
-    }
-    void showError(const std::string& text) override { errors.push_back(text); }
-    void requestFocus(FocusTarget t) override { focus.push_back(t); }
-    void setStayOnTop(bool on) override { stayOnTop.push_back(on); }
-    std::string shortDateToday() override { return date; }
-
-  private:
-    bool open_ = false;
-    Dialog current_ = Dialog::StartingBalance;
-};
+// The tests' window system: the tools' headless one, which records every request. A modal
+// dialog runs `answerDialog` (if set) while it is "open", the way a player would act in it.
+using RecordingWindowSystem = HeadlessWindowSystem;
 
 inline constexpr std::int32_t K = KeineZahl;
 
@@ -54,7 +26,10 @@ struct Session {
     PlayerInput input{windowSystem};
     MainWindowLogic& form = input.logic();
 
-    Session() { input.start(); }
+    Session() {
+        windowSystem.date = "15.12.2026";
+        input.start();
+    }
 
     // Types the text into the entry field and runs "OK".
     void spin(const std::string& text) { input.apply(PlayerAction::spin(text)); }

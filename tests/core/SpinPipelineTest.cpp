@@ -156,7 +156,7 @@ TEST(SpinPipeline, StepsBeforeAndAfterTheAfterHitDialogRunInTheirOrder) {
     s.spins({12, 5, 30, 7, 19});
     s.input.apply(PlayerAction::check(2, true));
     bool seen = false;
-    s.windowSystem.onModal = [&](Dialog d) {
+    s.windowSystem.answerDialog = [&](Dialog d) {
         ASSERT_EQ(d, Dialog::FictitiousLoss);
         seen = true;
         const PlayState& state = s.form.state;

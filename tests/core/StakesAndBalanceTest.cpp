@@ -137,7 +137,7 @@ TEST(WinAndBalance, ANewStartingBalanceReBasesTheBalance) {
     s.form.state.Gesamteinsatz = 120;  // a net loss of 120 pieces so far
     s.spin("3");
     ASSERT_EQ(s.text(BalanceShown), "880");
-    s.windowSystem.onModal = [&](Dialog) {
+    s.windowSystem.answerDialog = [&](Dialog) {
         s.form.startingBalanceDialog.Edit1 = "500";
         s.form.startingBalanceDialog.Button1Click();
     };
@@ -169,7 +169,7 @@ TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
         Session s;
-        s.windowSystem.onModal = [&](Dialog) {
+        s.windowSystem.answerDialog = [&](Dialog) {
             s.form.startingBalanceDialog.Edit1 = c.start;
             s.form.startingBalanceDialog.Button1Click();
         };

@@ -128,7 +128,7 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
         Session s;
         s.spins({1, 2, 3});
         const PlayState before = s.form.state;
-        s.windowSystem.onModal = [&](Dialog d) {
+        s.windowSystem.answerDialog = [&](Dialog d) {
             ASSERT_EQ(d, Dialog::StartingBalance);
             s.form.startingBalanceDialog.FormActivate();
             s.form.startingBalanceDialog.Edit1 = c.typed;
@@ -164,7 +164,7 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
 
 TEST(StartingBalanceDialog, BlanksStayInTheLabelUntilReset) {
     Session s;
-    s.windowSystem.onModal = [&](Dialog) {
+    s.windowSystem.answerDialog = [&](Dialog) {
         s.form.startingBalanceDialog.Edit1 = "abc";
         s.form.startingBalanceDialog.Button1Click();  // rejected, the dialog stays open
         s.form.startingBalanceDialog.Edit1 = "  800";
@@ -189,7 +189,7 @@ TEST(FictitiousLossDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
         SCOPED_TRACE(c.typed);
         Session s;
         const auto focusRequests = s.windowSystem.focus.size();
-        s.windowSystem.onModal = [&](Dialog d) {
+        s.windowSystem.answerDialog = [&](Dialog d) {
             ASSERT_EQ(d, Dialog::FictitiousLoss);
             s.form.fictitiousLossDialog.Edit1 = c.typed;
             s.form.fictitiousLossDialog.Button1Click();
@@ -219,7 +219,7 @@ TEST(Dialogs, TheCloseBoxChangesNothing) {
     const PlayState before = s.form.state;
     s.form.startingBalanceDialog.Edit1 = "1";
     s.form.fictitiousLossDialog.Edit1 = "2";
-    s.input.run(WindowCommand::OpenStartingBalance);  // no onModal: closed with the close box
+    s.input.run(WindowCommand::OpenStartingBalance);  // no answerDialog: closed with the close box
     s.input.run(WindowCommand::OpenFictitiousLoss);
     s.form.start();
     EXPECT_EQ(s.form.state.Anfangssaldo, before.Anfangssaldo);

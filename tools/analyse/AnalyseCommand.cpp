@@ -41,16 +41,6 @@ double parseSplit(const std::string& text) {
     return v;
 }
 
-std::uint64_t parseSeed(const std::string& text) {
-    std::uint64_t v = 0;
-    const char* last = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), last, v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != last)
-        throw CommandError("--seed must be a whole number from 0 to 18446744073709551615, not '" +
-                           text + "'");
-    return v;
-}
-
 AnalyseOptions parseOptions(const std::vector<std::string>& args) {
     AnalyseOptions o;
     o.analysis.threads = std::max(1u, std::thread::hardware_concurrency());
@@ -68,7 +58,7 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
         else if (opt == "--replicates")
             o.analysis.replicates = session::parseWholeNumber(opt, a.value(opt), 0, MaxReplicates);
         else if (opt == "--seed")
-            o.analysis.seed = parseSeed(a.value(opt));
+            o.analysis.seed = session::parseSeed(a.value(opt));
         else if (opt == "--threads")
             o.analysis.threads =
                 static_cast<unsigned>(session::parseWholeNumber(opt, a.value(opt), 1, MaxThreads));
@@ -92,7 +82,7 @@ void writeCharts(const std::string& prefix, const TableAnalysis& all) {
 }  // namespace
 
 int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
+    return session::runCommand(err, [&] {
         const AnalyseOptions o = parseOptions(args);
         if (o.help) {
             out << analyseUsage();
@@ -112,10 +102,7 @@ int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         else
             printAnalysis(out, result, o.analysis);
         return 0;
-    } catch (const CommandError& e) {
-        err << "zandolor-replay: " << e.what() << '\n';
-        return e.exitStatus();
-    }
+    });
 }
 
 }  // namespace zandolor::analyse

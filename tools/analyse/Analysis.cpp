@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <exception>
-#include <thread>
 
 #include "tools/analyse/MonteCarlo.h"
 #include "tools/session/Progress.h"
+#include "tools/session/Workers.h"
 
 namespace zandolor::analyse {
 
@@ -44,30 +42,14 @@ std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const A
     std::vector<TablePass> passes(tables.size());
     const unsigned threads = static_cast<unsigned>(
         std::clamp<std::size_t>(o.threads, 1, std::max<std::size_t>(tables.size(), 1)));
-    std::vector<std::exception_ptr> failures(threads);
     std::atomic<std::int64_t> played{0};
-    std::atomic<unsigned> running{threads};
     std::int64_t total = 0;
     for (const NamedSpins& t : tables) total += static_cast<std::int64_t>(t.spins.size());
-    std::vector<std::thread> pool;
-    for (unsigned w = 0; w < threads; ++w)
-        pool.emplace_back([&, w] {
-            try {
-                for (std::size_t i = w; i < tables.size(); i += threads)
-                    passes[i] = passOver(tables[i].spins, o.split, played);
-            } catch (...) {
-                failures[w] = std::current_exception();
-            }
-            running.fetch_sub(1, std::memory_order_release);
-        });
-    while (progress && progress->enabled() && running.load(std::memory_order_acquire) > 0) {
-        progress->update(played.load(std::memory_order_relaxed), total);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    for (std::thread& t : pool) t.join();
-    if (progress) progress->finish();
-    for (const std::exception_ptr& f : failures)
-        if (f) std::rethrow_exception(f);
+    auto worker = [&](unsigned w) {
+        for (std::size_t i = w; i < tables.size(); i += threads)
+            passes[i] = passOver(tables[i].spins, o.split, played);
+    };
+    session::runWorkers(threads, worker, played, total, progress);
     return passes;
 }
 

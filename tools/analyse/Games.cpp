@@ -60,12 +60,8 @@ GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt,
 }
 
 GameTest gameTest(const GameSums& s) {
-    GameTest g;
-    g.key = s.key;
-    g.title = s.title;
-    g.staked = s.staked;
-    g.net = s.net;
-    g.enough = s.staked > 0;
+    GameTest g{
+        .key = s.key, .title = s.title, .enough = s.staked > 0, .staked = s.staked, .net = s.net};
     if (!g.enough) return g;
     const double staked = static_cast<double>(s.staked);
     g.perPiece = static_cast<double>(s.net) / staked;

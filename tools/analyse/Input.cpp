@@ -34,9 +34,11 @@ bool isResult(std::int32_t n) {
             i = end + 1;
             value.clear();
             backtest::parsePermanence(token, path, value);
-            if (!value.empty() && !isResult(value.front()))
-                throw CommandError(path + ":" + std::to_string(number) + ": '" + token +
-                                   "' is not a result of the wheel (0 to 36)");
+            if (!value.empty() && !isResult(value.front())) {
+                std::string message = path + ":" + std::to_string(number);
+                message += ": '" + token + "' is not a result of the wheel (0 to 36)";
+                throw CommandError(message);
+            }
         }
     }
     throw CommandError(path + ": a number outside 0 to 36");

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <boost/random/binomial_distribution.hpp>
-#include <chrono>
-#include <exception>
-#include <thread>
 
 #include "tools/analyse/Tests.h"
 #include "tools/session/Progress.h"
+#include "tools/session/Workers.h"
 
 namespace zandolor::analyse {
 
@@ -40,38 +38,22 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
     threads = static_cast<unsigned>(
         std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(units, 1)));
     std::atomic<std::int64_t> done{0};
-    std::atomic<unsigned> running{threads};
-    std::vector<std::exception_ptr> failures(threads);
     auto worker = [&](unsigned w) {
-        try {
-            // Unit j is replicate j mod R of target j / R and belongs to thread j mod T.
-            for (std::int64_t j = w; j < units; j += threads) {
-                const auto t = static_cast<std::size_t>(j / replicates);
-                const MonteCarloTarget& target = targets[t];
-                auto engine = replicateEngine(seed, static_cast<std::uint64_t>(j % replicates),
-                                              static_cast<std::uint32_t>(t));
-                const auto counts = fairCounts(target.spins, engine);
-                const bool numbers = largestAbsZ(counts, target.spins) >= target.maxAbsZ;
-                const bool arcs = largestArcZ(counts, target.spins) >= target.maxArcZ;
-                extreme[static_cast<std::size_t>(j)] =
-                    static_cast<std::uint8_t>((numbers ? 1 : 0) | (arcs ? 2 : 0));
-                done.fetch_add(1, std::memory_order_relaxed);
-            }
-        } catch (...) {
-            failures[w] = std::current_exception();
+        // Unit j is replicate j mod R of target j / R and belongs to thread j mod T.
+        for (std::int64_t j = w; j < units; j += threads) {
+            const auto t = static_cast<std::size_t>(j / replicates);
+            const MonteCarloTarget& target = targets[t];
+            auto engine = replicateEngine(seed, static_cast<std::uint64_t>(j % replicates),
+                                          static_cast<std::uint32_t>(t));
+            const auto counts = fairCounts(target.spins, engine);
+            const bool numbers = largestAbsZ(counts, target.spins) >= target.maxAbsZ;
+            const bool arcs = largestArcZ(counts, target.spins) >= target.maxArcZ;
+            extreme[static_cast<std::size_t>(j)] =
+                static_cast<std::uint8_t>((numbers ? 1 : 0) | (arcs ? 2 : 0));
+            done.fetch_add(1, std::memory_order_relaxed);
         }
-        running.fetch_sub(1, std::memory_order_release);
     };
-    std::vector<std::thread> pool;
-    for (unsigned w = 0; w < threads; ++w) pool.emplace_back(worker, w);
-    while (progress && progress->enabled() && running.load(std::memory_order_acquire) > 0) {
-        progress->update(done.load(std::memory_order_relaxed), units);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    for (std::thread& th : pool) th.join();
-    if (progress) progress->finish();
-    for (const std::exception_ptr& f : failures)
-        if (f) std::rethrow_exception(f);
+    session::runWorkers(threads, worker, done, units, progress);
 
     std::vector<MonteCarloP> out(targets.size());
     for (std::size_t t = 0; t < targets.size(); ++t) {

@@ -125,7 +125,7 @@ CategoryTest division(const Tally& t, std::string key, std::vector<std::string> 
         r.expected[c] += static_cast<double>(t.spins) * P;
     }
     // Five expected in every class, zero's the smallest.
-    r.needed = 5 * Pockets;
+    r.needed = MinSpinsForNumbers;
     r.enough = t.spins >= r.needed;
     if (!r.enough) return r;
     r.chiSquare = pearson(std::vector<double>(r.counts.begin(), r.counts.end()), r.expected);

@@ -17,7 +17,7 @@ std::string num(double v, int decimals = 0) {
     return tableNumber(v, decimals);
 }
 std::string whole(std::int64_t v) {
-    return tableNumber(static_cast<double>(v));
+    return report::wholeNumber(v);
 }
 std::string percent(double share) {
     return tableNumber(share * 100, 3) + " %";
@@ -65,7 +65,7 @@ void numbersRows(Report& r) {
     r.section("Zahlen");
     r.row("Coups", [](const TableAnalysis& t) { return whole(t.tally.spins); });
     r.row("Erwartet je Zahl", [](const TableAnalysis& t) { return num(t.numbers.expected, 1); });
-    auto n = [](std::function<std::string(const NumbersTest&)> f) {
+    auto n = [](const std::function<std::string(const NumbersTest&)>& f) {
         return [f](const TableAnalysis& t) { return ifEnough(t.numbers, f); };
     };
     r.row("Chi-Quadrat (36 FG)", n([](auto& x) { return num(x.chiSquare, 1); }));
@@ -84,7 +84,7 @@ void numbersRows(Report& r) {
 
 void sectorRows(Report& r) {
     r.section("Kesselsektoren (1 bis 18 Fächer)");
-    auto s = [](std::function<std::string(const SectorTest&)> f) {
+    auto s = [](const std::function<std::string(const SectorTest&)>& f) {
         return [f](const TableAnalysis& t) { return ifEnough(t.sectors, f); };
     };
     r.row("Heißester Sektor", s([](auto& x) { return arcName(x.best.start, x.best.length); }));
@@ -128,7 +128,7 @@ void categoryRows(Report& r, const std::vector<TableAnalysis>& tables) {
 
 void sequenceRows(Report& r) {
     r.section("Folge");
-    auto rep = [](std::function<std::string(const RepeatsTest&)> f) {
+    auto rep = [](const std::function<std::string(const RepeatsTest&)>& f) {
         return [f](const TableAnalysis& t) { return ifEnough(t.repeats, f); };
     };
     r.row("Wiederholungen", rep([](auto& x) { return whole(x.repeats); }));
@@ -137,7 +137,7 @@ void sequenceRows(Report& r) {
     r.row("Paare 37 × 37: Chi-Quadrat (1296 FG)", [](const TableAnalysis& t) {
         return ifEnough<PairsTest>(t.pairs, [](auto& x) { return chiCell(x.chiSquare, x.pValue); });
     });
-    auto abs = [](std::function<std::string(const AbsenceTest&)> f) {
+    auto abs = [](const std::function<std::string(const AbsenceTest&)>& f) {
         return [f](const TableAnalysis& t) { return ifEnough(t.absence, f); };
     };
     r.row("Längste Abwesenheit (Zahl)",
@@ -149,7 +149,7 @@ void sequenceRows(Report& r) {
 void gameRows(Report& r, const std::vector<TableAnalysis>& tables) {
     r.section("Spiele (Stücke; fair -0,02703 je Stück)");
     for (std::size_t c = 0; c < tables.front().games.size(); ++c) {
-        auto g = [c](std::function<std::string(const GameTest&)> f) {
+        auto g = [c](const std::function<std::string(const GameTest&)>& f) {
             return [c, f](const TableAnalysis& t) {
                 const GameTest& x = t.games[c];
                 return x.enough ? f(x) : std::string("kein Satz");
@@ -170,7 +170,7 @@ void holdoutRows(Report& r, double split) {
         return whole(t.holdout->firstSpins) + " / " + whole(t.holdout->restSpins);
     });
     auto part = [&](const std::string& what, HoldoutTest Holdout::*test) {
-        auto h = [test](std::function<std::string(const HoldoutTest&)> f) {
+        auto h = [test](const std::function<std::string(const HoldoutTest&)>& f) {
             return [test, f](const TableAnalysis& t) {
                 const HoldoutTest& x = *t.holdout.*test;
                 if (x.enough) return f(x);

@@ -48,7 +48,7 @@ PairsTest pairsTest(const Tally& t) {
     std::array<double, Pockets> row{}, col{};
     for (int a = 0; a < Pockets; ++a)
         for (int b = 0; b < Pockets; ++b) {
-            const auto c = static_cast<double>(t.pairs[static_cast<std::size_t>(a * Pockets + b)]);
+            const auto c = static_cast<double>(t.pairs[pairIndex(a, b)]);
             row[a] += c;
             col[b] += c;
         }
@@ -64,8 +64,7 @@ PairsTest pairsTest(const Tally& t) {
     for (int a = 0; a < Pockets; ++a)
         for (int b = 0; b < Pockets; ++b) {
             const double e = row[a] * col[b] / m;
-            const double d =
-                static_cast<double>(t.pairs[static_cast<std::size_t>(a * Pockets + b)]) - e;
+            const double d = static_cast<double>(t.pairs[pairIndex(a, b)]) - e;
             r.chiSquare += d * d / e;
         }
     r.pValue = chiSquareUpper(r.chiSquare, r.degrees);

@@ -56,7 +56,7 @@ Tally tally(std::span<const std::int32_t> spins) {
         if (n < 0 || n >= Pockets) throw std::out_of_range("a spin outside 0 to 36");
         const auto at = static_cast<std::int64_t>(i);
         ++t.counts[n];
-        if (i > 0) ++t.pairs[static_cast<std::size_t>(spins[i - 1] * Pockets + n)];
+        if (i > 0) ++t.pairs[pairIndex(spins[i - 1], n)];
         redBlack.add(n == 0 ? -1 : isRed(n) ? 1 : 0);
         evenOdd.add(n == 0 ? -1 : n % 2);
         absence(n, at - lastSeen[n] - 1);
@@ -66,7 +66,7 @@ Tally tally(std::span<const std::int32_t> spins) {
     evenOdd.close();
     for (std::int32_t n = 0; n < Pockets; ++n) absence(n, t.spins - lastSeen[n] - 1);
     t.pairCount = t.spins > 0 ? t.spins - 1 : 0;
-    for (int n = 0; n < Pockets; ++n) t.repeats += t.pairs[static_cast<std::size_t>(n * 38)];
+    for (int n = 0; n < Pockets; ++n) t.repeats += t.pairs[pairIndex(n, n)];
     return t;
 }
 

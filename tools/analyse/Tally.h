@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,14 +19,20 @@ struct RunsTally {
     double variance = 0;
 };
 
+// The cell of the pair "a, then b" in Tally::pairs.
+constexpr std::size_t pairIndex(std::int32_t a, std::int32_t b) {
+    return static_cast<std::size_t>(a) * Pockets + static_cast<std::size_t>(b);
+}
+
 // What one pass over a table's spins gathers; tallies of several tables add up, pairs and runs
 // never reaching across two tables.
 struct Tally {
     std::int64_t spins = 0;
     std::array<std::int64_t, Pockets> counts{};
-    std::vector<std::int64_t> pairs = std::vector<std::int64_t>(Pockets * Pockets);  // [a*37+b]
-    std::int64_t pairCount = 0;  // successive pairs: spins - 1 per table
-    std::int64_t repeats = 0;    // pairs of the same number twice
+    std::vector<std::int64_t> pairs =
+        std::vector<std::int64_t>(pairIndex(Pockets, 0));  // [pairIndex(a, b)]
+    std::int64_t pairCount = 0;                            // successive pairs: spins - 1 per table
+    std::int64_t repeats = 0;                              // pairs of the same number twice
     RunsTally redBlack, evenOdd;
     std::int64_t longestAbsence = 0;       // most spins in a row without some number
     std::int32_t absentNumber = -1;        // that number (the lowest on a tie)

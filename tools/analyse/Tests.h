@@ -96,6 +96,6 @@ double largestArcZ(const std::array<std::int64_t, Pockets>& counts, std::int64_t
 double absenceUpper(std::int64_t g, const std::vector<std::int64_t>& tableSpins);
 
 // Fewest spins for the tests of counts (5 expected per number).
-inline constexpr std::int64_t MinSpinsForNumbers = 5 * Pockets;
+inline constexpr std::int64_t MinSpinsForNumbers = std::int64_t{5} * Pockets;
 
 }  // namespace zandolor::analyse

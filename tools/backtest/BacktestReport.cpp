@@ -6,24 +6,20 @@ namespace zandolor::backtest {
 
 using report::ColumnFigures;
 using report::tableNumber;
-using report::TextTable;
-using session::Column;
 
 nlohmann::ordered_json figuresJson(const ColumnFigures& f) {
-    nlohmann::ordered_json j;
-    j["betSpins"] = f.betSpins;
-    j["staked"] = f.staked;
-    j["hits"] = f.hits;
-    j["won"] = f.won;
-    j["net"] = f.net;
-    j["finalBalance"] = f.finalBalance;
-    j["lowestBalance"] = f.lowestBalance;
-    j["maxDrawdown"] = f.maxDrawdown;
-    j["longestDry"] = f.longestDry;
-    j["perPiece"] = f.perPiece;
-    j["expectedPerPiece"] = f.expectedPerPiece;
-    j["z"] = f.z;
-    return j;
+    return {{"betSpins", f.betSpins},
+            {"staked", f.staked},
+            {"hits", f.hits},
+            {"won", f.won},
+            {"net", f.net},
+            {"finalBalance", f.finalBalance},
+            {"lowestBalance", f.lowestBalance},
+            {"maxDrawdown", f.maxDrawdown},
+            {"longestDry", f.longestDry},
+            {"perPiece", f.perPiece},
+            {"expectedPerPiece", f.expectedPerPiece},
+            {"z", f.z}};
 }
 
 nlohmann::ordered_json backtestJson(const BacktestResult& r) {
@@ -39,18 +35,9 @@ nlohmann::ordered_json backtestJson(const BacktestResult& r) {
 void printBacktestSummary(std::ostream& out, const BacktestResult& r) {
     out << "Back-Test: " << tableNumber(static_cast<double>(r.spins)) << " Coups, Anfangssaldo "
         << tableNumber(static_cast<double>(r.startingBalance)) << " Stücke\n\n";
-    std::vector<std::string> header{""};
-    for (const Column& c : r.columns) header.push_back(c.title);
-    TextTable table(std::move(header));
-    auto row = [&](std::string label, auto value) {
-        std::vector<std::string> cells{std::move(label)};
-        for (const ColumnFigures& f : r.figures) cells.push_back(value(f));
-        table.addRow(std::move(cells));
-    };
-    auto whole = [](std::int64_t ColumnFigures::*field) {
-        return
-            [field](const ColumnFigures& f) { return tableNumber(static_cast<double>(f.*field)); };
-    };
+    report::FiguresTable table(r.columns, r.figures);
+    auto row = [&](std::string label, auto cell) { table.row(std::move(label), cell); };
+    auto whole = report::wholeCell<ColumnFigures>;
     row("Coups", [&](const ColumnFigures&) { return tableNumber(static_cast<double>(r.spins)); });
     row("Coups mit Satz", whole(&ColumnFigures::betSpins));
     row("Gesetzte Stücke", whole(&ColumnFigures::staked));

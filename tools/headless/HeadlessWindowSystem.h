@@ -1,5 +1,9 @@
 #pragma once
 
+// tools/headless/: the lowest layer of the tools, the play core's window system without a
+// window. Every tool's core (CoreSession, the script mode) runs over one: when a spin asks for
+// an error box or a dialog, it is recorded or answered here instead of shown.
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,10 +25,19 @@ class HeadlessWindowSystem : public WindowSystem {
 
     std::vector<std::string> errors;   // texts of the error boxes shown
     std::vector<std::string> dialogs;  // captions of the dialogs opened
+    std::vector<Dialog> modals;        // the dialogs opened
+    std::vector<Dialog> closed;        // the dialogs closed while open
+    std::vector<FocusTarget> focus;    // the focus requests
+    std::vector<bool> stayOnTop;       // the stay-on-top requests
+    std::string date = "01.01.2000";   // the short date of "today"
 
     void clearRecords() {
         errors.clear();
         dialogs.clear();
+        modals.clear();
+        closed.clear();
+        focus.clear();
+        stayOnTop.clear();
     }
     // The dialog open at the moment, if any.
     bool dialogOpen() const { return open_; }
@@ -32,14 +45,17 @@ class HeadlessWindowSystem : public WindowSystem {
     void showModal(Dialog d) override;
     void closeDialog(Dialog d) override;
     void showError(const std::string& text) override;
-    void requestFocus(FocusTarget) override {}
-    void setStayOnTop(bool) override {}
-    std::string shortDateToday() override { return date_; }
+    void requestFocus(FocusTarget t) override {
+        if (record) focus.push_back(t);
+    }
+    void setStayOnTop(bool on) override {
+        if (record) stayOnTop.push_back(on);
+    }
+    std::string shortDateToday() override { return date; }
 
   private:
     bool open_ = false;
     Dialog current_ = Dialog::StartingBalance;
-    std::string date_ = "01.01.2000";
 };
 
 }  // namespace zandolor

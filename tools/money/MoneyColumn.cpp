@@ -1,7 +1,6 @@
 #include "tools/money/MoneyColumn.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zandolor::money {
 
@@ -73,24 +72,8 @@ void MoneyColumn::endSession() {
 }
 
 ColumnFigures MoneyColumn::figures() const {
-    ColumnFigures f;
-    f.betSpins = betSpins_;
-    f.staked = staked_;
-    f.hits = hits_;
-    f.won = won_;
-    f.net = won_ - staked_;
-    f.finalBalance = balance();
-    f.lowestBalance = lowest_;
-    f.maxDrawdown = maxDrawdown_;
-    f.longestDry = longestDry_;
-    if (staked_ > 0) {
-        const double net = static_cast<double>(f.net);
-        const double staked = static_cast<double>(staked_);
-        f.perPiece = net / staked;
-        const double variance = 1296.0 * varianceUnits_ / 1369.0;
-        if (variance > 0) f.z = (net - staked * ExpectedPerPiece) / std::sqrt(variance);
-    }
-    return f;
+    return report::columnFigures({betSpins_, staked_, hits_, won_, balance(), lowest_, maxDrawdown_,
+                                  longestDry_, varianceUnits_});
 }
 
 }  // namespace zandolor::money

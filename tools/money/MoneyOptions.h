@@ -1,5 +1,11 @@
 #pragma once
 
+// tools/money/: money management for the back-test and the simulation: progressions
+// (Progression), table limits and stop rules (MoneyRules). A spin: one play core per game set
+// decides what the games bet (MoneyPlay), then every column of that set stakes its own unit on
+// those bets and settles the win (MoneyColumn); MoneyReport and CompareReport print the
+// columns, SpreadChart draws them. The options are read here, with the mode's own.
+
 #include <optional>
 #include <string>
 

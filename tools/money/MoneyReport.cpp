@@ -9,9 +9,7 @@ namespace {
 
 using report::tableNumber;
 
-std::string whole(std::int64_t v) {
-    return tableNumber(static_cast<double>(v));
-}
+using report::wholeNumber;
 
 backtest::BacktestResult asResult(std::int64_t spins, std::int64_t start,
                                   const ProgressionColumns& columns) {
@@ -35,18 +33,13 @@ void addRow(report::TextTable& table, std::string label, std::size_t n, Cell cel
 void countRows(report::TextTable& table, const std::vector<MoneyCounts>& counts) {
     const std::size_t n = counts.size();
     addRow(table, "Stop-Loss erreicht", n,
-           [&](std::size_t c) { return whole(counts[c].stopLosses); });
-    addRow(table, "Stop-Win erreicht", n, [&](std::size_t c) { return whole(counts[c].stopWins); });
+           [&](std::size_t c) { return wholeNumber(counts[c].stopLosses); });
+    addRow(table, "Stop-Win erreicht", n,
+           [&](std::size_t c) { return wholeNumber(counts[c].stopWins); });
     addRow(table, "Einheit auf Tischmaximum gekappt", n,
-           [&](std::size_t c) { return whole(counts[c].capped); });
+           [&](std::size_t c) { return wholeNumber(counts[c].capped); });
     addRow(table, "Einheit auf Tischminimum angehoben", n,
-           [&](std::size_t c) { return whole(counts[c].raised); });
-}
-
-std::vector<std::string> header(const std::vector<session::Column>& columns) {
-    std::vector<std::string> h{""};
-    for (const session::Column& c : columns) h.push_back(c.title);
-    return h;
+           [&](std::size_t c) { return wholeNumber(counts[c].raised); });
 }
 
 void putCounts(nlohmann::ordered_json& j, const MoneyCounts& c) {
@@ -68,10 +61,10 @@ void printProgressionBacktest(std::ostream& out, std::int64_t spins, std::int64_
     const backtest::BacktestResult r = asResult(spins, start, columns);
     backtest::printBacktestSummary(out, r);
     out << '\n';
-    report::TextTable table(header(r.columns));
+    report::TextTable table(report::columnHeader(r.columns));
     const std::size_t n = columns.size();
     addRow(table, "Sitzungen", n,
-           [&](std::size_t c) { return whole(columns[c].sessions.sessions); });
+           [&](std::size_t c) { return wholeNumber(columns[c].sessions.sessions); });
     addRow(table, "Ruinierte Sitzungen", n, [&](std::size_t c) {
         return tableNumber(columns[c].sessions.ruinShare * 100.0, 2) + " %";
     });
@@ -99,7 +92,7 @@ nlohmann::ordered_json progressionBacktestJson(std::int64_t spins, std::int64_t 
 void printCounts(std::ostream& out, const std::vector<session::Column>& columns,
                  const std::vector<MoneyCounts>& counts) {
     out << '\n';
-    report::TextTable table(header(columns));
+    report::TextTable table(report::columnHeader(columns));
     countRows(table, counts);
     table.print(out);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "tools/session/Arguments.h"
 #include "tools/session/CommandError.h"
 
 namespace zandolor::money {
@@ -161,12 +162,7 @@ void Progression::labouchereUnit() {
 
 std::vector<ProgressionKind> parseProgressionList(std::string_view list) {
     std::vector<ProgressionKind> out;
-    std::string_view rest = list;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        std::string_view name = rest.substr(0, comma);
-        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    for (std::string_view name : session::listItems(list)) {
         const auto it = std::find(Keys.begin(), Keys.end(), name);
         if (it == Keys.end())
             throw CommandError("unknown progression '" + std::string(name) +
@@ -176,8 +172,6 @@ std::vector<ProgressionKind> parseProgressionList(std::string_view list) {
         if (std::find(out.begin(), out.end(), kind) != out.end())
             throw CommandError("progression '" + std::string(name) + "' named twice");
         out.push_back(kind);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
     }
     return out;
 }

@@ -5,12 +5,10 @@
 
 #include "tools/report/ColumnStats.h"
 #include "tools/report/Svg.h"
-#include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
 
 namespace zandolor::report {
 
-using session::CommandError;
 using session::OutputFile;
 
 namespace {

@@ -31,27 +31,34 @@ void ColumnStats::add(std::int32_t stake, std::int32_t win) {
     maxDrawdown_ = std::max(maxDrawdown_, peak_ - b);
 }
 
-ColumnFigures ColumnStats::figures() const {
+ColumnFigures columnFigures(const ColumnTotals& t) {
     ColumnFigures f;
-    f.betSpins = betSpins_;
-    f.staked = staked_;
-    f.hits = hits_;
-    f.won = won_;
-    f.net = won_ - staked_;
-    f.finalBalance = balance();
-    f.lowestBalance = lowest_;
-    f.maxDrawdown = maxDrawdown_;
-    f.longestDry = longestDry_;
+    f.betSpins = t.betSpins;
+    f.staked = t.staked;
+    f.hits = t.hits;
+    f.won = t.won;
+    f.net = t.won - t.staked;
+    f.finalBalance = t.finalBalance;
+    f.lowestBalance = t.lowestBalance;
+    f.maxDrawdown = t.maxDrawdown;
+    f.longestDry = t.longestDry;
+    if (t.staked > 0) {
+        const double net = static_cast<double>(f.net);
+        const double staked = static_cast<double>(t.staked);
+        f.perPiece = net / staked;
+        const double variance = 1296.0 * t.varianceUnits / 1369.0;
+        if (variance > 0) f.z = (net - staked * ExpectedPerPiece) / std::sqrt(variance);
+    }
+    return f;
+}
+
+ColumnFigures ColumnStats::figures() const {
+    ColumnFigures f =
+        columnFigures({betSpins_, staked_, hits_, won_, balance(), lowest_, maxDrawdown_,
+                       longestDry_, static_cast<double>(varianceUnits_)});
     f.netSquares = netSquares_;
     f.netTimesStake = netTimesStake_;
     f.stakeSquares = stakeSquares_;
-    if (staked_ > 0) {
-        const double net = static_cast<double>(f.net);
-        const double staked = static_cast<double>(staked_);
-        f.perPiece = net / staked;
-        const double variance = 1296.0 * static_cast<double>(varianceUnits_) / 1369.0;
-        if (variance > 0) f.z = (net - staked * ExpectedPerPiece) / std::sqrt(variance);
-    }
     return f;
 }
 

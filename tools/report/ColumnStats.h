@@ -1,5 +1,10 @@
 #pragma once
 
+// tools/report/: what the modes print and draw. A spin played by a mode ends here: its stake
+// and win go to the ColumnStats (or a money column) of each column, whose figures become the
+// rows of a FiguresTable (TextTable.h), the JSON of the mode, or a chart (BalanceChart,
+// HistogramChart, drawn with Svg.h).
+
 #include <cstdint>
 
 namespace zandolor::report {
@@ -28,6 +33,16 @@ struct ColumnFigures {
     std::int64_t netTimesStake = 0;
     std::int64_t stakeSquares = 0;
 };
+
+// The running totals of a column that its figures are drawn from.
+struct ColumnTotals {
+    std::int64_t betSpins = 0, staked = 0, hits = 0, won = 0, finalBalance = 0;
+    std::int64_t lowestBalance = 0, maxDrawdown = 0, longestDry = 0;
+    double varianceUnits = 0;  // see ColumnStats::varianceUnits_
+};
+
+// The figures of a column from its totals: the counts, net, result per piece and its z.
+ColumnFigures columnFigures(const ColumnTotals& t);
 
 // Accumulates the figures of one column spin by spin, from the stake the core charged and the
 // win it paid. A spin with no stake neither extends nor ends a dry run.

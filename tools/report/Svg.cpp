@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "tools/session/Progress.h"
+
 namespace zandolor::report::svg {
 
 namespace {
@@ -97,12 +99,7 @@ std::string germanNumber(double v, int decimals) {
     const bool negative = v < 0 && rounded > 0;
     const auto whole = static_cast<long long>(std::floor(rounded / scale));
     const auto fraction = static_cast<long long>(rounded - static_cast<double>(whole) * scale);
-    std::string digits = std::to_string(whole);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
-        out += digits[i];
-    }
+    std::string out = session::groupedNumber(whole);
     if (decimals > 0) {
         std::string f = std::to_string(fraction);
         out += ',' + std::string(static_cast<std::size_t>(decimals) - f.size(), '0') + f;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tools/session/GameSelection.h"
 
 namespace zandolor::report {
 
@@ -21,5 +24,38 @@ class TextTable {
 
 // A whole number or a decimal in German notation with an ASCII minus: "-1.234", "-0,02703".
 std::string tableNumber(double v, int decimals = 0);
+// A count in the same notation: tableNumber(v).
+inline std::string wholeNumber(std::int64_t v) {
+    return tableNumber(static_cast<double>(v));
+}
+
+// The header of a table with one column per game: an empty corner, then the columns' titles.
+std::vector<std::string> columnHeader(const std::vector<session::Column>& columns);
+
+// A table with one column per game whose rows draw each cell from that column's figures.
+template <class Figures>
+class FiguresTable {
+  public:
+    FiguresTable(const std::vector<session::Column>& columns, const std::vector<Figures>& figures)
+        : table_(columnHeader(columns)), figures_(figures) {}
+
+    template <class Cell>
+    void row(std::string label, Cell cell) {
+        std::vector<std::string> cells{std::move(label)};
+        for (const Figures& f : figures_) cells.push_back(cell(f));
+        table_.addRow(std::move(cells));
+    }
+    void print(std::ostream& out) const { table_.print(out); }
+
+  private:
+    TextTable table_;
+    const std::vector<Figures>& figures_;
+};
+
+// The cell of a whole-number field of the figures.
+template <class Figures>
+auto wholeCell(std::int64_t Figures::*field) {
+    return [field](const Figures& f) { return wholeNumber(f.*field); };
+}
 
 }  // namespace zandolor::report

@@ -45,4 +45,38 @@ void markOnce(std::vector<std::string>& seen, const std::string& option) {
     seen.push_back(option);
 }
 
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t v = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;
+    const auto r = std::from_chars(first, last, v);
+    if (text.empty() || r.ec != std::errc() || r.ptr != last)
+        throw CommandError("--seed must be a whole number from 0 to 18446744073709551615, not '" +
+                           text + "'");
+    return v;
+}
+
+int runCommand(std::ostream& err, const std::function<int()>& body) {
+    try {
+        return body();
+    } catch (const CommandError& e) {
+        err << "zandolor-replay: " << e.what() << '\n';
+        return e.exitStatus();
+    }
+}
+
+std::vector<std::string_view> listItems(std::string_view list) {
+    std::vector<std::string_view> items;
+    while (true) {
+        const std::size_t comma = list.find(',');
+        std::string_view name = list.substr(0, comma);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        items.push_back(name);
+        if (comma == std::string_view::npos) return items;
+        list.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace zandolor::session

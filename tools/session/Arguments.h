@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,17 @@ class Arguments {
 // A whole decimal number within min..max for `option`, else CommandError.
 std::int64_t parseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
                               std::int64_t max);
+
+// The seed of --seed: a whole number from 0 to 2^64 - 1 (a leading '+' allowed, as for every
+// whole-number option), else CommandError.
+std::uint64_t parseSeed(const std::string& text);
+
+// Runs the body of a command of the replay tool and returns its exit status; a CommandError it
+// throws becomes its message on err and the error's exit status.
+int runCommand(std::ostream& err, const std::function<int()>& body);
+
+// The items of a comma-separated list, each without the blanks around it.
+std::vector<std::string_view> listItems(std::string_view list);
 
 // Records that an option was given, rejecting a second occurrence.
 void markOnce(std::vector<std::string>& seen, const std::string& option);

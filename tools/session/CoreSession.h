@@ -8,8 +8,10 @@
 #include "tools/session/GameSelection.h"
 
 // The tools' layers: headless (a window system without a window) < session (a play core run
-// from the command line, this file) < report (figures, tables, charts) < backtest and
-// simulation (each a mode of zandolor-replay) < replay (the script mode and the program).
+// from the command line, this file) < report (figures, tables, charts) < backtest, simulation
+// and money (the modes of zandolor-replay that play the games; money is the progressions and
+// stop rules they share) < analyse (the wheel-fairness lab) < replay (the script mode and the
+// program).
 // A back-test spin: BacktestCommand reads the permanence, Backtest hands every number to one
 // CoreSession per column, CoreSession::spin hands it to the core as "spin N".
 namespace zandolor::session {

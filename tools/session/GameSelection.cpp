@@ -1,19 +1,23 @@
 #include "tools/session/GameSelection.h"
 
+#include "tools/session/Arguments.h"
 #include "tools/session/CommandError.h"
 
 namespace zandolor::session {
 
+namespace {
+
+// The key (options, JSON) and the title (tables, charts) of each game, in the order of Game.
+struct GameNames {
+    std::string_view key, title;
+};
+constexpr std::array<GameNames, 3> Names = {
+    {{"zandolor", "Zandolor"}, {"restanten", "Restanten"}, {"favoriten", "Favoriten"}}};
+
+}  // namespace
+
 std::string_view gameKey(Game g) {
-    switch (g) {
-        case Game::Zandolor:
-            return "zandolor";
-        case Game::Restanten:
-            return "restanten";
-        case Game::Favoriten:
-            return "favoriten";
-    }
-    return "";
+    return Names[static_cast<std::size_t>(g)].key;
 }
 
 std::string gamesCaption(GameSet games) {
@@ -23,15 +27,7 @@ std::string gamesCaption(GameSet games) {
 }
 
 std::string_view gameTitle(Game g) {
-    switch (g) {
-        case Game::Zandolor:
-            return "Zandolor";
-        case Game::Restanten:
-            return "Restanten";
-        case Game::Favoriten:
-            return "Favoriten";
-    }
-    return "";
+    return Names[static_cast<std::size_t>(g)].title;
 }
 
 int GameSet::size() const {
@@ -47,12 +43,7 @@ std::vector<Game> GameSet::games() const {
 
 GameSet parseGameList(std::string_view list) {
     GameSet set;
-    std::string_view rest = list;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        std::string_view name = rest.substr(0, comma);
-        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    for (std::string_view name : listItems(list)) {
         bool known = false;
         for (Game g : AllGames) {
             if (name != gameKey(g)) continue;
@@ -63,8 +54,6 @@ GameSet parseGameList(std::string_view list) {
         if (!known)
             throw CommandError("unknown game '" + std::string(name) +
                                "' (choose from zandolor, restanten, favoriten)");
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
     }
     return set;
 }
@@ -75,6 +64,17 @@ std::vector<Column> columnsFor(GameSet chosen) {
         columns.push_back({std::string(gameKey(g)), std::string(gameTitle(g)), GameSet::only(g)});
     columns.push_back({"together", "Zusammen", chosen});
     return columns;
+}
+
+ColumnSets columnSets(const std::vector<Column>& columns) {
+    ColumnSets cs;
+    for (const Column& c : columns) {
+        std::size_t s = 0;
+        while (s < cs.sets.size() && cs.sets[s] != c.games) ++s;
+        if (s == cs.sets.size()) cs.sets.push_back(c.games);
+        cs.setOf.push_back(s);
+    }
+    return cs;
 }
 
 }  // namespace zandolor::session

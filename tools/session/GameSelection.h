@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,5 +55,13 @@ struct Column {
 
 // One column per chosen game, then one for the chosen games together.
 std::vector<Column> columnsFor(GameSet chosen);
+
+// The distinct sets of games of the columns (one core plays each), and for each column the
+// index of its set.
+struct ColumnSets {
+    std::vector<GameSet> sets;
+    std::vector<std::size_t> setOf;
+};
+ColumnSets columnSets(const std::vector<Column>& columns);
 
 }  // namespace zandolor::session

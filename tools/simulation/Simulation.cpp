@@ -1,53 +1,31 @@
 #include "tools/simulation/Simulation.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <exception>
 #include <memory>
-#include <thread>
 
 #include "tools/report/ColumnStats.h"
 #include "tools/session/CoreSession.h"
 #include "tools/session/Progress.h"
+#include "tools/session/Workers.h"
 #include "tools/simulation/FairWheel.h"
 
 namespace zandolor::simulation {
 
 using report::ColumnFigures;
 using report::ColumnStats;
-using session::Column;
-using session::columnsFor;
+using session::ColumnSets;
 using session::CoreSession;
-using session::GameSet;
 using session::Progress;
-using session::SpinOutcome;
 
 namespace {
-
-// The distinct sets of games of the columns, and for each column the index of its set.
-struct ColumnSets {
-    std::vector<GameSet> sets;
-    std::vector<std::size_t> setOf;
-};
-
-ColumnSets distinctSets(const std::vector<Column>& columns) {
-    ColumnSets cs;
-    for (const Column& c : columns) {
-        std::size_t s = 0;
-        while (s < cs.sets.size() && cs.sets[s] != c.games) ++s;
-        if (s == cs.sets.size()) cs.sets.push_back(c.games);
-        cs.setOf.push_back(s);
-    }
-    return cs;
-}
 
 // One session: a fresh core per set of games, all playing the same spins of the wheel.
 void playSession(const SimulationOptions& o, const ColumnSets& cs, std::int64_t index,
                  std::vector<SessionEnd>& ends) {
     std::vector<std::unique_ptr<CoreSession>> cores;
     std::vector<ColumnStats> stats;
-    for (GameSet g : cs.sets) {
+    for (session::GameSet g : cs.sets) {
         cores.push_back(std::make_unique<CoreSession>(g, o.startingBalance));
         stats.emplace_back(cores.back()->startingBalance());
     }
@@ -55,7 +33,7 @@ void playSession(const SimulationOptions& o, const ColumnSets& cs, std::int64_t 
     for (std::int64_t k = 0; k < o.spins; ++k) {
         const std::int32_t number = wheel.spin();
         for (std::size_t s = 0; s < cores.size(); ++s) {
-            const SpinOutcome out = cores[s]->spin(number);
+            const session::SpinOutcome out = cores[s]->spin(number);
             stats[s].add(out.stake, out.win);
         }
     }
@@ -70,42 +48,26 @@ void playSession(const SimulationOptions& o, const ColumnSets& cs, std::int64_t 
 
 SimulationRun runSimulation(const SimulationOptions& o, Progress* progress) {
     SimulationRun run;
-    run.columns = columnsFor(o.games);
+    run.columns = session::columnsFor(o.games);
     run.startingBalance = CoreSession(o.games, o.startingBalance).startingBalance();
-    const ColumnSets cs = distinctSets(run.columns);
+    const ColumnSets cs = session::columnSets(run.columns);
     const auto sessions = static_cast<std::size_t>(o.sessions);
     std::vector<std::vector<SessionEnd>> bySet(cs.sets.size(), std::vector<SessionEnd>(sessions));
 
     const unsigned threads = static_cast<unsigned>(
         std::clamp<std::int64_t>(o.threads, 1, std::max<std::int64_t>(o.sessions, 1)));
     std::atomic<std::int64_t> done{0};
-    std::atomic<unsigned> running{threads};
-    std::vector<std::exception_ptr> failures(threads);
     auto worker = [&](unsigned w) {
-        try {
-            std::vector<SessionEnd> ends;
-            // Session i belongs to thread i mod T; its figures go to slot i.
-            for (std::int64_t i = w; i < o.sessions; i += threads) {
-                playSession(o, cs, i, ends);
-                for (std::size_t s = 0; s < ends.size(); ++s)
-                    bySet[s][static_cast<std::size_t>(i)] = ends[s];
-                done.fetch_add(1, std::memory_order_relaxed);
-            }
-        } catch (...) {
-            failures[w] = std::current_exception();
+        std::vector<SessionEnd> ends;
+        // Session i belongs to thread i mod T; its figures go to slot i.
+        for (std::int64_t i = w; i < o.sessions; i += threads) {
+            playSession(o, cs, i, ends);
+            for (std::size_t s = 0; s < ends.size(); ++s)
+                bySet[s][static_cast<std::size_t>(i)] = ends[s];
+            done.fetch_add(1, std::memory_order_relaxed);
         }
-        running.fetch_sub(1, std::memory_order_release);
     };
-    std::vector<std::thread> pool;
-    for (unsigned w = 0; w < threads; ++w) pool.emplace_back(worker, w);
-    while (progress && progress->enabled() && running.load(std::memory_order_acquire) > 0) {
-        progress->update(done.load(std::memory_order_relaxed), o.sessions);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    for (std::thread& t : pool) t.join();
-    if (progress) progress->finish();
-    for (const std::exception_ptr& f : failures)
-        if (f) std::rethrow_exception(f);
+    session::runWorkers(threads, worker, done, o.sessions, progress);
 
     for (std::size_t s : cs.setOf) run.ends.push_back(bySet[s]);
     return run;

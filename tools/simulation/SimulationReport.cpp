@@ -5,8 +5,6 @@
 namespace zandolor::simulation {
 
 using report::tableNumber;
-using report::TextTable;
-using session::Column;
 
 SimulationSummary summarize(const SimulationRun& run, const SimulationOptions& o) {
     SimulationSummary s;
@@ -57,24 +55,15 @@ void printSimulationSummary(std::ostream& out, const SimulationSummary& s) {
         << tableNumber(static_cast<double>(s.spins)) << " Coups, Anfangssaldo "
         << tableNumber(static_cast<double>(s.startingBalance)) << " Stücke, Seed " << s.seed
         << "\n\n";
-    std::vector<std::string> header{""};
-    for (const Column& c : s.columns) header.push_back(c.title);
-    TextTable table(std::move(header));
-    auto row = [&](std::string label, auto value) {
-        std::vector<std::string> cells{std::move(label)};
-        for (const SimulationFigures& f : s.figures) cells.push_back(value(f));
-        table.addRow(std::move(cells));
-    };
+    report::FiguresTable table(s.columns, s.figures);
+    auto row = [&](std::string label, auto cell) { table.row(std::move(label), cell); };
     auto number = [](double SimulationFigures::*field, int decimals) {
         return [=](const SimulationFigures& f) { return tableNumber(f.*field, decimals); };
     };
     auto share = [](double SimulationFigures::*field) {
         return [=](const SimulationFigures& f) { return tableNumber(f.*field * 100.0, 2) + " %"; };
     };
-    auto whole = [](std::int64_t SimulationFigures::*field) {
-        return
-            [=](const SimulationFigures& f) { return tableNumber(static_cast<double>(f.*field)); };
-    };
+    auto whole = report::wholeCell<SimulationFigures>;
     row("Sitzungen", whole(&SimulationFigures::sessions));
     row("Coups je Sitzung", whole(&SimulationFigures::spins));
     row("Endsaldo Mittelwert", number(&SimulationFigures::meanFinal, 1));
