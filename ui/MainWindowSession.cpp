@@ -2,10 +2,9 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
-#include "ui/FictitiousLossDialog.h"
+#include "ui/FieldDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/SessionKeeper.h"
-#include "ui/StartingBalanceDialog.h"
 #include "ui/WidgetDump.h"
 
 namespace zandolor::ui {
