@@ -82,27 +82,23 @@ void writeCharts(const std::string& prefix, const TableAnalysis& all) {
 }  // namespace
 
 int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return session::runCommand(err, [&] {
-        const AnalyseOptions o = parseOptions(args);
-        if (o.help) {
-            out << analyseUsage();
+    return session::runCommand<AnalyseOptions>(
+        args, out, err, parseOptions, analyseUsage, [&](const AnalyseOptions& o) {
+            const std::vector<NamedSpins> tables = readTables(o.files);
+            std::vector<TableAnalysis> result;
+            {
+                const bool bars = session::Progress::wantedFor(err);
+                session::Progress games(err, bars, "Coups der Spiele");
+                session::Progress replicates(err, bars, "Wiederholungen");
+                result = analyse(tables, o.analysis, &games, &replicates);
+            }
+            if (o.chart) writeCharts(*o.chart, result.back());
+            if (o.json)
+                out << analysisJson(result, o.analysis).dump() << '\n';
+            else
+                printAnalysis(out, result, o.analysis);
             return 0;
-        }
-        const std::vector<NamedSpins> tables = readTables(o.files);
-        std::vector<TableAnalysis> result;
-        {
-            const bool bars = session::Progress::wantedFor(err);
-            session::Progress games(err, bars, "Coups der Spiele");
-            session::Progress replicates(err, bars, "Wiederholungen");
-            result = analyse(tables, o.analysis, &games, &replicates);
-        }
-        if (o.chart) writeCharts(*o.chart, result.back());
-        if (o.json)
-            out << analysisJson(result, o.analysis).dump() << '\n';
-        else
-            printAnalysis(out, result, o.analysis);
-        return 0;
-    });
+        });
 }
 
 }  // namespace zandolor::analyse

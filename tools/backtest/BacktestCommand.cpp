@@ -8,6 +8,7 @@
 #include "tools/money/MoneyCommands.h"
 #include "tools/report/BalanceChart.h"
 #include "tools/report/BalanceTrace.h"
+#include "tools/report/Summary.h"
 #include "tools/session/Arguments.h"
 #include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
@@ -71,48 +72,41 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
 }  // namespace
 
 int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const BacktestOptions o = parseOptions(args);
-        if (o.help) {
-            out << backtestUsage();
+    return session::runCommand<BacktestOptions>(
+        args, out, err, parseOptions, backtestUsage, [&](const BacktestOptions& o) {
+            // Every output is checked before the work starts; the chart is written at the end.
+            std::optional<OutputFile> chartFile;
+            if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
+            const std::optional<std::int64_t> spinCount = countSpinsBeforehand(o.files);
+            PermanenceReader reader(o.files);
+            PermanenceSpins spins(reader);
+            const unsigned threads = o.money.threads.value_or(money::defaultThreads());
+            if (o.money.active()) {
+                const money::BacktestRequest request{o.files, o.games, o.startingBalance,
+                                                     o.chart, o.json,  threads};
+                money::runMoneyBacktest(spins, request, o.money, out, err);
+                return 0;
+            }
+            std::optional<BalanceTrace> trace;
+            if (o.chart)
+                trace.emplace(spinCount ? BalanceTrace::forKnownTotal(*spinCount + 1)
+                                        : BalanceTrace());
+            BacktestResult result;
+            {
+                Progress progress(err, Progress::wantedFor(err), "kB");
+                result = runBacktest(spins, o.games, o.startingBalance, trace ? &*trace : nullptr,
+                                     &progress, threads);
+            }
+            if (chartFile) {
+                const BalanceChartInfo info{gamesCaption(o.games), o.files, result.spins,
+                                            result.startingBalance};
+                chartFile->commit(balanceChartSvg(trace->points(), info));
+            }
+            report::printSummary(
+                out, o.json, [&] { return backtestJson(result); },
+                [&] { printBacktestSummary(out, result); });
             return 0;
-        }
-        // Every output is checked before the work starts; the chart is written at the end.
-        std::optional<OutputFile> chartFile;
-        if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
-        const std::optional<std::int64_t> spinCount = countSpinsBeforehand(o.files);
-        PermanenceReader reader(o.files);
-        PermanenceSpins spins(reader);
-        const unsigned threads = o.money.threads.value_or(money::defaultThreads());
-        if (o.money.active()) {
-            const money::BacktestRequest request{o.files, o.games, o.startingBalance,
-                                                 o.chart, o.json,  threads};
-            money::runMoneyBacktest(spins, request, o.money, out, err);
-            return 0;
-        }
-        std::optional<BalanceTrace> trace;
-        if (o.chart)
-            trace.emplace(spinCount ? BalanceTrace::forKnownTotal(*spinCount + 1) : BalanceTrace());
-        BacktestResult result;
-        {
-            Progress progress(err, Progress::wantedFor(err), "kB");
-            result = runBacktest(spins, o.games, o.startingBalance, trace ? &*trace : nullptr,
-                                 &progress, threads);
-        }
-        if (chartFile) {
-            const BalanceChartInfo info{gamesCaption(o.games), o.files, result.spins,
-                                        result.startingBalance};
-            chartFile->commit(balanceChartSvg(trace->points(), info));
-        }
-        if (o.json)
-            out << backtestJson(result).dump() << '\n';
-        else
-            printBacktestSummary(out, result);
-        return 0;
-    } catch (const CommandError& e) {
-        err << "zandolor-replay: " << e.what() << '\n';
-        return e.exitStatus();
-    }
+        });
 }
 
 std::string backtestUsage() {

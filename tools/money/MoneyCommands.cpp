@@ -17,23 +17,6 @@ namespace {
 using report::tableNumber;
 using session::Column;
 
-// The distinct game sets of the columns, and for each column the index of its set.
-struct ColumnSets {
-    std::vector<GameSet> sets;
-    std::vector<std::size_t> setOf;
-};
-
-ColumnSets distinctSets(const std::vector<Column>& columns) {
-    ColumnSets cs;
-    for (const Column& c : columns) {
-        std::size_t s = 0;
-        while (s < cs.sets.size() && cs.sets[s] != c.games) ++s;
-        if (s == cs.sets.size()) cs.sets.push_back(c.games);
-        cs.setOf.push_back(s);
-    }
-    return cs;
-}
-
 // The spread of the final balance per progression of the chosen games together.
 std::vector<SpreadRow> spreadRows(const std::vector<ComboFigures>& combos, GameSet games) {
     std::vector<SpreadRow> rows;
@@ -74,7 +57,7 @@ void putComparison(std::ostream& out, std::vector<ComboFigures>& combos, bool js
 void runMoneyBacktest(SpinSource& source, const BacktestRequest& rq, const MoneyOptions& money,
                       std::ostream& out, std::ostream& err) {
     const std::vector<Column> columns = session::columnsFor(rq.games);
-    const ColumnSets cs = distinctSets(columns);
+    const session::ColumnSets cs = session::columnSets(columns);
     const std::vector<GameSet> sets = money.compare ? gameSubsets(rq.games) : cs.sets;
     PlayedBacktest whole;
     {
@@ -117,7 +100,7 @@ void runMoneySimulation(const simulation::SimulationOptions& sim,
                         const std::optional<std::string>& chart, bool json,
                         const MoneyOptions& money, std::ostream& out, std::ostream& err) {
     const std::vector<Column> columns = session::columnsFor(sim.games);
-    const ColumnSets cs = distinctSets(columns);
+    const session::ColumnSets cs = session::columnSets(columns);
     const std::vector<GameSet> sets = money.compare ? gameSubsets(sim.games) : cs.sets;
     std::vector<std::vector<SimulatedColumn>> played;
     {

@@ -40,6 +40,20 @@ std::uint64_t parseSeed(const std::string& text);
 // throws becomes its message on err and the error's exit status.
 int runCommand(std::ostream& err, const std::function<int()>& body);
 
+// The same for a command whose options know whether --help was given: parses the arguments, then
+// prints the usage or runs the body on the options.
+template <class Options>
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               Options (*parse)(const std::vector<std::string>&), std::string (*usage)(),
+               const std::function<int(const Options&)>& body) {
+    return runCommand(err, [&] {
+        const Options options = parse(args);
+        if (!options.help) return body(options);
+        out << usage();
+        return 0;
+    });
+}
+
 // The items of a comma-separated list, each without the blanks around it.
 std::vector<std::string_view> listItems(std::string_view list);
 

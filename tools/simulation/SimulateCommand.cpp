@@ -1,12 +1,12 @@
 #include "tools/simulation/SimulateCommand.h"
 
-#include <charconv>
 #include <optional>
 #include <thread>
 
 #include "tools/money/MoneyCommands.h"
 #include "tools/report/BalanceChart.h"
 #include "tools/report/HistogramChart.h"
+#include "tools/report/Summary.h"
 #include "tools/session/Arguments.h"
 #include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
@@ -25,6 +25,7 @@ using session::gamesCaption;
 using session::markOnce;
 using session::OutputFile;
 using session::parseGameList;
+using session::parseSeed;
 using session::parseWholeNumber;
 using session::Progress;
 
@@ -44,18 +45,6 @@ struct SimulateCommandOptions {
 };
 
 constexpr double LongRunSeconds = 3600;
-
-std::uint64_t parseSeed(const std::string& text) {
-    std::uint64_t v = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;  // the sign rule of every whole-number option
-    const auto r = std::from_chars(first, last, v);
-    if (text.empty() || r.ec != std::errc() || r.ptr != last)
-        throw CommandError("--seed must be a whole number from 0 to 18446744073709551615, not '" +
-                           text + "'");
-    return v;
-}
 
 SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     SimulateCommandOptions o;
@@ -113,41 +102,33 @@ void checkDuration(const SimulateCommandOptions& o, std::ostream& err) {
 }  // namespace
 
 int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        const SimulateCommandOptions o = parseOptions(args);
-        if (o.help) {
-            out << simulateUsage();
+    return session::runCommand<SimulateCommandOptions>(
+        args, out, err, parseOptions, simulateUsage, [&](const SimulateCommandOptions& o) {
+            std::optional<OutputFile> chartFile;
+            if (o.chart) chartFile.emplace("--chart", *o.chart, std::vector<std::string>{});
+            checkDuration(o, err);
+            if (o.money.active()) {
+                money::runMoneySimulation(o.sim, o.chart, o.json, o.money, out, err);
+                return 0;
+            }
+            SimulationRun run;
+            {
+                Progress progress(err, Progress::wantedFor(err), "Sitzungen");
+                run = runSimulation(o.sim, &progress);
+            }
+            const SimulationSummary summary = summarize(run, o.sim);
+            if (o.chart) {
+                std::vector<std::int64_t> finals;
+                for (const SessionEnd& e : run.ends.back()) finals.push_back(e.finalBalance);
+                const HistogramInfo info{gamesCaption(o.sim.games), o.sim.sessions, o.sim.spins,
+                                         run.startingBalance, o.sim.seed};
+                chartFile->commit(histogramSvg(finals, info));
+            }
+            report::printSummary(
+                out, o.json, [&] { return simulationJson(summary); },
+                [&] { printSimulationSummary(out, summary); });
             return 0;
-        }
-        std::optional<OutputFile> chartFile;
-        if (o.chart) chartFile.emplace("--chart", *o.chart, std::vector<std::string>{});
-        checkDuration(o, err);
-        if (o.money.active()) {
-            money::runMoneySimulation(o.sim, o.chart, o.json, o.money, out, err);
-            return 0;
-        }
-        SimulationRun run;
-        {
-            Progress progress(err, Progress::wantedFor(err), "Sitzungen");
-            run = runSimulation(o.sim, &progress);
-        }
-        const SimulationSummary summary = summarize(run, o.sim);
-        if (o.chart) {
-            std::vector<std::int64_t> finals;
-            for (const SessionEnd& e : run.ends.back()) finals.push_back(e.finalBalance);
-            const HistogramInfo info{gamesCaption(o.sim.games), o.sim.sessions, o.sim.spins,
-                                     run.startingBalance, o.sim.seed};
-            chartFile->commit(histogramSvg(finals, info));
-        }
-        if (o.json)
-            out << simulationJson(summary).dump() << '\n';
-        else
-            printSimulationSummary(out, summary);
-        return 0;
-    } catch (const CommandError& e) {
-        err << "zandolor-replay: " << e.what() << '\n';
-        return e.exitStatus();
-    }
+        });
 }
 
 std::string simulateUsage() {
