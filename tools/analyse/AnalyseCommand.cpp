@@ -45,10 +45,8 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
     AnalyseOptions o;
     o.analysis.threads = std::max(1u, std::thread::hardware_concurrency());
     session::Arguments a(args);
-    std::vector<std::string> seen;
     while (!a.done()) {
         const std::string opt = a.nextOption();
-        session::markOnce(seen, opt);
         if (opt == "--help")
             o.help = true;
         else if (opt == "--analyse")

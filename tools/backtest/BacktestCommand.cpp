@@ -23,7 +23,6 @@ using session::Arguments;
 using session::CommandError;
 using session::gamesCaption;
 using session::GameSet;
-using session::markOnce;
 using session::OutputFile;
 using session::parseGameList;
 using session::Progress;
@@ -43,10 +42,8 @@ struct BacktestOptions {
 BacktestOptions parseOptions(const std::vector<std::string>& args) {
     BacktestOptions o;
     Arguments a(args);
-    std::vector<std::string> seen;
     while (!a.done()) {
         const std::string opt = a.nextOption();
-        markOnce(seen, opt);
         if (opt == "--help")
             o.help = true;
         else if (opt == "--permanence")

@@ -10,6 +10,7 @@ namespace zandolor::session {
 std::string Arguments::nextOption() {
     const std::string& a = args_[pos_++];
     if (!a.starts_with("--")) throw CommandError("unexpected argument '" + a + "'");
+    markOnce(seen_, a);
     return a;
 }
 

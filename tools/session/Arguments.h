@@ -16,7 +16,8 @@ class Arguments {
     explicit Arguments(const std::vector<std::string>& args) : args_(args) {}
 
     bool done() const { return pos_ >= args_.size(); }
-    // The next option name; anything that does not start with "--" is an error.
+    // The next option name; anything that does not start with "--", and an option given a
+    // second time, is an error.
     std::string nextOption();
     // The one value after `option`.
     std::string value(std::string_view option);
@@ -26,6 +27,7 @@ class Arguments {
   private:
     const std::vector<std::string>& args_;
     std::size_t pos_ = 0;
+    std::vector<std::string> seen_;
 };
 
 // A whole decimal number within min..max for `option`, else CommandError.

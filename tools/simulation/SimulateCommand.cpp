@@ -22,7 +22,6 @@ using report::histogramSvg;
 using session::Arguments;
 using session::CommandError;
 using session::gamesCaption;
-using session::markOnce;
 using session::OutputFile;
 using session::parseGameList;
 using session::parseSeed;
@@ -50,10 +49,8 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     SimulateCommandOptions o;
     o.sim.threads = std::max(1u, std::thread::hardware_concurrency());
     Arguments a(args);
-    std::vector<std::string> seen;
     while (!a.done()) {
         const std::string opt = a.nextOption();
-        markOnce(seen, opt);
         if (opt == "--help")
             o.help = true;
         else if (opt == "--simulate")
