@@ -5,9 +5,22 @@
 #                              XDG_DATA_HOME
 #   x11_wait_window NAME [SEC] prints the id of the mapped window named NAME (bounded wait)
 #   x11_stop                   ends every process started here (also run on exit)
+#   x11_require_for_test TOOL...  for a test: exits 77 (skipped) without Xvfb, fails without a
+#                              TOOL
 
 x11_pids=()
 x11_tmp=""
+
+x11_require_for_test() {
+  if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+  fi
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
+  done
+}
 
 x11_stop() {
   local pid

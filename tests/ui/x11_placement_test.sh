@@ -8,16 +8,9 @@
 # Usage: x11_placement_test.sh <path of the zandolor program>
 set -euo pipefail
 program=$1
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in openbox xprop xwininfo xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
-done
-
 # shellcheck source=../../scripts/x11-session.sh
 source "$(dirname "$0")/../../scripts/x11-session.sh"
+x11_require_for_test openbox xprop xwininfo xdotool
 caption="zando-lor Merlon Version"
 
 fail() {

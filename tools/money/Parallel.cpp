@@ -1,7 +1,6 @@
 #include "tools/money/Parallel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include <thread>
 
 #include "tools/session/Progress.h"
+#include "tools/session/Workers.h"
 
 namespace zandolor::money {
 
@@ -40,31 +40,19 @@ void runParallel(std::size_t items, const std::vector<double>& cost, unsigned th
     threads =
         static_cast<unsigned>(std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(items, 1)));
     const auto plan = assign(items, cost, threads);
-    std::vector<std::exception_ptr> failures(items);
-    std::atomic<unsigned> running{threads};
-    auto worker = [&](unsigned t) {
-        for (std::size_t i : plan[t]) {
-            try {
-                work(i);
-            } catch (...) {
-                failures[i] = std::current_exception();
+    std::vector<std::exception_ptr> failures(items);  // per item: the first in item order wins
+    session::runWorkers(
+        threads,
+        [&](unsigned t) {
+            for (std::size_t i : plan[t]) {
+                try {
+                    work(i);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                }
             }
-        }
-        running.fetch_sub(1, std::memory_order_release);
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker, t);
-    if (progress && progress->enabled()) {
-        pool.emplace_back(worker, 0);
-        while (running.load(std::memory_order_acquire) > 0) {
-            progress->update(done.load(std::memory_order_relaxed), total);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    } else {
-        worker(0);
-    }
-    for (std::thread& t : pool) t.join();
-    if (progress) progress->finish();
+        },
+        done, total, progress);
     for (const std::exception_ptr& f : failures)
         if (f) std::rethrow_exception(f);
 }
@@ -151,24 +139,8 @@ void runJobs(const std::vector<std::vector<std::size_t>>& after, const std::vect
     threads = static_cast<unsigned>(
         std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(after.size(), 1)));
     JobBoard board(after, cost);
-    std::atomic<unsigned> running{threads};
-    auto worker = [&] {
-        board.serve(work);
-        running.fetch_sub(1, std::memory_order_release);
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
-    if (progress && progress->enabled()) {
-        pool.emplace_back(worker);
-        while (running.load(std::memory_order_acquire) > 0) {
-            progress->update(done.load(std::memory_order_relaxed), total);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    } else {
-        worker();
-    }
-    for (std::thread& t : pool) t.join();
-    if (progress) progress->finish();
+    session::runWorkers(
+        threads, [&](unsigned) { board.serve(work); }, done, total, progress);
     board.rethrowFirst();
 }
 
