@@ -22,7 +22,7 @@ x11_require_for_test() {
   done
 }
 
-x11_stop() {
+x11_stop_processes() {
   local pid
   for pid in "${x11_pids[@]}"; do
     kill "$pid" 2>/dev/null || true
@@ -31,39 +31,57 @@ x11_stop() {
     wait "$pid" 2>/dev/null || true
   done
   x11_pids=()
+}
+
+x11_stop() {
+  x11_stop_processes
   [ -n "$x11_tmp" ] && rm -rf "$x11_tmp"
   x11_tmp=""
 }
 
+# One attempt: Xvfb on display :$2 and openbox on it. Fails when the server does not come up
+# (the number is taken) or the window manager cannot reach it.
+x11_try_start() {
+  local screen=$1 number=$2 i
+  : >"$x11_tmp/display"
+  # -displayfd reports the display once the server accepts connections.
+  Xvfb ":$number" -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$x11_tmp/display" \
+    >"$x11_tmp/xvfb.log" 2>&1 &
+  x11_pids+=($!)
+  for i in $(seq 100); do
+    [ -s "$x11_tmp/display" ] && break
+    kill -0 "${x11_pids[-1]}" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  [ -s "$x11_tmp/display" ] || return 1
+  export DISPLAY=":$number"
+  openbox --sm-disable >"$x11_tmp/openbox.log" 2>&1 &
+  x11_pids+=($!)
+  # The window manager is ready once it has announced itself on the root window.
+  for i in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "${x11_pids[-1]}" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 x11_start() {
-  local screen=${1:-1280x1024}
+  local screen=${1:-1280x1024} attempt
   x11_tmp=$(mktemp -d)
   trap x11_stop EXIT
   # The session files of the programs started here stay in the private folder.
   export XDG_DATA_HOME="$x11_tmp/data"
-  # -displayfd lets the server pick a display number that no other server uses.
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$x11_tmp/display" \
-    >"$x11_tmp/xvfb.log" 2>&1 &
-  x11_pids+=($!)
-  local i
-  for i in $(seq 100); do
-    [ -s "$x11_tmp/display" ] && break
-    sleep 0.1
+  # A display number drawn at random from a wide range rather than the lowest free one: a
+  # server that is just shutting down elsewhere removes the socket of its number, and one
+  # started on the same number at that moment is left unreachable. A taken number (or any
+  # other failed start) is retried on another.
+  for attempt in 1 2 3 4 5; do
+    x11_try_start "$screen" $((1000 + RANDOM % 30000)) && return 0
+    x11_stop_processes
   done
-  if [ ! -s "$x11_tmp/display" ]; then
-    echo "Xvfb did not start" >&2
-    cat "$x11_tmp/xvfb.log" >&2
-    return 1
-  fi
-  export DISPLAY=":$(head -n1 "$x11_tmp/display")"
-  openbox --sm-disable >"$x11_tmp/openbox.log" 2>&1 &
-  x11_pids+=($!)
-  # The window manager is ready once it has announced itself on the root window.
-  for i in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  echo "openbox did not start" >&2
+  echo "Xvfb with openbox did not start" >&2
+  cat "$x11_tmp/xvfb.log" "$x11_tmp/openbox.log" >&2
   return 1
 }
 

@@ -29,31 +29,53 @@ def fail(text):
 
 
 class X11:
-    """Xvfb on a free display with openbox; ended with stop()."""
+    """Xvfb with openbox; ended with stop().
+
+    The display number is drawn at random from a wide range rather than the lowest free one:
+    a server shutting down elsewhere removes the socket of its number, and one started on the
+    same number at that moment is left unreachable. A failed start is retried on another."""
 
     def __init__(self):
+        self.procs = []
+        for _ in range(5):
+            if self._try_start(random.SystemRandom().randrange(1000, 31000)):
+                return
+            self.stop()
+        fail("Xvfb with openbox did not start")
+
+    def _try_start(self, number):
         read_end, write_end = os.pipe()
-        self.procs = [subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)]
+        server = subprocess.Popen(
+            ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0",
+             "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end],
+            stderr=subprocess.DEVNULL)
+        self.procs = [server]
         os.close(write_end)
+        # The server reports its display once it accepts connections; it exits when the
+        # number is taken.
         with os.fdopen(read_end) as f:
-            self.display = ":" + f.readline().strip()
+            if not f.readline().strip():
+                return False
+        self.display = ":%d" % number
         self.env = dict(os.environ, DISPLAY=self.display)
-        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        for _ in range(100):
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(manager)
+        for _ in range(200):
             r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
                                capture_output=True, text=True)
             if "window id" in r.stdout:
-                return
+                return True
+            if manager.poll() is not None:
+                return False
             time.sleep(0.1)
-        fail("openbox did not start")
+        return False
 
     def stop(self):
         for p in reversed(self.procs):
             p.terminate()
             p.wait()
+        self.procs = []
 
 
 class Program:
