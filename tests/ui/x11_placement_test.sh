@@ -22,10 +22,12 @@ fail() {
 # is then kept above the others, and its place is final).
 frame_of() {
   local id=$1 i x y w h left right top bottom
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && break
     sleep 0.1
   done
+  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+    fail "the start sequence did not keep the window above the others within 30 s"
   sleep 0.3
   read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF}
     /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')

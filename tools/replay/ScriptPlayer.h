@@ -21,6 +21,7 @@ class ScriptPlayer {
 
     const MainWindowLogic& form() const { return session_->form(); }
     const HeadlessWindowSystem& windowSystem() const { return session_->windowSystem; }
+    const UndoLog& log() const { return log_; }
 
   private:
     void undo();
