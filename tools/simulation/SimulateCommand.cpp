@@ -1,5 +1,6 @@
 #include "tools/simulation/SimulateCommand.h"
 
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "tools/session/CommandError.h"
 #include "tools/session/OutputFile.h"
 #include "tools/session/Progress.h"
+#include "tools/session/Question.h"
 #include "tools/simulation/Simulation.h"
 #include "tools/simulation/SimulationEstimate.h"
 #include "tools/simulation/SimulationReport.h"
@@ -84,16 +86,21 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
-// A simulation that would last longer than an hour is said so before it starts, and runs only
-// with --yes.
-void checkDuration(const SimulateCommandOptions& o, std::ostream& err) {
+// A simulation that would last longer than an hour is said so before it starts. It runs with
+// --yes, or when the person at the terminal answers the question with yes; elsewhere it stops.
+void checkDuration(const SimulateCommandOptions& o, std::istream& in, std::ostream& err) {
     if (o.sim.sessions * o.sim.spins <= 20'000) return;
     const double seconds = estimatedSeconds(o.sim);
     if (seconds <= LongRunSeconds) return;
     const std::string estimate =
         "this simulation would take " + durationText(seconds) + " (estimated from a timed sample)";
-    if (!o.yes) throw CommandError(estimate + "; add --yes to run it");
-    err << "zandolor-replay: " << estimate << '\n' << std::flush;
+    if (o.yes) {
+        err << "zandolor-replay: " << estimate << '\n' << std::flush;
+        return;
+    }
+    if (!session::canAsk(err)) throw CommandError(estimate + "; add --yes to run it");
+    if (!session::askYesNo(in, err, "zandolor-replay: " + estimate + ". Run it? [y/N] "))
+        throw CommandError("the simulation was not run (--yes runs it without asking)");
 }
 
 }  // namespace
@@ -103,7 +110,7 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
         args, out, err, parseOptions, simulateUsage, [&](const SimulateCommandOptions& o) {
             std::optional<OutputFile> chartFile;
             if (o.chart) chartFile.emplace("--chart", *o.chart, std::vector<std::string>{});
-            checkDuration(o, err);
+            checkDuration(o, std::cin, err);
             if (o.money.active()) {
                 money::runMoneySimulation(o.sim, o.chart, o.json, o.money, out, err);
                 return 0;
@@ -160,9 +167,11 @@ together play the same spins.
   --json                prints the summary as one JSON object:
                         {"sessions": S, "spins": N, "seed": S, "anfangssaldo":
                         A, "games": {"zandolor": {...}, ..., "together": {...}}}
-  --yes                 runs a simulation that would take longer than an hour;
-                        without it, such a run stops before it starts and says
-                        how long it would take (timed on a short sample)
+  --yes                 runs a simulation that would take longer than an hour.
+                        Without it, such a run says how long it would take
+                        (timed on a short sample) before it starts, and asks
+                        whether to run it when standard input and standard
+                        error are a terminal; elsewhere it stops there
   --help                prints this text
 )" + money::moneyUsage(money::Mode::Simulation) +
            R"(
@@ -177,8 +186,9 @@ sessions) beside the expectation -1/37.
 A progress bar appears on standard error while the work lasts, when standard
 error is a terminal. Exit status: 0; 1 when the chart or standard output cannot
 be written; 2 for a wrong command line, a starting balance the dialog rejects or
-a run longer than an hour without --yes. The chart is checked before the work
-starts and replaces an existing file only when it has been written whole.
+a run longer than an hour neither confirmed at the terminal nor given --yes. The
+chart is checked before the work starts and replaces an existing file only when
+it has been written whole.
 )";
 }
 

@@ -9,6 +9,7 @@
 #include "tools/session/CommandError.h"
 #include "tools/session/GameSelection.h"
 #include "tools/session/Progress.h"
+#include "tools/session/Question.h"
 #include "tools/session/Workers.h"
 
 namespace zandolor::session {
@@ -36,6 +37,21 @@ TEST(RunCommand, ReturnsTheBodysStatusOrTheErrorsMessageAndStatus) {
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(runCommand(err, []() -> int { throw CommandError("bad --x"); }), 2);
     EXPECT_EQ(err.str(), "zandolor-replay: bad --x\n");
+}
+
+TEST(AskYesNo, TakesOnlyAYesInEnglishOrGermanAsConsent) {
+    const std::pair<const char*, bool> cases[] = {
+        {"y\n", true},     {"yes\n", true},   {" Ja \n", true}, {"J", true},
+        {"YES\r\n", true}, {"\n", false},     {"n\n", false},   {"no\n", false},
+        {"yess\n", false}, {"y es\n", false}, {"", false},      {"nein\ny\n", false},
+    };
+    for (const auto& [input, yes] : cases) {
+        std::istringstream in(input);
+        std::ostringstream err;
+        EXPECT_EQ(askYesNo(in, err, "Run it? [y/N] "), yes) << input;
+        // the question stands alone; with no answer at all the next message starts a new line
+        EXPECT_EQ(err.str(), std::string("Run it? [y/N] ") + (*input ? "" : "\n")) << input;
+    }
 }
 
 TEST(ColumnSets, PlayEachDistinctGameSetOnceAndMapEveryColumnToIt) {
