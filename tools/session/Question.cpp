@@ -21,13 +21,14 @@ bool askYesNo(std::istream& in, std::ostream& err, std::string_view question) {
         err << '\n' << std::flush;  // end of input: the next message starts on a line of its own
         return false;
     }
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    answer.erase(answer.begin(), std::find_if_not(answer.begin(), answer.end(), blank));
-    answer.erase(std::find_if_not(answer.rbegin(), answer.rend(), blank).base(), answer.end());
-    std::transform(answer.begin(), answer.end(), answer.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::string_view word = answer;
+    while (!word.empty() && blank(word.front())) word.remove_prefix(1);
+    while (!word.empty() && blank(word.back())) word.remove_suffix(1);
+    std::string lower;
+    for (char c : word) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     constexpr std::array<std::string_view, 4> Yes = {"y", "yes", "j", "ja"};
-    return std::find(Yes.begin(), Yes.end(), answer) != Yes.end();
+    return std::find(Yes.begin(), Yes.end(), lower) != Yes.end();
 }
 
 }  // namespace zandolor::session

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "tests/tools/backtest/CommandRun.h"
 #include "tests/tools/backtest/TestFiles.h"
 #include "tools/analyse/AnalyseCommand.h"
 #include "tools/analyse/Analysis.h"
@@ -15,19 +15,13 @@ namespace zandolor::analyse {
 
 namespace {
 
+using backtest::test::CommandRun;
 using backtest::test::permanenceText;
 using backtest::test::readFile;
 using backtest::test::TempDir;
 
-struct CommandRun {
-    int status;
-    std::string out, err;
-};
-
 CommandRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runAnalyseCommand(args, out, err);
-    return {status, out.str(), err.str()};
+    return backtest::test::runInProcess(runAnalyseCommand, args);
 }
 
 std::vector<std::int32_t> cycle(int n, int offset = 0) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "tests/tools/backtest/CommandRun.h"
 #include "tests/tools/backtest/TestFiles.h"
 #include "tools/backtest/BacktestCommand.h"
 
@@ -10,15 +10,8 @@ namespace zandolor::backtest::test {
 
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string out, err;
-};
-
 CommandRun run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runBacktestCommand(args, out, err);
-    return {status, out.str(), err.str()};
+    return runInProcess(runBacktestCommand, args);
 }
 
 const std::string ZandolorRun = "12,13,16,18,0,12\r\n4,33,26,26,11\r\n";

@@ -3,8 +3,8 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
 
+#include "tests/tools/backtest/CommandRun.h"
 #include "tests/tools/backtest/TestFiles.h"
 #include "tools/backtest/BacktestCommand.h"
 #include "tools/simulation/SimulateCommand.h"
@@ -13,23 +13,15 @@ namespace zandolor::money {
 
 namespace {
 
+using backtest::test::CommandRun;
 using backtest::test::TempDir;
 
-struct CommandRun {
-    int status;
-    std::string out, err;
-};
-
-CommandRun backtest(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = backtest::runBacktestCommand(args, out, err);
-    return {status, out.str(), err.str()};
+CommandRun backtest(const std::vector<std::string>& args) {
+    return backtest::test::runInProcess(backtest::runBacktestCommand, args);
 }
 
-CommandRun simulate(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int status = simulation::runSimulateCommand(args, out, err);
-    return {status, out.str(), err.str()};
+CommandRun simulate(const std::vector<std::string>& args) {
+    return backtest::test::runInProcess(simulation::runSimulateCommand, args);
 }
 
 std::string somePermanence(const TempDir& dir) {

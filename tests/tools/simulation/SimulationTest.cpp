@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tests/tools/backtest/CommandRun.h"
 #include "tests/tools/backtest/TestFiles.h"
 #include "tools/simulation/FairWheel.h"
 #include "tools/simulation/SimulateCommand.h"
@@ -29,15 +30,8 @@ using simulation::summarize;
 
 namespace {
 
-struct CommandRun {
-    int status;
-    std::string out, err;
-};
-
 CommandRun simulate(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = runSimulateCommand(args, out, err);
-    return {status, out.str(), err.str()};
+    return runInProcess(runSimulateCommand, args);
 }
 
 #ifdef ZANDOLOR_SANITIZE
