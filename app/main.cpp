@@ -4,11 +4,15 @@
 #include <iostream>
 
 #include "app/InfoOptions.h"
+#include "ui/GermanQt.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status = zandolor::app::answerInfoOption(argc, argv, std::cout)) return *status;
     QApplication app(argc, argv);
+    if (!zandolor::ui::useGermanQtTexts())
+        std::cerr << "zandolor: Qt's German translations (qtbase_de.qm) were not found; Qt's "
+                     "own dialogs show English texts\n";
     zandolor::ui::MainWindow window;
     window.show();
     return QApplication::exec();

@@ -17,7 +17,7 @@ void BM_WindowUndo_10000Actions(benchmark::State& state) {
     ScratchFolder folder;
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder.path().string()));
     const QString file = QString::fromStdString(writeSessionFile(folder.path(), 10000).string());
-    ui::SessionKeeper::setBoxAnswer([](const QString&) { return false; });
+    ui::SessionKeeper::setBoxAnswer([](const QString&) { return ui::BoxAnswer::Later; });
     ui::SessionKeeper::setFileChooser([file](bool) { return file; });
     ui::MainWindow w;
     w.show();

@@ -50,6 +50,9 @@ class MainWindowLogic {
     void openAbout();            // Info2Click: menu "Info"
 
     bool started() const { return started_; }
+    // Takes over everything of `other`'s play: the play state, the window model and the dialogs'
+    // fields (a play rebuilt from a session's lines continues from a copy of another).
+    void copyPlayFrom(const MainWindowLogic& other);
 
     // --- Steps of "OK", in their order ------------------------------------------------------
     void clearWin();               // Button15Click "15 Gewinn zurücksetzen"

@@ -11,6 +11,12 @@ void PlayerInput::start() {
     if (!logic_.started()) logic_.start();
 }
 
+void PlayerInput::copyPlayFrom(const PlayerInput& other) {
+    logic_.copyPlayFrom(other.logic_);
+    afterHit_ = other.afterHit_;
+    menu_ = other.menu_;
+}
+
 void PlayerInput::apply(const PlayerAction& a) {
     using Kind = PlayerAction::Kind;
     switch (a.kind) {

@@ -65,6 +65,9 @@ class PlayerInput {
     // The player pressed "OK" in dialog `d` with its field holding `text`.
     void confirmDialog(Dialog d, std::string_view text);
 
+    // Takes over everything of `other`'s play, the standing after-hit answer included.
+    void copyPlayFrom(const PlayerInput& other);
+
     const MainWindowLogic& logic() const { return logic_; }
     // The tests of single steps set figures and run steps through this.
     MainWindowLogic& logic() { return logic_; }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "core/PlayerAction.h"
+#include "core/ScriptReader.h"
 #include "core/Version.h"
 
 namespace zandolor::session {
@@ -33,20 +35,6 @@ std::string formatLocal(Clock::time_point t, const char* format) {
     char buffer[64];
     const std::size_t n = std::strftime(buffer, sizeof buffer, format, &local);
     return std::string(buffer, n);
-}
-
-// The last line of the file that is not empty, read from its tail.
-std::string lastLine(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    const std::streamoff from = std::max<std::streamoff>(0, size - 4096);
-    in.seekg(from);
-    std::string tail((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
-    const std::size_t start = tail.rfind('\n');
-    return start == std::string::npos ? tail : tail.substr(start + 1);
 }
 
 bool isEndMark(std::string_view line) {
@@ -91,33 +79,48 @@ std::string notContinuedLine(Clock::time_point t) {
     return std::string(kNotContinued) + timeText(t);
 }
 
-std::optional<SessionText> readSessionFile(const fs::path& file, std::string& error) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) {
-        error = "is a folder";
-        return std::nullopt;
+namespace {
+
+// A view of bytes in memory as a stream, without a copy.
+class MemoryBuffer : public std::streambuf {
+  public:
+    explicit MemoryBuffer(std::string& bytes) {
+        setg(bytes.data(), bytes.data(), bytes.data() + bytes.size());
     }
-    errno = 0;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = errno != 0 ? std::strerror(errno) : "cannot be opened";
-        return std::nullopt;
-    }
-    std::ostringstream whole;
-    whole << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot be read to its end";
-        return std::nullopt;
-    }
-    const std::string bytes = whole.str();
+};
+
+}  // namespace
+
+bool isSessionHeader(std::string_view line) {
+    return line.starts_with(kMagic);
+}
+
+std::optional<SessionText> readSessionText(int fd, std::string& error) {
+    std::optional<std::string> bytes = files::readWhole(fd, files::MaxFileBytes, error);
+    if (!bytes) return std::nullopt;
+    MemoryBuffer buffer(*bytes);
+    std::istream in(&buffer);
+    ScriptReader reader(in);
     SessionText text;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = bytes.find('\n', begin)) != std::string::npos; begin = end + 1)
-        text.lines.emplace_back(
-            withoutCarriageReturn(std::string_view(bytes).substr(begin, end - begin)));
-    text.completeBytes = begin;
-    text.cutLine = begin < bytes.size();
+    std::string line;
+    for (ScriptReader::Next n; (n = reader.next(line)) != ScriptReader::Next::End;) {
+        if (n == ScriptReader::Next::TooLong) {
+            error = "Zeile " + std::to_string(reader.lineNumber()) + " ist zu lang (mehr als " +
+                    std::to_string(files::MaxLineBytes / 1024) + " KiB)";
+            return std::nullopt;
+        }
+        text.lines.push_back(line);
+    }
+    text.header = reader.sessionFile();
+    text.cutLine = reader.cutLine();
+    text.completeBytes = reader.completeBytes();
     return text;
+}
+
+std::optional<SessionText> readSessionFile(const fs::path& file, std::string& error) {
+    const files::UniqueFd fd = files::openRegularFile(file, false, error);
+    if (!fd.valid()) return std::nullopt;
+    return readSessionText(fd.get(), error);
 }
 
 std::string checkFormat(const SessionText& text) {
@@ -143,27 +146,59 @@ bool isScriptLine(std::string_view line) {
 }
 
 bool inUse(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);  // also releases the lock taken for the test
-    return locked;
+    std::string ignored;
+    const files::UniqueFd fd = files::openRegularFile(file, false, ignored);
+    if (!fd.valid()) return false;
+    // The lock taken for the test goes with the descriptor.
+    return ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
-std::optional<fs::path> unfinishedSession(const fs::path& folder) {
-    std::error_code ec;
-    std::vector<std::pair<fs::file_time_type, fs::path>> files;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().extension() != FileExtension || !it->is_regular_file(ec)) continue;
-        files.emplace_back(it->last_write_time(ec), it->path());
+namespace {
+
+bool sameFolder(const fs::path& a, const fs::path& b) {
+    const auto idA = files::fileIdAt(a.empty() ? fs::path(".") : a);
+    return idA && idA == files::fileIdAt(b);
+}
+
+// Holds the file for writing when the session can go on in it; else says why not.
+void holdInPlace(OpenedSession& s, int readFd, const fs::path& folder) {
+    if (!sameFolder(s.file.parent_path(), folder) || s.file.extension() != FileExtension) {
+        s.notInPlace = "die Datei liegt nicht im Ordner der Sitzungen";
+        return;
     }
-    std::sort(files.begin(), files.end(), std::greater<>());
-    for (const auto& [time, file] : files) {
-        if (inUse(file)) continue;  // the session of another running program
-        if (isEndMark(lastLine(file))) return std::nullopt;
-        return file;
+    std::string why;
+    files::UniqueFd fd = files::openRegularFile(s.file, true, why);
+    if (!fd.valid()) {
+        s.notInPlace = "die Datei kann nicht beschrieben werden: " + why;
+    } else if (files::fileIdOf(fd.get()) != files::fileIdOf(readFd)) {
+        s.notInPlace = "die Datei wurde während des Öffnens ersetzt";
+    } else if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        s.heldByOther = errno == EWOULDBLOCK;
+        s.notInPlace = s.heldByOther ? "ein anderes laufendes Zandolor zeichnet in ihr auf"
+                                     : files::reasonText(errno);
+    } else {
+        s.held = std::move(fd);
     }
-    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<OpenedSession> openSession(const fs::path& file, const fs::path& folder,
+                                         std::string& error) {
+    const files::UniqueFd readFd = files::openRegularFile(file, false, error);
+    if (!readFd.valid()) return std::nullopt;
+    OpenedSession s;
+    s.file = file;
+    holdInPlace(s, readFd.get(), folder);
+    // Read after the lock is taken: no other program changes the file from here on.
+    std::optional<SessionText> text = readSessionText(readFd.get(), error);
+    if (!text) return std::nullopt;
+    s.text = std::move(*text);
+    if (!s.text.header && s.held.valid()) {
+        s.held.reset();
+        s.notInPlace = "die Datei ist keine Sitzungsdatei dieses Programms";
+    }
+    return s;
 }
 
 }  // namespace zandolor::session

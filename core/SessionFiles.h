@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SafeFiles.h"
+
 namespace zandolor::session {
 
 using Clock = std::chrono::system_clock;
@@ -38,16 +40,22 @@ std::string endLine(Clock::time_point t);
 // The last line of a session that the player chose not to continue after a crash.
 std::string notContinuedLine(Clock::time_point t);
 
-// The complete lines of a session file. A last line without line end was cut off by a crash
-// while it was written: it is not among `lines`.
+// Whether `line` is the first line of a session file written by this program.
+bool isSessionHeader(std::string_view line);
+
+// The lines of a script or session file as ScriptReader reads them.
 struct SessionText {
-    std::vector<std::string> lines;  // without line end and trailing carriage return
-    bool cutLine = false;
+    std::vector<std::string> lines;    // without line end and trailing carriage return
+    bool header = false;               // a session file of this program
+    bool cutLine = false;              // a cut last line of a session file was dropped
     std::uintmax_t completeBytes = 0;  // size of the file up to the end of the last complete line
 };
 
-// Reads a session file; on failure returns nullopt and puts the reason into `error`.
+// Reads a script or session file (a regular file, not through a symbolic link); on failure
+// returns nullopt and puts the reason, in German, into `error`.
 std::optional<SessionText> readSessionFile(const std::filesystem::path& file, std::string& error);
+// The same from an open file, read from its start.
+std::optional<SessionText> readSessionText(int fd, std::string& error);
 
 // Empty when the header does not name a newer format; else what is wrong, naming line 1. A
 // script without the header counts as a session of the current format.
@@ -61,8 +69,21 @@ bool isScriptLine(std::string_view line);
 // Whether a running program records into the file (it holds the file's lock).
 bool inUse(const std::filesystem::path& file);
 
-// The session to offer after a crash: the most recently written session file in `folder` that
-// no running program records into, when it did not end normally.
-std::optional<std::filesystem::path> unfinishedSession(const std::filesystem::path& folder);
+// A file opened to go on with the session it holds. The session goes on in this file ("in
+// place") only when it is a session file of this program in the sessions folder that can be
+// written and that no other running program holds; the file is then held (open and locked)
+// from here on. Any other file is only read, and its session goes on in a new file.
+struct OpenedSession {
+    std::filesystem::path file;
+    SessionText text;
+    files::UniqueFd held;    // open for writing, locked; invalid when not in place
+    std::string notInPlace;  // why not in place, in German
+    bool heldByOther = false;
+};
+
+// Opens `file` to go on with it; nullopt and the reason when it cannot be read. Nothing is
+// written.
+std::optional<OpenedSession> openSession(const std::filesystem::path& file,
+                                         const std::filesystem::path& folder, std::string& error);
 
 }  // namespace zandolor::session

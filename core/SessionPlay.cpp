@@ -38,6 +38,12 @@ RebuiltPlay::RebuiltPlay(const std::vector<UndoLog::Line>& lines) : RebuiltPlay(
     for (const UndoLog::Line& line : lines) input_.apply(parseScriptLine(line.text).action);
 }
 
+std::unique_ptr<RebuiltPlay> RebuiltPlay::clone() const {
+    auto copy = std::make_unique<RebuiltPlay>();
+    copy->input_.copyPlayFrom(input_);
+    return copy;
+}
+
 std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines) {
     std::vector<std::int32_t> spins;
     RebuiltPlay play;

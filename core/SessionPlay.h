@@ -45,6 +45,8 @@ class RebuiltPlay {
     explicit RebuiltPlay(const std::vector<UndoLog::Line>& lines);
 
     void apply(const PlayerAction& action) { input_.apply(action); }
+    // A play in the same state, which goes on independently of this one.
+    std::unique_ptr<RebuiltPlay> clone() const;
     RebuiltPlay(const RebuiltPlay&) = delete;
     RebuiltPlay& operator=(const RebuiltPlay&) = delete;
 

@@ -7,6 +7,14 @@ namespace zandolor {
 
 MainWindowLogic::MainWindowLogic(WindowSystem& system) : windowSystem(system) {}
 
+void MainWindowLogic::copyPlayFrom(const MainWindowLogic& other) {
+    state = other.state;
+    window = other.window;
+    startingBalanceDialog.Edit1 = other.startingBalanceDialog.Edit1;
+    fictitiousLossDialog.Edit1 = other.fictitiousLossDialog.Edit1;
+    started_ = other.started_;
+}
+
 void MainWindowLogic::start() {
     if (started_) return;  // the main window's later activations do not start it again
     started_ = true;

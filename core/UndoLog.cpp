@@ -12,14 +12,14 @@ void UndoLog::add(std::string text, bool undoable) {
     taken_.clear();
 }
 
-bool UndoLog::undo() {
-    if (undoable_ == 0) return false;
+std::optional<std::size_t> UndoLog::undo() {
+    if (undoable_ == 0) return std::nullopt;
     const auto latest =
         std::find_if(lines_.rbegin(), lines_.rend(), [](const Line& l) { return l.undoable; });
     taken_.push_back(std::move(*latest));
-    lines_.erase(std::next(latest).base());
+    const auto place = lines_.erase(std::next(latest).base());
     --undoable_;
-    return true;
+    return static_cast<std::size_t>(place - lines_.begin());
 }
 
 const UndoLog::Line* UndoLog::redo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ class UndoLog {
     // A line read or played: appended to the lines in effect. An undoable line empties the
     // stack of actions to put back; an after-hit line leaves it.
     void add(std::string text, bool undoable);
-    // Takes back the latest undoable line in effect; false when there is none.
-    bool undo();
+    // Takes back the latest undoable line in effect and returns its place among the lines in
+    // effect (the lines before it are unchanged); nullopt when there is none.
+    std::optional<std::size_t> undo();
     // Puts back the action the latest undo took back, as the newest line in effect, and
     // returns it; nullptr when there is none.
     const Line* redo();

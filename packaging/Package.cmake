@@ -21,6 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's faces for "MS Sans Serif" and "Arial"; without them it falls back to DejaVu Sans.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# Qt's own German texts (file dialogs, buttons of message boxes), which the libraries do not
+# bring along.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 
 # The package's documentation: copyright and changelog (a native package: no Debian revision).
 execute_process(COMMAND date --rfc-email --utc --date=${ZANDOLOR_RELEASE_DATE}

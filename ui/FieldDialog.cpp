@@ -15,6 +15,7 @@ FieldDialog::FieldDialog(QWidget* parent, const char* name, const QString& capti
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     field_->setObjectName("Edit1");
+    field_->setMaxLength(FieldMaxLength);
     field_->setGeometry(fieldGeometry);
     ok_ = addButton("Button1", "OK", okGeometry);
     setTabOrder(field_, ok_);

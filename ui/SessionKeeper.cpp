@@ -1,4 +1,5 @@
 #include "ui/SessionKeeper.h"
+#include "ui/QtText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -15,10 +16,6 @@ namespace {
 
 using session::Clock;
 using session::SessionRecorder;
-
-QString qText(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 const QKeySequence kUndoKey(Qt::CTRL | Qt::Key_Z);
 const QKeySequence kRedoKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_Y),
@@ -115,10 +112,6 @@ void SessionKeeper::dialogClosed(Dialog d, bool accepted) {
         recorder_->recordAfterHit(rejectedText ? PlayerAction::afterHitType(field)
                                                : PlayerAction::afterHitClose());
     written();
-}
-
-void SessionKeeper::ending() {
-    if (recorder_) recorder_->end(Clock::now());
 }
 
 // Tells the player once that the session is not being saved; a later success resets it.

@@ -18,6 +18,10 @@ class QWidget;
 
 namespace zandolor::ui {
 
+// How the player answered one of the keeper's questions: "Ja", "Nein", or "Später fragen"
+// (also the close box and Escape).
+enum class BoxAnswer { Yes, No, Later };
+
 // What the session keeper needs of the main window.
 struct SessionHost {
     QWidget* window = nullptr;               // the parent of the boxes the keeper shows
@@ -49,7 +53,8 @@ class SessionKeeper : public QObject {
     void dialogOpening(Dialog d, bool byMenu);
     // ... and has been closed, by its "OK" (`accepted`) or by its close box.
     void dialogClosed(Dialog d, bool accepted);
-    // The program ends through its own quit paths.
+    // The program ends through its own quit paths. Lines that cannot be written even now are
+    // told, and the player may save the session elsewhere before the program ends.
     void ending();
 
     QAction* undoAction() const { return undo_; }
@@ -59,11 +64,12 @@ class SessionKeeper : public QObject {
     // Bytes of the session file that are on the disk (for the test seam).
     std::uintmax_t bytesOnDisk() const;
 
-    // Tests answer the keeper's boxes here: the function gets each box's text and returns
-    // true for "Ja" (a message box's result is not used). An empty function: the real boxes.
-    static void setBoxAnswer(std::function<bool(const QString& text)> answer);
-    // Tests choose the file of "Sitzung öffnen …" and "Permanenz exportieren …" here instead of
-    // the file dialog (`save` for the export); an empty text cancels.
+    // Tests answer the keeper's boxes here: the function gets each box's text and returns the
+    // answer (a message box's result is not used). An empty function: the real boxes.
+    static void setBoxAnswer(std::function<BoxAnswer(const QString& text)> answer);
+    // Tests choose the file of "Sitzung öffnen …", "Permanenz exportieren …" and of a session
+    // saved elsewhere at quit here instead of the file dialog (`save` for the last two); an
+    // empty text cancels.
     static void setFileChooser(std::function<QString(bool save)> chooser);
 
   public Q_SLOTS:
@@ -78,10 +84,15 @@ class SessionKeeper : public QObject {
     void createEntries(QMenu* fileMenu);
     void written();
     void show(std::unique_ptr<session::RebuiltPlay> play);
-    void takeOver(session::SessionRecorder::Loaded loaded);
+    bool takeOver(session::SessionRecorder::Loaded loaded);
+    void tellOnce(const std::filesystem::path& file, const QString& text);
+    BoxAnswer offer(session::SessionRecorder::Loaded& loaded, const std::filesystem::path& file,
+                    bool first);
+    void saveElsewhere(const std::string& why);
+    bool isSessionFile(const QString& file) const;
     void message(const QString& text) const;
-    bool ask(const QString& question) const;
-    QString chooseFile(bool save, const QString& suggestion) const;
+    BoxAnswer ask(const QString& question) const;
+    QString chooseFile(bool save, const QString& suggestion, const QString& filter = {}) const;
     QString loadErrorText(const QString& file, const session::LoadError& e) const;
 
     SessionHost host_;
@@ -90,6 +101,7 @@ class SessionKeeper : public QObject {
     QAction* redo_ = nullptr;
     QAction* export_ = nullptr;
     bool failureShown_ = false;
+    bool ended_ = false;
     // The dialog with a field that is open, and its field's text when it opened.
     struct OpenDialog {
         Dialog dialog = Dialog::StartingBalance;

@@ -6,9 +6,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 
+#include "core/SafeFiles.h"
 #include "ui/ErrorBox.h"
+#include "ui/QtText.h"
 #include "ui/SessionKeeper.h"
 
 namespace zandolor::ui {
@@ -18,8 +19,8 @@ namespace {
 using session::Clock;
 using session::SessionRecorder;
 
-std::function<bool(const QString&)>& boxAnswer() {
-    static std::function<bool(const QString&)> answer;
+std::function<BoxAnswer(const QString&)>& boxAnswer() {
+    static std::function<BoxAnswer(const QString&)> answer;
     return answer;
 }
 
@@ -28,13 +29,9 @@ std::function<QString(bool)>& fileChooser() {
     return chooser;
 }
 
-QString qPath(const std::filesystem::path& p) {
-    return QString::fromStdString(p.string());
-}
-
 }  // namespace
 
-void SessionKeeper::setBoxAnswer(std::function<bool(const QString&)> answer) {
+void SessionKeeper::setBoxAnswer(std::function<BoxAnswer(const QString&)> answer) {
     boxAnswer() = std::move(answer);
 }
 
@@ -53,65 +50,44 @@ void SessionKeeper::message(const QString& text) const {
     box.exec();
 }
 
-bool SessionKeeper::ask(const QString& question) const {
+// "Ja", "Nein" and "Später fragen"; the close box and Escape are "Später fragen".
+BoxAnswer SessionKeeper::ask(const QString& question) const {
     if (boxAnswer()) return boxAnswer()(question);
     QMessageBox box(QMessageBox::Question, applicationTitle(), question, QMessageBox::NoButton,
                     host_.window);
     box.setObjectName("RestoreQuestion");
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton("Ja", QMessageBox::YesRole);
-    box.addButton("Nein", QMessageBox::NoRole);
+    QPushButton* no = box.addButton("Nein", QMessageBox::NoRole);
+    QPushButton* later = box.addButton("Später fragen", QMessageBox::RejectRole);
+    yes->setObjectName("Ja");
+    no->setObjectName("Nein");
+    later->setObjectName("SpaeterFragen");
     box.setDefaultButton(yes);
+    box.setEscapeButton(later);
     box.exec();
-    return box.clickedButton() == yes;
+    if (box.clickedButton() == yes) return BoxAnswer::Yes;
+    return box.clickedButton() == no ? BoxAnswer::No : BoxAnswer::Later;
 }
 
-QString SessionKeeper::chooseFile(bool save, const QString& suggestion) const {
+QString SessionKeeper::chooseFile(bool save, const QString& suggestion,
+                                  const QString& filter) const {
     if (fileChooser()) return fileChooser()(save);
     if (save)
-        return QFileDialog::getSaveFileName(host_.window, "Permanenz exportieren", suggestion,
-                                            "Textdateien (*.txt);;Alle Dateien (*)");
+        return QFileDialog::getSaveFileName(
+            host_.window, filter.isEmpty() ? "Permanenz exportieren" : "Sitzung speichern",
+            suggestion, filter.isEmpty() ? "Textdateien (*.txt);;Alle Dateien (*)" : filter);
     return QFileDialog::getOpenFileName(host_.window, "Sitzung öffnen", suggestion,
                                         "Sitzungen (*.session);;Alle Dateien (*)");
-}
-
-void SessionKeeper::offerRestore() {
-    const std::optional<std::filesystem::path> file =
-        session::unfinishedSession(session::sessionsFolder());
-    if (!file) return;
-    session::LoadError error;
-    SessionRecorder::Loaded loaded = SessionRecorder::load(*file, error);
-    if (!loaded.recorder) {
-        message(loadErrorText(qPath(*file), error));
-        return;
-    }
-    const QDateTime last = QFileInfo(qPath(*file)).lastModified();
-    const QString question =
-        QString(
-            "Die letzte Sitzung wurde nicht beendet (%1 Coups, zuletzt am %2 um %3). "
-            "Fortsetzen?")
-            .arg(loaded.play->logic().state.CoupZaehler)
-            .arg(last.toString("dd.MM.yyyy"), last.toString("HH:mm"));
-    if (ask(question)) {
-        takeOver(std::move(loaded));
-        return;
-    }
-    SessionRecorder::decline(*file, Clock::now());
 }
 
 void SessionKeeper::openSession() {
     const QString file = chooseFile(false, qPath(session::sessionsFolder()));
     if (file.isEmpty()) return;
     const std::filesystem::path path = file.toStdString();
-    if (recorder_ && path == recorder_->file()) return;  // the session being played
-    if (session::inUse(path)) {
-        message(QString("Die Sitzung „%1“ wird gerade von einem anderen laufenden Zandolor "
-                        "aufgezeichnet.")
-                    .arg(file));
-        return;
-    }
+    if (isSessionFile(file)) return;  // the session being played
     session::LoadError error;
-    SessionRecorder::Loaded loaded = SessionRecorder::load(path, error);
+    SessionRecorder::Loaded loaded = SessionRecorder::load(path, session::sessionsFolder(), error);
     if (!loaded.recorder) {
         message(loadErrorText(file, error));
         return;
@@ -119,17 +95,40 @@ void SessionKeeper::openSession() {
     takeOver(std::move(loaded));
 }
 
-// Goes on with a loaded session in the window: the session played so far ends, the window
-// shows the loaded one and records into its file.
-void SessionKeeper::takeOver(SessionRecorder::Loaded loaded) {
-    if (recorder_) recorder_->end(Clock::now());
+// Goes on with a loaded session in the window. Its file is taken first (in place, or the new
+// file written): only when the loaded session can be recorded does the session played so far
+// end and the window show the loaded one.
+bool SessionKeeper::takeOver(SessionRecorder::Loaded loaded) {
+    if (const std::string why = loaded.recorder->claimFile(); !why.empty()) {
+        message(QString("Die Sitzung kann nicht fortgesetzt werden, weil sie nicht gespeichert "
+                        "werden kann: %1. Die laufende Sitzung geht unverändert weiter.")
+                    .arg(qText(why)));
+        return false;
+    }
+    if (recorder_) {
+        if (const std::string why = recorder_->end(Clock::now()); !why.empty())
+            message(QString("Die bisherige Sitzung konnte nicht vollständig gespeichert werden: "
+                            "%1.")
+                        .arg(qText(why)));
+    }
     recorder_ = std::move(loaded.recorder);
-    recorder_->claimFile();
     show(std::move(loaded.play));
     if (loaded.cutLine)
         message(
             "Die letzte Zeile der Sitzung war unvollständig (das Programm wurde beim "
             "Schreiben beendet) und wurde verworfen; alle Zeilen davor sind übernommen.");
+    if (!loaded.inPlace)
+        message(QString("Die Sitzung wird in der neuen Datei „%1“ fortgesetzt, denn %2. Die "
+                        "geöffnete Datei bleibt unverändert.")
+                    .arg(qPath(recorder_->file()), qText(loaded.notInPlace)));
+    return true;
+}
+
+// Whether `file` is the file the session is recorded into, by its device and inode.
+bool SessionKeeper::isSessionFile(const QString& file) const {
+    if (!recorder_ || recorder_->descriptor() < 0) return false;
+    const auto target = files::fileIdAt(file.toStdString());
+    return target && target == files::fileIdOf(recorder_->descriptor());
 }
 
 void SessionKeeper::exportPermanence() {
@@ -141,13 +140,18 @@ void SessionKeeper::exportPermanence() {
     const QString target =
         chooseFile(true, QDir(QDir::homePath()).filePath(stem + "-permanenz.txt"));
     if (target.isEmpty()) return;
-    QByteArray text;
-    for (std::int32_t n : spins) text += QByteArray::number(n) + '\n';
-    QSaveFile out(target);  // a temporary file renamed over the target when complete
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-        message(QString("Die Permanenz kann nicht nach „%1“ geschrieben werden: %2.")
-                    .arg(target, out.errorString()));
+    if (isSessionFile(target) || session::inUse(target.toStdString())) {
+        message(QString("„%1“ ist die Datei einer laufenden Sitzung; die Permanenz wird nicht "
+                        "dorthin geschrieben. Bitte eine andere Datei wählen.")
+                    .arg(target));
+        return;
     }
+    std::string text;
+    for (std::int32_t n : spins) (text += std::to_string(n)) += '\n';
+    if (const std::string why = files::replaceFile(target.toStdString(), text); !why.empty())
+        message(QString("Die Permanenz kann nicht nach „%1“ geschrieben werden: %2. Eine "
+                        "frühere Datei dieses Namens bleibt unverändert.")
+                    .arg(target, qText(why)));
 }
 
 }  // namespace zandolor::ui

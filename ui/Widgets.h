@@ -6,6 +6,10 @@
 
 namespace zandolor::ui {
 
+// The most characters an entry field takes: far more than any figure needs, and a pasted text
+// of megabytes does not hold up the window.
+inline constexpr int FieldMaxLength = 256;
+
 // A label that shows its text as plain text and keeps the mouse clicks made on it, so that a
 // click on a shown text never reaches the panel or window beneath it.
 class Label : public QLabel {

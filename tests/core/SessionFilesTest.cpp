@@ -1,14 +1,16 @@
 // Session files: where they live, how they are named, written, read and recognised.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "core/ScriptReader.h"
 #include "core/SessionFiles.h"
 #include "core/SessionWriter.h"
+#include "core/UnfinishedSessions.h"
+#include "tests/support/FileFaults.h"
 
 namespace zandolor::session {
 namespace {
@@ -93,36 +95,19 @@ TEST_F(SessionFolder, AFolderThatCannotBeMadeIsReportedAndTheLinesFollowOnceItCa
     SessionWriter writer(root_ / "blocker" / "sessions", start_);
     const std::string why = writer.append("spin 1");
     EXPECT_NE(why.find("blocker"), std::string::npos) << why;
-    EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
+    EXPECT_NE(why.find("kein Ordner"), std::string::npos) << why;
     EXPECT_NE(writer.append("spin 2"), "");
-    EXPECT_EQ(writer.pending(), 6u);
+    EXPECT_EQ(writer.pending().size(), 6u);
     fs::remove(root_ / "blocker");
     EXPECT_EQ(writer.append("spin 3"), "");
-    EXPECT_EQ(writer.pending(), 0u);
+    EXPECT_TRUE(writer.pending().empty());
     const SessionText text = read(writer.file());
     EXPECT_EQ(std::vector<std::string>(text.lines.end() - 3, text.lines.end()),
               (std::vector<std::string>{"spin 1", "spin 2", "spin 3"}));
 }
 
-// The size limit of the process stands in for a full disk: a write beyond it is cut short and
-// then fails with EFBIG.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
+using test::FileSizeLimit;
+void (*oldHandler_)(int) = nullptr;
 };
 
 TEST_F(SessionFolder, AFailedWriteLeavesNoPartOfTheLineAndIsTriedAgainAtTheNextLine) {
@@ -133,8 +118,8 @@ TEST_F(SessionFolder, AFailedWriteLeavesNoPartOfTheLineAndIsTriedAgainAtTheNextL
         FileSizeLimit limit(before.size() + 4);
         EXPECT_NE(writer.append("saldo 123456789"), "");
         EXPECT_EQ(contents(writer.file()), before) << "the part written is taken back";
-        EXPECT_NE(writer.append("spin 2"), "");
-        EXPECT_EQ(writer.pending(), 2u);
+        EXPECT_NE(writer.append("spin 2").find("Datei zu groß"), std::string::npos);
+        EXPECT_EQ(writer.pending().size(), 2u);
     }
     EXPECT_EQ(writer.append("spin 3"), "");
     EXPECT_EQ(contents(writer.file()), before + "saldo 123456789\nspin 2\nspin 3\n");
@@ -143,46 +128,165 @@ TEST_F(SessionFolder, AFailedWriteLeavesNoPartOfTheLineAndIsTriedAgainAtTheNextL
 TEST_F(SessionFolder, ACutLastLineIsDroppedOnReadingAndRemovedWhenTheSessionGoesOn) {
     const fs::path file = root_ / "cut.session";
     write(file, "# Zandolor session file, format 1\nspin 12\nspin 3");
-    const SessionText text = read(file);
-    EXPECT_TRUE(text.cutLine);
-    EXPECT_EQ(text.lines,
+    std::string error;
+    std::optional<OpenedSession> opened = openSession(file, root_, error);
+    ASSERT_TRUE(opened) << error;
+    EXPECT_TRUE(opened->text.cutLine);
+    EXPECT_EQ(opened->text.lines,
               (std::vector<std::string>{"# Zandolor session file, format 1", "spin 12"}));
-    SessionWriter writer(file, text.completeBytes);
+    ASSERT_TRUE(opened->held.valid()) << opened->notInPlace;
+    SessionWriter writer(file, std::move(opened->held), opened->text.completeBytes);
     EXPECT_EQ(writer.append("spin 30"), "");
     EXPECT_EQ(contents(file), "# Zandolor session file, format 1\nspin 12\nspin 30\n");
 }
 
-TEST_F(SessionFolder, AFileInUseIsNotContinuedBySecondWriter) {
+TEST_F(SessionFolder, AFileInUseIsOnlyReadByASecondProgram) {
     SessionWriter first(root_, start_);
     ASSERT_EQ(first.append("spin 1"), "");
     EXPECT_TRUE(inUse(first.file()));
-    SessionWriter second(first.file(), read(first.file()).completeBytes);
-    EXPECT_NE(second.append("spin 2").find("another running Zandolor"), std::string::npos);
-    EXPECT_EQ(read(first.file()).lines.back(), "spin 1");
+    std::string error;
+    std::optional<OpenedSession> second = openSession(first.file(), root_, error);
+    ASSERT_TRUE(second) << error;
+    EXPECT_TRUE(second->heldByOther);
+    EXPECT_FALSE(second->held.valid());
+    EXPECT_NE(second->notInPlace.find("anderes laufendes Zandolor"), std::string::npos);
 }
 
-TEST_F(SessionFolder, TheSessionOfferedIsTheLatestOneNotInUseWhenItDidNotEndNormally) {
-    const auto session = [this](const char* name, const std::string& bytes, int age) {
+// The one reader of the window and of the replay tool.
+TEST(ScriptReading, ReadsEveryLayoutAsTheWindowAndTheReplayToolBothDo) {
+    const std::string header = "# Zandolor session file, format 1";
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+        bool cutLine;
+    };
+    for (const Case& c : {
+             Case{"spin 1\nspin 2", {"spin 1", "spin 2"}, false},  // a script's last line counts
+             Case{header + "\nspin 30\nspin 3", {header, "spin 30"}, true},  // cut by a crash
+             Case{"\xEF\xBB\xBF" + header + "\r\nspin 4\r\n", {header, "spin 4"}, false},
+             Case{"\xEF\xBB\xBFspin 5", {"spin 5"}, false},
+             Case{"12,5,30,7,19", {"12,5,30,7,19"}, false},
+             Case{"", {}, false},
+             Case{"\n\n", {"", ""}, false},
+         }) {
+        std::istringstream in(c.bytes);
+        ScriptReader reader(in);
+        std::vector<std::string> lines;
+        std::string line;
+        while (reader.next(line) == ScriptReader::Next::Line) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << c.bytes;
+        EXPECT_EQ(reader.cutLine(), c.cutLine) << c.bytes;
+    }
+    std::istringstream huge("spin 1\n" + std::string(files::MaxLineBytes + 1, '7') + "\n");
+    ScriptReader reader(huge);
+    std::string line;
+    EXPECT_EQ(reader.next(line), ScriptReader::Next::Line);
+    EXPECT_EQ(reader.next(line), ScriptReader::Next::TooLong);
+    EXPECT_EQ(reader.lineNumber(), 2);
+}
+
+TEST_F(SessionFolder, OnlyRegularFilesAreOpenedNeverThroughALinkNorBlocking) {
+    write(root_ / "target.txt", "spin 1\n");
+    fs::create_symlink(root_ / "target.txt", root_ / "link.session");
+    ASSERT_EQ(::mkfifo((root_ / "fifo.session").c_str(), 0600), 0);
+    struct Case {
+        fs::path file;
+        const char* reason;
+    };
+    for (const Case& c : {Case{root_ / "link.session", "symbolische Verknüpfung"},
+                          Case{root_ / "fifo.session", "keine gewöhnliche Datei"},
+                          Case{"/dev/zero", "keine gewöhnliche Datei"}, Case{root_, "Ordner"},
+                          Case{root_ / "missing.session", "nicht vorhanden"}}) {
+        std::string error;
+        EXPECT_FALSE(openSession(c.file, root_, error)) << c.file;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
+    }
+    EXPECT_EQ(contents(root_ / "target.txt"), "spin 1\n");
+}
+
+TEST_F(SessionFolder, AFileRemovedOrReplacedWhilePlayingIsWrittenAnewWhole) {
+    std::vector<std::string> whole{"spin 1", "spin 2"};
+    SessionWriter writer(root_, start_);
+    writer.setWholeSession([&whole] { return whole; });
+    ASSERT_EQ(writer.append("spin 1"), "");
+    const fs::path file = writer.file();
+    fs::remove(file);
+    ASSERT_EQ(writer.append("spin 2"), "");
+    EXPECT_EQ(writer.file(), file) << "written anew at its path";
+    std::vector<std::string> lines = read(file).lines;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()), whole);
+
+    // Another file renamed over it, and another program's text written into it in place.
+    write(root_ / "export.tmp", "an export over the session file\n");
+    fs::rename(root_ / "export.tmp", file);
+    whole.push_back("spin 3");
+    ASSERT_EQ(writer.append("spin 3"), "");
+    EXPECT_EQ(contents(file), "an export over the session file\n") << "the other file is kept";
+    const fs::path moved = writer.file();
+    EXPECT_NE(moved, file);
+    lines = read(moved).lines;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()), whole);
+    write(moved, "overwritten in place\n");
+    whole.push_back("spin 4");
+    ASSERT_EQ(writer.append("spin 4"), "");
+    EXPECT_EQ(contents(moved), "overwritten in place\n");
+    lines = read(writer.file()).lines;
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), whole);
+}
+
+TEST_F(SessionFolder, AFileIsReplacedOnlyByACompleteSyncedCopy) {
+    const fs::path target = root_ / "perm.txt";
+    write(target, "a good earlier export\n");
+    {
+        FileSizeLimit limit(8);  // a disk that fills up during the write
+        EXPECT_EQ(files::replaceFile(target, "1\n2\n3\n4\n5\n6\n"), "Datei zu groß");
+    }
+    EXPECT_EQ(contents(target), "a good earlier export\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1)
+        << "no temporary file left";
+    EXPECT_EQ(files::replaceFile(target, "7\n"), "");
+    EXPECT_EQ(contents(target), "7\n");
+    fs::create_symlink(target, root_ / "link.txt");
+    EXPECT_EQ(files::replaceFile(root_ / "link.txt", "8\n"), "ist eine symbolische Verknüpfung");
+    EXPECT_EQ(contents(target), "7\n");
+}
+
+TEST_F(SessionFolder, TheSessionsOfferedAreTheUnfinishedOnesNotInUseNewestFirst) {
+    const std::string header = "# Zandolor session file, format 1\n";
+    const auto session = [this](const char* name, const std::string& bytes, int ageHours) {
         write(root_ / name, bytes);
         fs::last_write_time(root_ / name,
-                            fs::file_time_type::clock::now() - std::chrono::hours(age));
+                            fs::file_time_type::clock::now() - std::chrono::hours(ageHours));
     };
-    EXPECT_EQ(unfinishedSession(root_ / "missing"), std::nullopt);
-    session("old.session", "spin 1\n", 4);
-    EXPECT_EQ(unfinishedSession(root_), root_ / "old.session");
-    session("ended.session", "spin 1\n" + endLine(start_) + "\n\n", 3);
-    session("other.txt", "spin 1\n", 0);
-    EXPECT_EQ(unfinishedSession(root_), std::nullopt) << "the previous session ended normally";
-    session("cut.session", "spin 1\n# Ended", 2);
-    EXPECT_EQ(unfinishedSession(root_), root_ / "cut.session");
-    session("declined.session", "spin 1\n" + notContinuedLine(start_) + "\n", 1);
-    EXPECT_EQ(unfinishedSession(root_), std::nullopt) << "declined after a crash";
+    session("old.session", header + "spin 1\n", 6);
+    session("ended.session", header + "spin 1\n" + endLine(start_) + "\n\n", 5);
+    session("declined.session", header + "spin 1\n" + notContinuedLine(start_) + "\n", 4);
+    session("cut.session", header + "spin 1\n# Ended", 3);
+    session("future.session", header + "spin 9\n", -48);
+    session("plain.session", "12,5,30,7,19", 2);
+    session("other.txt", header + "spin 1\n", 0);
     write(root_ / "new.session", "");
-    SessionWriter running(root_ / "new.session", 0);
+    SessionWriter running(root_, start_);
     ASSERT_EQ(running.append("spin 2"), "");
-    EXPECT_EQ(unfinishedSession(root_), std::nullopt) << "the running one is skipped";
-    fs::remove(root_ / "declined.session");
-    EXPECT_EQ(unfinishedSession(root_), root_ / "cut.session");
+
+    const auto offered = [this] {
+        std::vector<std::string> names;
+        UnfinishedSessions sessions(root_);
+        while (std::optional<FolderEntry> e = sessions.next())
+            names.push_back(e->file.filename().string() + (e->session ? "" : " refused"));
+        return names;
+    };
+    EXPECT_EQ(offered(),
+              (std::vector<std::string>{"future.session", "new.session refused",
+                                        "plain.session refused", "cut.session", "old.session"}));
+    rememberTold(root_ / "plain.session");
+    rememberTold(root_ / "new.session");
+    EXPECT_EQ(offered(), (std::vector<std::string>{"future.session", "cut.session", "old.session"}))
+        << "a file told once is not told again";
+    EXPECT_EQ(contents(root_ / "plain.session"), "12,5,30,7,19") << "never written";
+    write(root_ / "plain.session", "changed\n");
+    EXPECT_EQ(offered().at(0), "future.session");
+    EXPECT_EQ(offered().at(1), "plain.session refused") << "a changed file is told anew";
 }
 
 TEST_F(SessionFolder, AHeaderOfANewerFormatIsNamed) {

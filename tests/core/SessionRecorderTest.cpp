@@ -6,11 +6,15 @@
 #include <sstream>
 
 #include "core/SessionRecorder.h"
+#include "core/UnfinishedSessions.h"
+#include "tests/support/FileFaults.h"
 
 namespace zandolor::session {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kHeader = "# Zandolor session file, format 1\n";
 
 class Recorder : public ::testing::Test {
   protected:
@@ -29,6 +33,12 @@ class Recorder : public ::testing::Test {
         for (std::string l; std::getline(in, l);)
             if (isScriptLine(l)) lines.push_back(l);
         return lines;
+    }
+    static std::string contents(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
     }
     static void write(const fs::path& file, const std::string& bytes) {
         fs::create_directories(file.parent_path());
@@ -101,9 +111,10 @@ TEST_F(Recorder, ALoadedSessionGivesThePlayOfItsLinesAndGoesOnInTheSameFile) {
         file = r.file();
     }  // a crash: no end line
     LoadError error;
-    SessionRecorder::Loaded loaded = SessionRecorder::load(file, error);
+    SessionRecorder::Loaded loaded = SessionRecorder::load(file, folder_, error);
     ASSERT_NE(loaded.recorder, nullptr);
     EXPECT_FALSE(loaded.cutLine);
+    EXPECT_TRUE(loaded.inPlace);
     const MainWindowLogic& w = loaded.play->logic();
     EXPECT_EQ(w.state.CoupZaehler, 1);
     EXPECT_EQ(w.state.Anfangssaldo, 250);
@@ -117,17 +128,58 @@ TEST_F(Recorder, ALoadedSessionGivesThePlayOfItsLinesAndGoesOnInTheSameFile) {
     EXPECT_TRUE(endedNormally(*readSessionFile(file, reason)));
 }
 
-TEST_F(Recorder, ACutLastLineIsDroppedAndReported) {
-    write(folder_ / "s.session", "spin 5\nspin 17\nspi");
+TEST_F(Recorder, ACutLastLineOfASessionFileIsDroppedAndRemovedWhenItGoesOn) {
+    write(folder_ / "s.session", std::string(kHeader) + "spin 5\nspin 17\nspi");
     LoadError error;
-    SessionRecorder::Loaded loaded = SessionRecorder::load(folder_ / "s.session", error);
+    SessionRecorder::Loaded loaded = SessionRecorder::load(folder_ / "s.session", folder_, error);
     ASSERT_NE(loaded.recorder, nullptr);
     EXPECT_TRUE(loaded.cutLine);
+    EXPECT_TRUE(loaded.inPlace);
     EXPECT_EQ(loaded.play->logic().state.CoupZaehler, 2);
+    EXPECT_TRUE(inUse(folder_ / "s.session")) << "held from the load on";
+    EXPECT_EQ(contents(folder_ / "s.session"), std::string(kHeader) + "spin 5\nspin 17\nspi")
+        << "loading writes nothing";
     EXPECT_EQ(loaded.recorder->claimFile(), "");
     EXPECT_EQ(scriptLines(folder_ / "s.session"), (std::vector<std::string>{"spin 5", "spin 17"}))
         << "the cut line is gone before the next action";
-    EXPECT_TRUE(inUse(folder_ / "s.session"));
+}
+
+// Files the program did not write as sessions, or cannot go on in, are never written: their
+// session goes on in a new file of the folder that starts with the lines in effect.
+TEST_F(Recorder, AFileThatCannotGoOnInPlaceIsLeftAsItIsAndCopied) {
+    struct Case {
+        const char* name;
+        fs::path file;
+        std::string bytes;
+        long spins;
+    };
+    const fs::path elsewhere = folder_.parent_path() / (folder_.filename().string() + "-else");
+    fs::create_directories(elsewhere);
+    for (const Case& c :
+         {Case{"a plain script", folder_ / "plain.session", "spin 5\nspin 7", 2},
+          Case{"a session elsewhere", elsewhere / "s.session", std::string(kHeader) + "spin 4\n",
+               1},
+          Case{"read-only", folder_ / "ro.session", std::string(kHeader) + "spin 3\n", 1}}) {
+        write(c.file, c.bytes);
+        if (std::string(c.name) == "read-only" && !test::makeUnwritable(c.file, true))
+            GTEST_SKIP() << "no read-only files on this file system";
+        LoadError error;
+        SessionRecorder::Loaded loaded = SessionRecorder::load(c.file, folder_, error);
+        ASSERT_NE(loaded.recorder, nullptr) << c.name;
+        EXPECT_FALSE(loaded.inPlace) << c.name;
+        EXPECT_FALSE(loaded.notInPlace.empty()) << c.name;
+        EXPECT_EQ(loaded.play->logic().state.CoupZaehler, c.spins) << c.name;
+        EXPECT_EQ(loaded.recorder->claimFile(), "") << c.name;
+        loaded.recorder->record(PlayerAction::ok(), "9", "");
+        EXPECT_EQ(contents(c.file), c.bytes) << c.name << ": untouched";
+        EXPECT_EQ(loaded.recorder->file().parent_path(), folder_) << c.name;
+        EXPECT_EQ(scriptLines(loaded.recorder->file()).back(), "spin 9") << c.name;
+        EXPECT_EQ(scriptLines(loaded.recorder->file()).size(),
+                  static_cast<std::size_t>(c.spins + 1))
+            << c.name;
+        test::makeUnwritable(c.file, false);
+    }
+    fs::remove_all(elsewhere);
 }
 
 TEST_F(Recorder, AFileThatIsNoSessionIsNamedWithItsLineAndNothingIsLoaded) {
@@ -142,13 +194,15 @@ TEST_F(Recorder, AFileThatIsNoSessionIsNamedWithItsLineAndNothingIsLoaded) {
           Case{"spin 1\nundo\n\xff\xfe\n", LoadError::Why::NotAnAction, 3}}) {
         write(folder_ / "bad.session", c.bytes);
         LoadError error;
-        SessionRecorder::Loaded loaded = SessionRecorder::load(folder_ / "bad.session", error);
+        SessionRecorder::Loaded loaded =
+            SessionRecorder::load(folder_ / "bad.session", folder_, error);
+        EXPECT_EQ(contents(folder_ / "bad.session"), c.bytes) << "untouched";
         EXPECT_EQ(loaded.recorder, nullptr) << c.bytes;
         EXPECT_EQ(error.why, c.why) << c.bytes;
         EXPECT_EQ(error.line, c.line) << c.bytes;
     }
     LoadError error;
-    EXPECT_EQ(SessionRecorder::load(folder_ / "missing.session", error).recorder, nullptr);
+    EXPECT_EQ(SessionRecorder::load(folder_ / "missing.session", folder_, error).recorder, nullptr);
     EXPECT_EQ(error.why, LoadError::Why::Unreadable);
     EXPECT_FALSE(error.detail.empty());
 }
@@ -160,13 +214,22 @@ TEST_F(Recorder, ASessionWithoutAnyActionLeavesNoFile) {
 }
 
 TEST_F(Recorder, DecliningMarksTheSessionSoThatItIsNotOfferedAgain) {
-    write(folder_ / "s.session", "spin 5\nspin 1");
+    write(folder_ / "s.session", std::string(kHeader) + "spin 5\nspin 1");
     const auto lastPlayed = fs::file_time_type::clock::now() - std::chrono::hours(5);
     fs::last_write_time(folder_ / "s.session", lastPlayed);
-    ASSERT_EQ(unfinishedSession(folder_), folder_ / "s.session");
-    EXPECT_EQ(SessionRecorder::decline(folder_ / "s.session", Clock::now()), "");
-    EXPECT_EQ(unfinishedSession(folder_), std::nullopt);
+    {
+        std::optional<FolderEntry> entry = UnfinishedSessions(folder_).next();
+        ASSERT_TRUE(entry && entry->session);
+        LoadError error;
+        SessionRecorder::Loaded loaded =
+            SessionRecorder::load(std::move(*entry->session), folder_, error);
+        ASSERT_NE(loaded.recorder, nullptr);
+        EXPECT_EQ(loaded.recorder->markNotContinued(Clock::now()), "");
+    }
+    EXPECT_FALSE(UnfinishedSessions(folder_).next());
     EXPECT_EQ(fs::last_write_time(folder_ / "s.session"), lastPlayed) << "still the time played";
+    EXPECT_EQ(scriptLines(folder_ / "s.session"), (std::vector<std::string>{"spin 5"}))
+        << "the cut line is gone";
 }
 
 TEST(AcceptedSpins, AreTheEntriesTheConversionAcceptedInTheirOrder) {

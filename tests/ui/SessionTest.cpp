@@ -13,52 +13,13 @@
 #include <random>
 #include <sstream>
 
+#include "tests/ui/SessionFixture.h"
 #include "tests/ui/UiTest.h"
-#include "tools/headless/HeadlessWindowSystem.h"
-#include "tools/replay/Replay.h"
-#include "tools/replay/Snapshot.h"
 #include "ui/ErrorBox.h"
 #include "ui/SessionKeeper.h"
 
 namespace zandolor::ui::test {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-// What the window shows, as the replay tool's snapshot without the keys of the action.
-Json stateOf(const MainWindow& w) {
-    HeadlessWindowSystem none;
-    replay::SnapshotWriter writer;
-    Json s = writer.take("", w.core(), none);
-    for (const char* key : {"action", "errors", "dialogs"}) s.erase(key);
-    Json ticked = Json::array();
-    for (El e : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4})
-        ticked.push_back(w.core().window.ticked(e));
-    s["ticked"] = ticked;
-    return s;
-}
-
-// The last snapshot of zandolor-replay for the file, without the keys of the action.
-Json replayedState(const QString& file) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = replay::runReplay({file.toStdString()}, in, out, err);
-    if (status != 0) qWarning("zandolor-replay: %s", err.str().c_str());
-    std::istringstream lines(out.str());
-    std::string line, last;
-    while (std::getline(lines, line)) last = line;
-    Json s = Json::parse(last);
-    for (const char* key : {"action", "errors", "dialogs"}) s.erase(key);
-    return s;
-}
-
-// QCOMPARE for two states, naming what differs.
-#define COMPARE_STATE(actual, expected)                        \
-    do {                                                       \
-        const Json& a_ = (actual);                             \
-        const Json& e_ = (expected);                           \
-        QVERIFY2(a_ == e_, Json::diff(e_, a_).dump().c_str()); \
-    } while (false)
 
 // Answers every dialog with a field the moment it is open and active, as `next` says.
 struct DialogPlayer {
@@ -86,14 +47,6 @@ struct DialogPlayer {
         timer.start();
     }
 };
-
-// Presses a key in the entry field of the active main window (in the offscreen platform the
-// main window does not become active again by itself after a modal dialog).
-void keyInEntry(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(w.view().edit1(), key, modifiers);
-}
 
 class SessionTest : public QObject {
     Q_OBJECT
@@ -144,12 +97,12 @@ class SessionTest : public QObject {
         answerYes_ = true;
         SessionKeeper::setBoxAnswer([this](const QString& text) {
             boxes_.push_back(text);
-            return answerYes_;
+            return answerYes_ ? BoxAnswer::Yes : BoxAnswer::No;
         });
         ErrorBox::setObserver([](QMessageBox&) {});
     }
     void cleanup() {
-        SessionKeeper::setBoxAnswer([](const QString&) { return false; });
+        SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; });
         SessionKeeper::setFileChooser({});
         ErrorBox::setObserver({});
     }
@@ -210,8 +163,8 @@ class SessionTest : public QObject {
         auto w = startedWindow();
         QTRY_COMPARE(boxes_.size(), std::size_t(1));
         QVERIFY2(QRegularExpression("^Die letzte Sitzung wurde nicht beendet \\(\\d+ Coups, "
-                                    "zuletzt am \\d\\d\\.\\d\\d\\.\\d{4} um \\d\\d:\\d\\d\\)\\. "
-                                    "Fortsetzen\\?$")
+                                    "Saldo -?\\d+, zuletzt am \\d\\d\\.\\d\\d\\.\\d{4} um "
+                                    "\\d\\d:\\d\\d\\)\\. Fortsetzen\\?$")
                      .match(boxes_[0])
                      .hasMatch(),
                  qPrintable(boxes_[0]));
@@ -249,7 +202,8 @@ class SessionTest : public QObject {
 
     void aCutLineIsDroppedAndTheRestRestored() {
         QDir().mkpath(folder());
-        std::ofstream(QDir(folder()).filePath("a.session").toStdString()) << "spin 5\nspin 2";
+        std::ofstream(QDir(folder()).filePath("a.session").toStdString())
+            << "# Zandolor session file, format 1\nspin 5\nspin 2";
         auto w = startedWindow();
         QTRY_COMPARE(boxes_.size(), std::size_t(2));
         QVERIFY(boxes_[1].contains("unvollständig"));

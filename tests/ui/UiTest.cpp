@@ -11,7 +11,7 @@ namespace zandolor::ui::test {
 
 void keepSessionsAside(const QString& dataFolder) {
     qputenv("XDG_DATA_HOME", dataFolder.toUtf8());
-    SessionKeeper::setBoxAnswer([](const QString&) { return false; });
+    SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; });
 }
 
 std::unique_ptr<MainWindow> startedWindow() {

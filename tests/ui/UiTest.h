@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/GermanQt.h"
 #include "ui/MainWindow.h"
 
 namespace zandolor::ui::test {
@@ -47,6 +48,7 @@ void keepSessionsAside(const QString& dataFolder);
         qputenv("QT_QPA_PLATFORM", "offscreen");            \
         QApplication app(argc, argv);                       \
         QApplication::setQuitOnLastWindowClosed(false);     \
+        zandolor::ui::useGermanQtTexts();                   \
         QTemporaryDir data;                                 \
         zandolor::ui::test::keepSessionsAside(data.path()); \
         TestClass tc;                                       \

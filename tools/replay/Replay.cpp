@@ -8,6 +8,8 @@
 #include <fstream>
 #include <new>
 
+#include "core/SafeFiles.h"
+#include "core/ScriptReader.h"
 #include "core/Version.h"
 #include "tools/analyse/AnalyseCommand.h"
 #include "tools/backtest/BacktestCommand.h"
@@ -177,17 +179,23 @@ int runScriptMode(const std::vector<std::string>& args, std::istream& in, std::o
 int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
     ScriptPlayer player;
     SnapshotWriter snapshot;
-    std::string line;
-    long lineNumber = 0;
-    while (std::getline(script, line)) {
-        ++lineNumber;
-        std::string_view text = withoutCarriageReturn(line);
-        if (lineNumber == 1 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // BOM
+    session::ScriptReader reader(script);
+    std::string text;
+    for (session::ScriptReader::Next next;
+         (next = reader.next(text)) != session::ScriptReader::Next::End;) {
+        if (next == session::ScriptReader::Next::TooLong) {
+            out.flush();
+            err << kProgram << ": line " << reader.lineNumber() << ": longer than "
+                << files::MaxLineBytes << " bytes\n";
+            err.flush();
+            return kExitUsage;
+        }
         const session::SessionLine parsed = session::parseSessionLine(text);
         if (parsed.kind == session::SessionLine::Kind::Skip) continue;
         if (parsed.kind == session::SessionLine::Kind::Invalid) {
             out.flush();
-            err << kProgram << ": line " << lineNumber << ": not an action of the script\n";
+            err << kProgram << ": line " << reader.lineNumber()
+                << ": not an action of the script\n";
             err.flush();
             return kExitUsage;
         }
@@ -196,6 +204,11 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
         out.flush();
         if (!out) return checkedOutput(kExitFailure, out, err);
     }
+    if (reader.cutLine())
+        err << kProgram << ": line " << reader.lineNumber() + 1
+            << ": the session file's last line has no line end (cut off when the program ended); "
+               "not played\n";
+    const long lineNumber = reader.lineNumber();
     if (script.bad()) {
         err << kProgram << ": the script could not be read to its end (line " << lineNumber + 1
             << "): " << (errno != 0 ? std::strerror(errno) : "read error") << "\n";

@@ -26,7 +26,7 @@ void ScriptPlayer::play(const session::SessionLine& line, std::string_view text)
 }
 
 void ScriptPlayer::undo() {
-    if (log_.undo()) {
+    if (log_.undo().has_value()) {
         auto rebuilt = std::make_unique<ReplaySession>();
         rebuilt->windowSystem.record = false;
         for (const UndoLog::Line& l : log_.inEffect())
