@@ -106,9 +106,8 @@ TEST_F(SessionFolder, AFolderThatCannotBeMadeIsReportedAndTheLinesFollowOnceItCa
               (std::vector<std::string>{"spin 1", "spin 2", "spin 3"}));
 }
 
+// The size limit of the process stands in for a full disk.
 using test::FileSizeLimit;
-void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(SessionFolder, AFailedWriteLeavesNoPartOfTheLineAndIsTriedAgainAtTheNextLine) {
     SessionWriter writer(root_, start_);
