@@ -17,6 +17,12 @@ void PlayerInput::copyPlayFrom(const PlayerInput& other) {
     menu_ = other.menu_;
 }
 
+void PlayerInput::takeOverPlay(const PlayerInput& rebuilt) {
+    const std::string date(logic_.window.text(DateLine));
+    copyPlayFrom(rebuilt);
+    logic_.window.setText(DateLine, date);
+}
+
 void PlayerInput::apply(const PlayerAction& a) {
     using Kind = PlayerAction::Kind;
     switch (a.kind) {

@@ -67,6 +67,9 @@ class PlayerInput {
 
     // Takes over everything of `other`'s play, the standing after-hit answer included.
     void copyPlayFrom(const PlayerInput& other);
+    // Undo, redo, restore and opening a session: the play becomes `rebuilt`, a play rebuilt
+    // from the session's lines without a player; the date line shown stays.
+    void takeOverPlay(const PlayerInput& rebuilt);
 
     const MainWindowLogic& logic() const { return logic_; }
     // The tests of single steps set figures and run steps through this.

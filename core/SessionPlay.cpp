@@ -60,13 +60,4 @@ std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines)
     return spins;
 }
 
-void adoptPlay(MainWindowLogic& into, const MainWindowLogic& from) {
-    const std::string date(into.window.text(El::Label80));
-    into.state = from.state;
-    into.window = from.window;
-    into.window.setText(El::Label80, date);
-    into.startingBalanceDialog.Edit1 = from.startingBalanceDialog.Edit1;
-    into.fictitiousLossDialog.Edit1 = from.fictitiousLossDialog.Edit1;
-}
-
 }  // namespace zandolor::session

@@ -51,6 +51,7 @@ class RebuiltPlay {
     RebuiltPlay& operator=(const RebuiltPlay&) = delete;
 
     const MainWindowLogic& logic() const { return input_.logic(); }
+    const PlayerInput& input() const { return input_; }
 
   private:
     QuietWindowSystem ws_;
@@ -60,9 +61,5 @@ class RebuiltPlay {
 // The results of the "OK" commands among the lines whose entry the conversion accepted, in
 // their order: the permanence of the session.
 std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines);
-
-// Gives the play `into` everything that `from` holds and the player sees: the play state, the
-// model of the main window (its date line kept) and the dialogs' fields.
-void adoptPlay(MainWindowLogic& into, const MainWindowLogic& from);
 
 }  // namespace zandolor::session

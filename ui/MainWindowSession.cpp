@@ -12,7 +12,7 @@ namespace zandolor::ui {
 void MainWindow::createSession(QMenu* file) {
     SessionHost host;
     host.window = this;
-    host.play = [this]() -> MainWindowLogic& { return input_.logic(); };
+    host.input = [this]() -> PlayerInput& { return input_; };
     host.render = [this] { render(); };
     host.entry = view_.edit1();
     host.recorded = [this] {

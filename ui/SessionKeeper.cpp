@@ -70,21 +70,21 @@ bool SessionKeeper::eventFilter(QObject* watched, QEvent* e) {
 
 void SessionKeeper::started() {
     recorder_ = std::make_unique<SessionRecorder>(session::sessionsFolder(), Clock::now(),
-                                                  host_.play().window.text(El::Edit1));
+                                                  play().window.text(El::Edit1));
     QTimer::singleShot(0, this, &SessionKeeper::offerRestore);
 }
 
 void SessionKeeper::actionDone(const PlayerAction& action, const std::string& entryBefore) {
     if (!recorder_) return;
-    recorder_->record(action, entryBefore, host_.play().window.text(El::Edit1));
+    recorder_->record(action, entryBefore, play().window.text(El::Edit1));
     written();
 }
 
 void SessionKeeper::dialogOpening(Dialog d, bool byMenu) {
-    const MainWindowLogic& play = host_.play();
+    const MainWindowLogic& shown = play();
     open_ = {d, byMenu,
-             d == Dialog::StartingBalance ? play.startingBalanceDialog.Edit1
-                                          : play.fictitiousLossDialog.Edit1};
+             d == Dialog::StartingBalance ? shown.startingBalanceDialog.Edit1
+                                          : shown.fictitiousLossDialog.Edit1};
 }
 
 // What the player did in the dialog, as the line that gives the same state: "OK" on the field's
@@ -93,13 +93,13 @@ void SessionKeeper::dialogOpening(Dialog d, bool byMenu) {
 // text in the hidden field, which no line of the script can give; it is not recorded.
 void SessionKeeper::dialogClosed(Dialog d, bool accepted) {
     if (!recorder_ || d != open_.dialog) return;
-    const MainWindowLogic& play = host_.play();
-    const std::string field = d == Dialog::StartingBalance ? play.startingBalanceDialog.Edit1
-                                                           : play.fictitiousLossDialog.Edit1;
+    const MainWindowLogic& shown = play();
+    const std::string field = d == Dialog::StartingBalance ? shown.startingBalanceDialog.Edit1
+                                                           : shown.fictitiousLossDialog.Edit1;
     const bool rejectedText = field != open_.atOpen && !tryStrToInt(field).has_value();
     if (open_.byMenu) {
         if (!accepted && !rejectedText) return;
-        const std::string entry(play.window.text(El::Edit1));
+        const std::string entry(shown.window.text(El::Edit1));
         actionDone(d == Dialog::StartingBalance ? PlayerAction::startingBalance(field)
                                                 : PlayerAction::fictitiousLoss(field),
                    entry);
@@ -138,9 +138,9 @@ void SessionKeeper::redo() {
     if (recorder_) show(recorder_->redo());
 }
 
-void SessionKeeper::show(std::unique_ptr<session::RebuiltPlay> play) {
-    if (!play) return;
-    session::adoptPlay(host_.play(), play->logic());
+void SessionKeeper::show(std::unique_ptr<session::RebuiltPlay> rebuilt) {
+    if (!rebuilt) return;
+    host_.input().takeOverPlay(rebuilt->input());
     host_.render();
     host_.entry->setFocus(Qt::OtherFocusReason);
     written();

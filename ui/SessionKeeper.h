@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/Dialogs.h"
 #include "core/MainWindow.h"
 #include "core/PlayerAction.h"
+#include "core/PlayerInput.h"
 #include "core/SessionRecorder.h"
 
 class QAction;
@@ -24,11 +26,11 @@ enum class BoxAnswer { Yes, No, Later };
 
 // What the session keeper needs of the main window.
 struct SessionHost {
-    QWidget* window = nullptr;               // the parent of the boxes the keeper shows
-    std::function<MainWindowLogic&()> play;  // the play the window shows
-    std::function<void()> render;            // draws the play onto the window
-    QLineEdit* entry = nullptr;              // the entry field, which keeps the focus
-    std::function<void()> recorded;          // a line has been recorded (may be empty)
+    QWidget* window = nullptr;            // the parent of the boxes the keeper shows
+    std::function<PlayerInput&()> input;  // the play the window shows, through its front door
+    std::function<void()> render;         // draws the play onto the window
+    QLineEdit* entry = nullptr;           // the entry field, which keeps the focus
+    std::function<void()> recorded;       // a line has been recorded (may be empty)
 };
 
 // Keeps the window's session on the disk and lets the player go back in it: it records every
@@ -83,7 +85,7 @@ class SessionKeeper : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
     void createEntries(QMenu* fileMenu);
     void written();
-    void show(std::unique_ptr<session::RebuiltPlay> play);
+    void show(std::unique_ptr<session::RebuiltPlay> rebuilt);
     bool takeOver(session::SessionRecorder::Loaded loaded);
     void tellOnce(const std::filesystem::path& file, const QString& text);
     BoxAnswer offer(session::SessionRecorder::Loaded& loaded, const std::filesystem::path& file,
@@ -94,6 +96,7 @@ class SessionKeeper : public QObject {
     BoxAnswer ask(const QString& question) const;
     QString chooseFile(bool save, const QString& suggestion, const QString& filter = {}) const;
     QString loadErrorText(const QString& file, const session::LoadError& e) const;
+    const MainWindowLogic& play() const { return std::as_const(host_.input()).logic(); }
 
     SessionHost host_;
     std::unique_ptr<session::SessionRecorder> recorder_;
