@@ -79,7 +79,8 @@ BacktestResult runBacktest(money::SpinSource& spins, GameSet chosen,
         if (s == sets.size()) sets.push_back(c.games);
         setOf.push_back(s);
     }
-    const money::MoneyRules flat;
+    money::MoneyRules flat;
+    flat.credit = true;  // the plain back-test plays on below zero, as the window does
     const money::PlayedBacktest played = money::playBacktest(
         spins, sets, flat, {std::string(startingBalance), threads, progress, trace});
     r.spins = played.spins;

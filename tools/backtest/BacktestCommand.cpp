@@ -111,7 +111,7 @@ std::string backtestUsage() {
                        [--chart FILE.svg] [--json] [--progression LIST]
                        [--labouchere-line L] [--table-min N] [--table-max N]
                        [--stop-loss N] [--stop-win N] [--session-spins N]
-                       [--threads T] [--compare]
+                       [--threads T] [--credit] [--compare]
 
 Back-test: plays every number of the permanence files, in file order and as one
 sequence, as one "OK" of the desktop program's play core each, with the chosen
@@ -163,8 +163,10 @@ written whole.
 
 With a progression, each column is a game (or the games together) played with
 it, keyed "game/progression" in JSON; a second table adds the sessions, the
-share of them ruined (balance 0 or less), their median final balance, the stops
-and how often the unit was cut to the table maximum or raised to the minimum.
+share of them ruined (ended because the balance no longer covered the least
+stake of a spin; with --credit: balance 0 or less), their median final balance,
+the stops and how often the unit placed was below the unit called for (table
+maximum, balance) or above it (table minimum).
 The balance runs on from session to session in the first table; each session
 starts afresh from the starting balance in the second.
 )";

@@ -73,7 +73,10 @@ void printComparison(std::ostream& out, const std::vector<ComboFigures>& combos,
     table.print(out);
     out << "\nErwartung je Stück: " << tableNumber(ExpectedPerPiece, 5)
         << "; p: einseitig gegen die Erwartung, korrigiert für " << combos.size()
-        << " Kombinationen (Holm). Ruin: Saldo 0 oder weniger in der Sitzung.\n"
+        << " Kombinationen (Holm). Ruin: "
+        << (info.credit ? "Saldo 0 oder weniger in der Sitzung.\n"
+                        : "Sitzung beendet, weil der Saldo den kleinsten Einsatz eines Coups nicht "
+                          "mehr deckte.\n")
         << verdict(combos) << '\n';
 }
 

@@ -12,6 +12,7 @@ namespace zandolor::money {
 struct CompareInfo {
     std::string played;  // e.g. "Back-Test: 4.058.755 Coups in 1 Sitzung"
     std::int64_t startingBalance = 0;
+    bool credit = false;  // ruin: a balance of 0 or less rather than a stake it cannot cover
 };
 
 // The sentence that says whether any combination beats the house edge.

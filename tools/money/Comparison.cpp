@@ -34,7 +34,7 @@ ComboFigures comboFigures(GameSet games, ProgressionKind progression,
         drawdowns.push_back(s.maxDrawdown);
         f.staked += s.staked;
         net += s.finalBalance - start;
-        ruined += s.lowestBalance <= 0 ? 1 : 0;
+        ruined += s.ruined ? 1 : 0;
     }
     const double n = static_cast<double>(sessions.size());
     f.ruinShare = static_cast<double>(ruined) / n;

@@ -23,7 +23,7 @@ struct ComboFigures {
     double z = 0;              // against the expectation -1/37
     double pValue = 1;         // one-sided: the chance of a result this good if -1/37 holds
     double pHolm = 1;          // pValue corrected for every combination (Holm)
-    double ruinShare = 0;      // sessions whose balance reached 0 or less
+    double ruinShare = 0;      // sessions ruined (see SessionResult)
     double medianFinal = 0, p5Final = 0, p25Final = 0, p75Final = 0, p95Final = 0;
     double medianDrawdown = 0;  // median of the sessions' largest drawdown
     MoneyCounts counts;

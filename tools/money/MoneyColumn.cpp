@@ -9,6 +9,7 @@ MoneyColumn::MoneyColumn(const MoneyRules& rules, ProgressionKind kind,
     : progression_(kind, rules.labouchereLine),
       limits_(rules.limits),
       stops_(rules.stops),
+      credit_(rules.credit),
       start_(startingBalance),
       lowest_(startingBalance),
       peak_(startingBalance),
@@ -16,15 +17,26 @@ MoneyColumn::MoneyColumn(const MoneyRules& rules, ProgressionKind kind,
       sLowest_(startingBalance),
       sPeak_(startingBalance) {}
 
+std::int32_t MoneyColumn::placedUnit(std::int64_t called, std::int32_t bets) {
+    std::int64_t unit = std::clamp<std::int64_t>(called, limits_.min, limits_.max);
+    if (!credit_) {
+        const std::int64_t covered = sBalance_ / bets;
+        if (covered < limits_.min) return 0;
+        unit = std::min(unit, covered);
+    }
+    if (unit < called)
+        ++counts_.capped;
+    else if (unit > called)
+        ++counts_.raised;
+    return static_cast<std::int32_t>(unit);
+}
+
 void MoneyColumn::spin(std::int32_t bets, bool hit) {
     if (bets <= 0 || stopped_) return;  // nothing staked: no figure moves
-    std::int32_t unit = progression_.unit();
-    if (unit > limits_.max || progression_.overflowed()) {
-        unit = limits_.max;
-        ++counts_.capped;
-    } else if (unit < limits_.min) {
-        unit = limits_.min;
-        ++counts_.raised;
+    const std::int32_t unit = placedUnit(progression_.unitFor(bets), bets);
+    if (unit == 0) {  // the balance cannot cover this spin: the session ends, ruined
+        stopped_ = ruined_ = true;
+        return;
     }
     // unit <= MaxUnit and bets <= 37: both fit 32 bits; the sums are 64-bit.
     const std::int64_t stake = std::int64_t{unit} * bets;
@@ -39,7 +51,7 @@ void MoneyColumn::spin(std::int32_t bets, bool hit) {
         longestDry_ = std::max(longestDry_, ++dry_);
     }
     settle(stake, win);
-    progression_.record(win - stake, 36 - bets);
+    progression_.record(win - stake, unit);
     if (stops_.stopLoss && sBalance_ <= start_ - *stops_.stopLoss) {
         stopped_ = true;
         ++counts_.stopLosses;
@@ -64,10 +76,11 @@ void MoneyColumn::settle(std::int64_t stake, std::int64_t win) {
 }
 
 void MoneyColumn::endSession() {
-    sessions_.push_back({sBalance_, sLowest_, sStaked_, sDrawdown_});
+    sessions_.push_back(
+        {sBalance_, sLowest_, sStaked_, sDrawdown_, credit_ ? sLowest_ <= 0 : ruined_});
     sBalance_ = sLowest_ = sPeak_ = start_;
     sDrawdown_ = sStaked_ = 0;
-    stopped_ = false;
+    stopped_ = ruined_ = false;
     progression_.reset();
 }
 

@@ -18,12 +18,16 @@ struct SessionResult {
     std::int64_t lowestBalance = 0;  // the starting balance included
     std::int64_t staked = 0;
     std::int64_t maxDrawdown = 0;
+    // Without credit: ended because the balance no longer covered the least stake of a spin the
+    // games bet on. With credit: the balance was 0 or less at some time.
+    bool ruined = false;
 };
 
 // What a progression adds to a column's figures.
 struct MoneyCounts {
-    std::int64_t capped = 0;      // spins whose unit was cut to the table maximum
-    std::int64_t raised = 0;      // spins whose unit was raised to the table minimum
+    std::int64_t capped = 0;  // spins placed below the unit called for (table maximum, MaxUnit or
+                              // without credit the balance)
+    std::int64_t raised = 0;  // spins placed above it (the table minimum)
     std::int64_t stopLosses = 0;  // sessions ended by the stop-loss
     std::int64_t stopWins = 0;    // sessions ended by the stop-win
 };
@@ -52,10 +56,14 @@ class MoneyColumn {
 
   private:
     void settle(std::int64_t stake, std::int64_t win);
+    // The unit placed for `called` on `bets` numbers, counted when it differs; 0 when the
+    // balance cannot cover the least stake (without credit).
+    std::int32_t placedUnit(std::int64_t called, std::int32_t bets);
 
     Progression progression_;
     TableLimits limits_;
     StopRules stops_;
+    bool credit_;
     std::int64_t start_;
     // Over every spin.
     std::int64_t betSpins_ = 0, staked_ = 0, hits_ = 0, won_ = 0;
@@ -64,7 +72,7 @@ class MoneyColumn {
     MoneyCounts counts_;
     // Within the current session.
     std::int64_t sBalance_, sLowest_, sPeak_, sDrawdown_ = 0, sStaked_ = 0;
-    bool stopped_ = false;
+    bool stopped_ = false, ruined_ = false;
     std::vector<SessionResult> sessions_;
 };
 

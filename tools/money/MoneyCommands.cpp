@@ -82,7 +82,7 @@ void runMoneyBacktest(SpinSource& source, const BacktestRequest& rq, const Money
     if (money.compare) {
         const nlohmann::ordered_json heading{
             {"spins", spins}, {"sessions", sessionCount}, {"anfangssaldo", start}};
-        putComparison(out, combos, rq.json, heading, {what, start});
+        putComparison(out, combos, rq.json, heading, {what, start, money.rules.credit});
         return;
     }
     ProgressionColumns pc;
@@ -93,7 +93,7 @@ void runMoneyBacktest(SpinSource& source, const BacktestRequest& rq, const Money
     if (rq.json)
         out << progressionBacktestJson(spins, start, pc).dump() << '\n';
     else
-        printProgressionBacktest(out, spins, start, pc);
+        printProgressionBacktest(out, spins, start, pc, money.rules.credit);
 }
 
 void runMoneySimulation(const simulation::SimulationOptions& sim,
@@ -125,7 +125,7 @@ void runMoneySimulation(const simulation::SimulationOptions& sim,
                                              {"spins", sim.spins},
                                              {"seed", sim.seed},
                                              {"anfangssaldo", start}};
-        putComparison(out, combos, json, heading, {what, start});
+        putComparison(out, combos, json, heading, {what, start, money.rules.credit});
         return;
     }
     simulation::SimulationRun run;
@@ -136,18 +136,19 @@ void runMoneySimulation(const simulation::SimulationOptions& sim,
             run.columns.push_back(progressionColumn(columns[c], money.rules.progressions[p]));
             std::vector<simulation::SessionEnd> ends;
             for (const SessionResult& r : played[cs.setOf[c]][p].sessions)
-                ends.push_back({r.finalBalance, r.lowestBalance, r.staked});
+                ends.push_back({r.finalBalance, r.lowestBalance, r.staked, r.ruined});
             run.ends.push_back(std::move(ends));
             counts.push_back(played[cs.setOf[c]][p].counts);
         }
-    const simulation::SimulationSummary summary = simulation::summarize(run, sim);
+    simulation::SimulationSummary summary = simulation::summarize(run, sim);
+    if (!money.rules.credit) summary.ruinCaption = "Ruin (Saldo deckte keinen Einsatz mehr)";
     if (json) {
         nlohmann::ordered_json j = simulation::simulationJson(summary);
         addCounts(j["games"], run.columns, counts);
         out << j.dump() << '\n';
     } else {
         simulation::printSimulationSummary(out, summary);
-        printCounts(out, run.columns, counts);
+        printCounts(out, run.columns, counts, money.rules.credit);
     }
 }
 

@@ -25,6 +25,8 @@ bool parseMoneyOption(const std::string& opt, session::Arguments& a, MoneyOption
         o.progressionGiven = true;
     } else if (opt == "--compare") {
         o.compare = true;
+    } else if (opt == "--credit") {
+        o.rules.credit = true;
     } else if (opt == "--labouchere-line") {
         o.rules.labouchereLine = parseLabouchereLine(a.value(opt));
     } else if (opt == "--table-min") {
@@ -63,14 +65,23 @@ Money management (each spin's unit: the pieces on every number the games bet):
                         separated by commas or blanks (default "1 2 3 4")
   --table-min N         pieces per number at least (default 1)
   --table-max N         pieces per number at most; a higher unit is cut to it
-                        and counted (default and limit )" +
+                        and counted, as is a unit lifted to --table-min; the
+                        progression goes on from the unit placed (default
+                        and limit )" +
                     std::to_string(MaxUnit) + R"()
   --stop-loss N         a session ends once its balance is start - N or lower
   --stop-win N          a session ends once its balance is start + N or higher
+  --credit              plays on below zero, as the window's balance does.
+                        Without it no stake exceeds the session's balance: the
+                        unit is cut to what the balance covers (counted with
+                        the cuts), and a session whose balance cannot cover the
+                        least stake of a spin the games bet on ends there,
+                        ruined
 )";
     if (mode == Mode::Backtest)
         s += R"(  --session-spins N     cuts the permanence into sessions of N spins, each
-                        from the starting balance (default: one session)
+                        from the starting balance and a fresh play core, as
+                        at program start (default: one session)
 )";
     s += R"(  --compare             plays every set of the chosen games (each alone, every
                         pair, all together) with every progression given

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <string>
 
 #include "tools/money/Parallel.h"
 #include "tools/money/SetNotes.h"
@@ -50,13 +52,19 @@ std::vector<std::vector<std::size_t>> partsOf(const std::vector<GameSet>& sets) 
 // The jobs of a back-test, run once per block of spins. Three kinds: a set's core plays the
 // block and notes what its games bet; a set that can be made from its games alone joins their
 // notes instead (saving its core); then each of a set's columns stakes on the set's notes,
-// ending a session every `sessionSpins` spins (0: one session). The cores, the columns and
-// their sessions go on from block to block.
+// ending a session every `sessionSpins` spins (0: one session). Every session starts a fresh
+// core, as every start of the program does. The cores, the columns and their sessions go on
+// from block to block.
 class BlockPlay {
   public:
     BlockPlay(const std::vector<GameSet>& sets, const MoneyRules& rules, const BacktestRun& run,
               std::vector<SetColumns>& out)
-        : sessionSpins_(rules.sessionSpins), out_(out), parts_(partsOf(sets)), notes_(sets.size()) {
+        : sessionSpins_(rules.sessionSpins),
+          sets_(sets),
+          startingBalance_(run.startingBalance),
+          out_(out),
+          parts_(partsOf(sets)),
+          notes_(sets.size()) {
         const std::size_t n = sets.size();
         withBets_.assign(n, false);
         for (const auto& p : parts_)
@@ -106,11 +114,32 @@ class BlockPlay {
     void job(std::size_t j) {
         const std::size_t n = cores_.size();
         if (j < n && cores_[j]) {
-            playBlock(*cores_[j], *block_, withBets_[j], notes_[j]);
+            playCore(j);
         } else if (j < n) {
             notes_[j].spins = unionNotes(notes_[parts_[j][0]], notes_[parts_[j][1]]);
         } else {
             stake(columnJobs_[j - n]);
+        }
+    }
+
+    // Plays the block through set s's core, a fresh one from each session's first spin on.
+    void playCore(std::size_t s) {
+        const std::span<const std::int32_t> block(*block_);
+        SetNotes& notes = notes_[s];
+        notes.spins.resize(block.size());
+        notes.bets.resize(withBets_[s] ? block.size() : 0);
+        std::size_t from = 0;
+        while (from < block.size()) {
+            std::size_t to = block.size();
+            if (sessionSpins_ > 0) {
+                const auto at = static_cast<std::int64_t>(from) + played_;
+                if (at > 0 && at % sessionSpins_ == 0)
+                    cores_[s] = std::make_unique<CoreSession>(sets_[s], startingBalance_);
+                const auto left = static_cast<std::size_t>(sessionSpins_ - at % sessionSpins_);
+                to = std::min(to, from + left);
+            }
+            noteSpins(*cores_[s], block.subspan(from, to - from), withBets_[s], notes, from);
+            from = to;
         }
     }
 
@@ -131,6 +160,8 @@ class BlockPlay {
     }
 
     std::int64_t sessionSpins_;
+    std::vector<GameSet> sets_;
+    std::string startingBalance_;
     std::vector<SetColumns>& out_;
     std::vector<std::vector<std::size_t>> parts_;  // the single-game sets a set is made of
     std::vector<SetNotes> notes_;                  // of the current block

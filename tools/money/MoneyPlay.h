@@ -83,7 +83,8 @@ struct PlayedBacktest {
 // drives every progression: a progression needs only the spin's bet count and whether it hit. A
 // progression stopped by a stop rule sits out the rest of its session (no bets) while the core
 // plays on, choosing what it would have chosen anyway; every session (rules.sessionSpins spins,
-// the last one possibly shorter) ends for all progressions at the same spin. The spins go a
+// the last one possibly shorter) ends for all progressions at the same spin, and the next one
+// starts on fresh cores, as a program start does. The spins go a
 // block at a time: the cores, the columns and the sessions go on from block to block, so the
 // figures do not depend on the block size. The progress is drawn after every block. Throws
 // CommandError when the dialog rejects the starting balance, and what the source throws.

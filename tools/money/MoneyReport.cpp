@@ -30,14 +30,16 @@ void addRow(report::TextTable& table, std::string label, std::size_t n, Cell cel
     table.addRow(std::move(cells));
 }
 
-void countRows(report::TextTable& table, const std::vector<MoneyCounts>& counts) {
+void countRows(report::TextTable& table, const std::vector<MoneyCounts>& counts, bool credit) {
     const std::size_t n = counts.size();
     addRow(table, "Stop-Loss erreicht", n,
            [&](std::size_t c) { return wholeNumber(counts[c].stopLosses); });
     addRow(table, "Stop-Win erreicht", n,
            [&](std::size_t c) { return wholeNumber(counts[c].stopWins); });
-    addRow(table, "Einheit auf Tischmaximum gekappt", n,
-           [&](std::size_t c) { return wholeNumber(counts[c].capped); });
+    addRow(
+        table,
+        credit ? "Einheit auf Tischmaximum gekappt" : "Einheit auf Tischmaximum oder Saldo gekappt",
+        n, [&](std::size_t c) { return wholeNumber(counts[c].capped); });
     addRow(table, "Einheit auf Tischminimum angehoben", n,
            [&](std::size_t c) { return wholeNumber(counts[c].raised); });
 }
@@ -57,7 +59,7 @@ session::Column progressionColumn(const session::Column& column, ProgressionKind
 }
 
 void printProgressionBacktest(std::ostream& out, std::int64_t spins, std::int64_t start,
-                              const ProgressionColumns& columns) {
+                              const ProgressionColumns& columns, bool credit) {
     const backtest::BacktestResult r = asResult(spins, start, columns);
     backtest::printBacktestSummary(out, r);
     out << '\n';
@@ -72,7 +74,7 @@ void printProgressionBacktest(std::ostream& out, std::int64_t spins, std::int64_
            [&](std::size_t c) { return tableNumber(columns[c].sessions.medianFinal, 1); });
     std::vector<MoneyCounts> counts;
     for (const ProgressionColumn& c : columns) counts.push_back(c.money->counts());
-    countRows(table, counts);
+    countRows(table, counts, credit);
     table.print(out);
 }
 
@@ -90,10 +92,10 @@ nlohmann::ordered_json progressionBacktestJson(std::int64_t spins, std::int64_t 
 }
 
 void printCounts(std::ostream& out, const std::vector<session::Column>& columns,
-                 const std::vector<MoneyCounts>& counts) {
+                 const std::vector<MoneyCounts>& counts, bool credit) {
     out << '\n';
     report::TextTable table(report::columnHeader(columns));
-    countRows(table, counts);
+    countRows(table, counts, credit);
     table.print(out);
 }
 

@@ -24,17 +24,18 @@ using ProgressionColumns = std::vector<ProgressionColumn>;
 session::Column progressionColumn(const session::Column& column, ProgressionKind kind);
 
 // The back-test's summary table, one column per game and progression, then the table of what
-// the progressions add: sessions, ruin, stops and the units cut to the table limits.
+// the progressions add: sessions, ruin, stops and the units cut or lifted (`credit`: the rules
+// let the balance fall below zero, so only the table limits cut).
 void printProgressionBacktest(std::ostream& out, std::int64_t spins, std::int64_t startingBalance,
-                              const ProgressionColumns& columns);
+                              const ProgressionColumns& columns, bool credit);
 // {"spins": N, "games": {"zandolor/flat": {...the back-test's figures, sessions, ruinShare,
 // medianFinalBalance, stopLosses, stopWins, capped, raised}, ...}}
 nlohmann::ordered_json progressionBacktestJson(std::int64_t spins, std::int64_t startingBalance,
                                                const ProgressionColumns& columns);
 
-// The simulation's additions per column: stops and units cut to the table limits.
+// The simulation's additions per column: stops and units cut or lifted.
 void printCounts(std::ostream& out, const std::vector<session::Column>& columns,
-                 const std::vector<MoneyCounts>& counts);
+                 const std::vector<MoneyCounts>& counts, bool credit);
 void addCounts(nlohmann::ordered_json& games, const std::vector<session::Column>& columns,
                const std::vector<MoneyCounts>& counts);
 

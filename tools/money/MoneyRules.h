@@ -28,6 +28,10 @@ struct MoneyRules {
     TableLimits limits;
     StopRules stops;
     std::int64_t sessionSpins = 0;  // back-test: spins per session, 0 for one session
+    // False: a stake never exceeds the session's balance (the unit is cut to what it covers, and
+    // a session whose balance cannot cover the least stake of a spin the games bet on ends
+    // there, ruined). True: play goes on below zero, as the window's own balance does.
+    bool credit = false;
 };
 
 // Checks that the limits and stop values make sense together; CommandError (exit status 2)

@@ -19,24 +19,17 @@ constexpr std::array<std::string_view, ProgressionCount> Titles = {
 
 }  // namespace
 
-std::int32_t Progression::capped(std::int64_t v) {
-    overflowed_ = v > MaxUnit;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 1, MaxUnit));
-}
-
 namespace {
 
-// The Fibonacci sequence 1, 1, 2, 3, 5, ... at `step`, MaxUnit where it goes beyond.
-std::int32_t fibonacci(std::int32_t step) {
-    static const std::vector<std::int32_t> sequence = [] {
-        std::vector<std::int32_t> s{1, 1};
-        while (std::int64_t{s[s.size() - 1]} + s[s.size() - 2] <= MaxUnit)
-            s.push_back(s[s.size() - 1] + s[s.size() - 2]);
+// The Fibonacci sequence 1, 1, 2, 3, 5, ... at `step`; from the first number above MaxUnit on,
+// that number.
+std::int64_t fibonacci(std::int32_t step) {
+    static const std::vector<std::int64_t> sequence = [] {
+        std::vector<std::int64_t> s{1, 1};
+        while (s.back() <= MaxUnit) s.push_back(s[s.size() - 1] + s[s.size() - 2]);
         return s;
     }();
-    return static_cast<std::size_t>(step) < sequence.size()
-               ? sequence[static_cast<std::size_t>(step)]
-               : MaxUnit;
+    return sequence[std::min(static_cast<std::size_t>(step), sequence.size() - 1)];
 }
 
 }  // namespace
@@ -64,65 +57,70 @@ void Progression::reset() {
     unit_ = 1;
     step_ = 0;
     seriesProfit_ = 0;
-    overflowed_ = false;
     if (kind_ == ProgressionKind::Labouchere) {
         line_.assign(startLine_.begin(), startLine_.end());
         labouchereUnit();
     }
 }
 
-void Progression::record(std::int64_t net, std::int32_t perUnitWin) {
+std::int64_t Progression::unitFor(std::int32_t bets) const {
+    const std::int64_t perUnitWin = 36 - std::int64_t{bets};
+    if (kind_ != ProgressionKind::Oscar || perUnitWin <= 0) return unit_;
+    // The series stands at seriesProfit_ <= 0: a hit at u pieces adds u * perUnitWin.
+    const std::int64_t needed = 1 - seriesProfit_;
+    return std::min(unit_, (needed + perUnitWin - 1) / perUnitWin);
+}
+
+void Progression::record(std::int64_t net, std::int32_t placed) {
     if (net < 0)
-        afterLoss(net);
+        afterLoss(net, placed);
     else if (net > 0)
-        afterWin(net, perUnitWin);
+        afterWin(net, placed);
 }
 
 // The rules, each in one place: what a net loss and a net win do to the unit.
-void Progression::afterLoss(std::int64_t net) {
+void Progression::afterLoss(std::int64_t net, std::int32_t placed) {
     switch (kind_) {
         case ProgressionKind::Flat:
             return;
         case ProgressionKind::Martingale:  // double
-            unit_ = capped(std::int64_t{unit_} * 2);
+            unit_ = std::int64_t{placed} * 2;
             return;
         case ProgressionKind::DAlembert:  // one more
-            unit_ = capped(std::int64_t{unit_} + 1);
+            unit_ = std::int64_t{placed} + 1;
             return;
         case ProgressionKind::Fibonacci:  // one step on
             if (step_ < MaxUnit) ++step_;
             unit_ = fibonacci(step_);
-            overflowed_ = unit_ == MaxUnit;
             return;
-        case ProgressionKind::Labouchere:  // the stake lost joins the end of the line
-            line_.push_back(unit_);
+        case ProgressionKind::Labouchere:  // the unit lost joins the end of the line
+            line_.push_back(placed);
             labouchereUnit();
             return;
         case ProgressionKind::Paroli:  // back to the start
             unit_ = 1;
             step_ = 0;
-            overflowed_ = false;
             return;
-        case ProgressionKind::Oscar:  // same stake, the series goes on
+        case ProgressionKind::Oscar:  // the same unit again, the series goes on
             seriesProfit_ += net;
+            unit_ = placed;
             return;
     }
 }
 
-void Progression::afterWin(std::int64_t net, std::int32_t perUnitWin) {
+void Progression::afterWin(std::int64_t net, std::int32_t placed) {
     switch (kind_) {
         case ProgressionKind::Flat:
             return;
         case ProgressionKind::Martingale:  // back to one
-            unit_ = capped(1);
+            unit_ = 1;
             return;
         case ProgressionKind::DAlembert:  // one less
-            unit_ = capped(std::int64_t{unit_} - 1);
+            unit_ = std::max(std::int64_t{placed} - 1, std::int64_t{1});
             return;
         case ProgressionKind::Fibonacci:  // two steps back
             step_ = std::max(step_ - 2, 0);
             unit_ = fibonacci(step_);
-            overflowed_ = unit_ == MaxUnit;
             return;
         case ProgressionKind::Labouchere:  // both ends crossed out; a new line when done
             line_.pop_front();
@@ -131,33 +129,20 @@ void Progression::afterWin(std::int64_t net, std::int32_t perUnitWin) {
             labouchereUnit();
             return;
         case ProgressionKind::Paroli:  // double, at most three times in a row
-            if (step_ < 3) {
-                unit_ *= 2;
-                ++step_;
-            } else {
-                unit_ = capped(1);
-                step_ = 0;
-            }
+            unit_ = step_ < 3 ? std::int64_t{placed} * 2 : 1;
+            step_ = step_ < 3 ? step_ + 1 : 0;
             return;
-        case ProgressionKind::Oscar: {  // one more, but never past the series' +1 piece
+        case ProgressionKind::Oscar:  // one more until the series stands at +1 piece
             seriesProfit_ += net;
-            if (seriesProfit_ >= 1) {
-                seriesProfit_ = 0;
-                unit_ = capped(1);
-                return;
-            }
-            const std::int64_t needed = 1 - seriesProfit_;
-            const std::int64_t enough = (needed + perUnitWin - 1) / std::max(perUnitWin, 1);
-            unit_ = capped(std::min(std::int64_t{unit_} + 1, enough));
+            unit_ = seriesProfit_ >= 1 ? 1 : std::int64_t{placed} + 1;
+            if (seriesProfit_ >= 1) seriesProfit_ = 0;
             return;
-        }
     }
 }
 
 void Progression::labouchereUnit() {
-    const std::int64_t sum = line_.size() == 1 ? std::int64_t{line_.front()}
-                                               : std::int64_t{line_.front()} + line_.back();
-    unit_ = capped(sum);
+    unit_ = line_.size() == 1 ? std::int64_t{line_.front()}
+                              : std::int64_t{line_.front()} + line_.back();
 }
 
 std::vector<ProgressionKind> parseProgressionList(std::string_view list) {

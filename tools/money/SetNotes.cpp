@@ -23,12 +23,17 @@ void playBlock(session::CoreSession& core, std::span<const std::int32_t> numbers
                SetNotes& notes) {
     notes.spins.resize(numbers.size());
     notes.bets.resize(withBets ? numbers.size() : 0);
+    noteSpins(core, numbers, withBets, notes, 0);
+}
+
+void noteSpins(session::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+               SetNotes& notes, std::size_t at) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (withBets) notes.bets[i] = betMask(core.state());
+        if (withBets) notes.bets[at + i] = betMask(core.state());
         const session::SpinOutcome o = core.spin(numbers[i]);
         // The bet grid has 37 cells: a count outside 0..37 cannot come from the core.
         const auto bets = static_cast<std::uint8_t>(std::clamp(o.stake, 0, 37));
-        notes.spins[i] = static_cast<std::uint8_t>(bets | (o.win > 0 ? HitBit : 0));
+        notes.spins[at + i] = static_cast<std::uint8_t>(bets | (o.win > 0 ? HitBit : 0));
     }
 }
 

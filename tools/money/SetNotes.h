@@ -28,6 +28,10 @@ inline constexpr std::uint8_t HitBit = 0x80;
 void playBlock(session::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
                SetNotes& notes);
 
+// The same into `notes` from index `at` on, for notes already sized to hold them.
+void noteSpins(session::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+               SetNotes& notes, std::size_t at);
+
 // Plays every number through a fresh core of `games`.
 SetNotes playCore(const std::vector<std::int32_t>& numbers, session::GameSet games,
                   const std::string& startingBalance, bool withBets);

@@ -139,8 +139,8 @@ std::string simulateUsage() {
     return R"(Usage: zandolor-replay --simulate SESSIONS --spins N [--seed S] [--games LIST]
                        [--anfangssaldo N] [--threads T] [--chart FILE.svg] [--json]
                        [--progression LIST] [--labouchere-line L] [--table-min N]
-                       [--table-max N] [--stop-loss N] [--stop-win N] [--compare]
-                       [--yes]
+                       [--table-max N] [--stop-loss N] [--stop-win N] [--credit]
+                       [--compare] [--yes]
 
 Risk of ruin: plays SESSIONS sessions of N spins of a fair single-zero wheel
 (every number 0 to 36 equally likely). Each session is a fresh play core, as at
@@ -177,8 +177,9 @@ together play the same spins.
            R"(
 Figures per column: mean and median final balance, its 5th, 25th, 75th and 95th
 percentiles (interpolated between neighbouring sessions), the share of sessions
-whose balance was 0 or less at any time, the starting balance included (ruin),
-the share that ended above the starting balance, the mean lowest balance, the
+whose balance was 0 or less at any time, the starting balance included (ruin;
+with a money-management option and without --credit: the sessions that ended
+because the balance no longer covered the least stake of a spin), the share that ended above the starting balance, the mean lowest balance, the
 pieces staked per session, and the result per piece staked (total net over
 total staked) with its 95 % confidence interval (delta method over the
 sessions) beside the expectation -1/37.

@@ -40,7 +40,7 @@ void playSession(const SimulationOptions& o, const ColumnSets& cs, std::int64_t 
     ends.clear();
     for (const ColumnStats& st : stats) {
         const ColumnFigures f = st.figures();
-        ends.push_back({f.finalBalance, f.lowestBalance, f.staked});
+        ends.push_back({f.finalBalance, f.lowestBalance, f.staked, f.lowestBalance <= 0});
     }
 }
 
@@ -99,7 +99,7 @@ SimulationFigures summarize(const std::vector<SessionEnd>& ends, std::int64_t sp
         sumLowest += static_cast<double>(e.lowestBalance);
         sumStaked += static_cast<double>(e.staked);
         sumNet += static_cast<double>(e.finalBalance - startingBalance);
-        ruined += e.lowestBalance <= 0 ? 1 : 0;
+        ruined += e.ruined ? 1 : 0;
         above += e.finalBalance > startingBalance ? 1 : 0;
     }
     std::sort(finals.begin(), finals.end());

@@ -33,6 +33,8 @@ struct SessionEnd {
     std::int64_t finalBalance = 0;
     std::int64_t lowestBalance = 0;  // the starting balance included
     std::int64_t staked = 0;
+    bool ruined = false;  // the balance reached 0 or less, or (with a progression and without
+                          // credit) no longer covered the least stake of a spin
 };
 
 // Every session's end, per column, in session order.
@@ -55,7 +57,7 @@ struct SimulationFigures {
     std::int64_t spins = 0;  // per session
     double meanFinal = 0, medianFinal = 0;
     double p5 = 0, p25 = 0, p75 = 0, p95 = 0;  // percentiles of the final balance
-    double ruinShare = 0;                      // sessions whose balance was 0 or less at any time
+    double ruinShare = 0;                      // sessions ruined (see SessionEnd)
     double aboveStartShare = 0;                // sessions that ended above the starting balance
     double meanLowest = 0;
     double stakedPerSession = 0;

@@ -72,7 +72,7 @@ void printSimulationSummary(std::ostream& out, const SimulationSummary& s) {
     row("Endsaldo 25 %-Perzentil", number(&SimulationFigures::p25, 1));
     row("Endsaldo 75 %-Perzentil", number(&SimulationFigures::p75, 1));
     row("Endsaldo 95 %-Perzentil", number(&SimulationFigures::p95, 1));
-    row("Ruin (Saldo 0 oder weniger)", share(&SimulationFigures::ruinShare));
+    row(s.ruinCaption, share(&SimulationFigures::ruinShare));
     row("Über dem Anfangssaldo beendet", share(&SimulationFigures::aboveStartShare));
     row("Tiefster Saldo im Mittel", number(&SimulationFigures::meanLowest, 1));
     row("Gesetzte Stücke je Sitzung", number(&SimulationFigures::stakedPerSession, 1));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <string>
 
 #include "tools/simulation/Simulation.h"
 
@@ -15,7 +16,8 @@ struct SimulationSummary {
     std::int64_t sessions = 0, spins = 0, startingBalance = 0;
     std::uint64_t seed = 0;
     std::vector<Column> columns;
-    std::vector<SimulationFigures> figures;  // one per column
+    std::vector<SimulationFigures> figures;                   // one per column
+    std::string ruinCaption = "Ruin (Saldo 0 oder weniger)";  // what the ruin row counts
 };
 
 SimulationSummary summarize(const SimulationRun& run, const SimulationOptions& options);

@@ -46,8 +46,10 @@ TEST(Comparison, TheBacktestsIntervalComesFromTheSpinsVariance) {
 }
 
 TEST(Comparison, TheSimulationsIntervalComesFromTheSessionsSpread) {
-    const std::vector<SessionResult> s{
-        {900, 0, 100, 150}, {1100, 800, 100, 50}, {1000, 900, 100, 100}, {950, 700, 100, 300}};
+    const std::vector<SessionResult> s{{900, 0, 100, 150, true},
+                                       {1100, 800, 100, 50},
+                                       {1000, 900, 100, 100},
+                                       {950, 700, 100, 300}};
     const ComboFigures f =
         comboFigures(GameSet::all(), ProgressionKind::Paroli, s, 1000, {}, std::nullopt);
     EXPECT_DOUBLE_EQ(f.perPiece, -50.0 / 400.0);

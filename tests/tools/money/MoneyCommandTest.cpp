@@ -77,10 +77,39 @@ TEST(MoneyCommand, ProgressionsAddAColumnPerGameAndProgression) {
     EXPECT_EQ(keys, (std::vector<std::string>{"restanten/flat", "restanten/dalembert",
                                               "together/flat", "together/dalembert"}));
     EXPECT_EQ(j["games"]["restanten/dalembert"]["sessions"], 3);
+    // With credit, flat in one session is the plain back-test.
+    const CommandRun flat = backtest({"--permanence", file, "--games", "restanten", "--progression",
+                                      "flat", "--credit", "--json"});
+    const auto f = nlohmann::ordered_json::parse(flat.out);
     const CommandRun plain = backtest({"--permanence", file, "--games", "restanten", "--json"});
     const auto p = nlohmann::ordered_json::parse(plain.out);
     for (const auto& [key, value] : p["games"]["restanten"].items())
-        EXPECT_EQ(j["games"]["restanten/flat"][key], value) << key;
+        EXPECT_EQ(f["games"]["restanten/flat"][key], value) << key;
+}
+
+// 141 numbers from Python's random.Random(1), randrange(37). Oscar's Grind on the three games
+// together caps each unit with the numbers of the spin being bet.
+TEST(MoneyCommand, OscarsGrindCapsWithTheSpinBeingBet) {
+    const std::vector<std::int32_t> numbers = {
+        8,  36, 4,  16, 7,  31, 28, 30, 24, 13, 6,  31, 1,  24, 27, 0,  28, 17, 14, 6,  20,
+        1,  1,  1,  34, 0,  24, 13, 27, 1,  33, 14, 28, 31, 35, 14, 22, 14, 14, 29, 18, 1,
+        26, 35, 6,  11, 18, 7,  21, 32, 27, 32, 12, 19, 18, 31, 32, 25, 2,  30, 15, 25, 26,
+        11, 23, 35, 23, 5,  28, 32, 6,  10, 33, 25, 23, 31, 1,  30, 2,  19, 25, 10, 10, 32,
+        14, 0,  12, 34, 35, 14, 25, 32, 22, 36, 22, 29, 17, 35, 0,  24, 32, 8,  33, 35, 13,
+        27, 3,  30, 23, 36, 35, 12, 32, 26, 31, 22, 26, 22, 0,  34, 34, 21, 29, 1,  14, 11,
+        35, 11, 5,  35, 16, 2,  4,  5,  1,  28, 0,  17, 15, 17, 7};
+    ASSERT_EQ(numbers.size(), 141u);
+    TempDir dir;
+    const std::string file = dir.write("random1.txt", backtest::test::permanenceText(numbers));
+    for (const bool credit : {false, true}) {  // the balance never binds here
+        std::vector<std::string> args{"--permanence", file, "--progression", "oscar", "--json"};
+        if (credit) args.push_back("--credit");
+        const CommandRun r = backtest(args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto j = nlohmann::ordered_json::parse(r.out);
+        EXPECT_EQ(j["games"]["together/oscar"]["staked"], 708);
+        EXPECT_EQ(j["games"]["together/oscar"]["finalBalance"], 1120);
+    }
 }
 
 TEST(MoneyCommand, TheComparisonIsTheSameWithAnyNumberOfThreads) {

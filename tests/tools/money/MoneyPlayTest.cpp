@@ -43,6 +43,7 @@ TEST(MoneyPlay, FlatOnOneCorePerSetReproducesTheBacktest) {
     for (const session::Column& c : today.columns) sets.push_back(c.games);
     MoneyRules rules;
     rules.progressions = {ProgressionKind::Martingale, ProgressionKind::Flat};
+    rules.credit = true;  // the plain back-test plays on below zero
     const auto played = playBacktest(someSpins(), sets, rules, {"1000", 2});
     ASSERT_EQ(played.size(), today.figures.size());
     for (std::size_t c = 0; c < played.size(); ++c) {
@@ -71,6 +72,7 @@ TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
     const simulation::SimulationRun today = simulation::runSimulation(o);
     MoneyRules rules;
     rules.progressions = {ProgressionKind::Paroli, ProgressionKind::Flat};
+    rules.credit = true;
     const std::vector<GameSet> sets{GameSet::only(Game::Zandolor), GameSet::only(Game::Restanten),
                                     GameSet::only(Game::Favoriten), GameSet::all()};
     const auto played = playSimulation({o.sessions, o.spins, o.seed, "1000", 3}, sets, rules);
@@ -219,6 +221,33 @@ TEST(MoneyPlay, TheLastShortSessionCountsAndEverySessionStartsAfresh) {
     std::int64_t net = 0;
     for (const SessionResult& s : c.sessions()) net += s.finalBalance - 500;
     EXPECT_EQ(net, c.balance() - 500);
+}
+
+// Each session of the back-test is a program start: a fresh core, its histories empty, plays
+// the session's spins, whatever the blocks the spins come in.
+TEST(MoneyPlay, EverySessionPlaysOnAFreshCore) {
+    MoneyRules rules;
+    rules.credit = true;
+    rules.sessionSpins = 1000;
+    const std::vector<GameSet> sets = gameSubsets(GameSet::all());
+    VectorSpins spins(someSpins());
+    const PlayedBacktest played =
+        playBacktest(spins, sets, rules, {"1000", 2, nullptr, nullptr, 777});
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        const std::vector<SessionResult>& sessions = played.sets[s].columns[0].sessions();
+        ASSERT_EQ(sessions.size(), 30u);
+        for (std::size_t i = 0; i < sessions.size(); i += 7) {
+            const auto from = someSpins().begin() + static_cast<std::ptrdiff_t>(i * 1000);
+            const SetNotes fresh = playCore({from, from + 1000}, sets[s], "1000", false);
+            std::int64_t staked = 0, won = 0;
+            for (std::uint8_t n : fresh.spins) {
+                staked += n & ~HitBit;
+                won += (n & HitBit) != 0 ? 36 : 0;
+            }
+            EXPECT_EQ(sessions[i].staked, staked) << s << " " << i;
+            EXPECT_EQ(sessions[i].finalBalance, 1000 + won - staked) << s << " " << i;
+        }
+    }
 }
 
 TEST(MoneyPlay, AStartingBalanceTheDialogRejectsIsAnError) {

@@ -7,20 +7,24 @@ namespace zandolor::money {
 
 namespace {
 
+// The numbers an even-money bet covers: a hit nets one piece per unit.
+constexpr std::int32_t EvenMoney = 35;
+
 struct Sequence {
     ProgressionKind kind;
     std::vector<std::int32_t> units;  // before each spin, then after the last
 };
 
-// Plays "LLLWLWWWW" as even-money spins (a win nets the unit, a loss costs it) and returns the
-// unit before every spin and after the last.
+// Plays "LLLWLWWWW" as even-money spins (a win nets the unit, a loss costs it), each at the unit
+// called for, and returns the unit before every spin and after the last.
 std::vector<std::int32_t> play(Progression& p, std::string_view outcomes) {
     std::vector<std::int32_t> units;
     for (char o : outcomes) {
-        units.push_back(p.unit());
-        p.record(o == 'W' ? p.unit() : -p.unit(), 1);
+        const auto unit = static_cast<std::int32_t>(p.unitFor(EvenMoney));
+        units.push_back(unit);
+        p.record(o == 'W' ? unit : -unit, unit);
     }
-    units.push_back(p.unit());
+    units.push_back(static_cast<std::int32_t>(p.unitFor(EvenMoney)));
     return units;
 }
 
@@ -44,7 +48,7 @@ TEST(Progression, FollowsItsRuleThroughLossesAndWins) {
         Progression p(c.kind);
         EXPECT_EQ(play(p, "LLLWLWWWW"), c.units) << progressionKey(c.kind);
         p.reset();
-        EXPECT_EQ(p.unit(), c.units.front()) << progressionKey(c.kind);
+        EXPECT_EQ(p.unitFor(EvenMoney), c.units.front()) << progressionKey(c.kind);
     }
 }
 
@@ -53,53 +57,48 @@ TEST(Progression, LabouchereStartsFromTheLineGiven) {
     EXPECT_EQ(play(p, "LWW"), (std::vector<std::int32_t>{3, 6, 3, 3}));
 }
 
-TEST(Progression, OscarRaisesNoFurtherThanTheSeriesNeeds) {
+// Oscar's Grind calls for no more than the smallest unit whose hit on the spin being bet brings
+// the series to +1 piece: the same series asks for less on a spin with fewer numbers.
+TEST(Progression, OscarCallsForNoMoreThanTheSpinBeingBetNeeds) {
     Progression p(ProgressionKind::Oscar);
-    p.record(-1, 5);  // series at -1
-    p.record(-1, 5);  // -2
-    p.record(5, 5);   // one unit on five numbers' worth: +5, series won
-    EXPECT_EQ(p.unit(), 1);
-    p.record(-1, 5);
-    p.record(-1, 5);
-    p.record(-1, 5);
-    p.record(-1, 5);
-    p.record(-1, 5);
-    p.record(-1, 5);
-    p.record(-1, 5);  // series at -7
-    p.record(1, 1);   // -6: one more unit, 2
-    EXPECT_EQ(p.unit(), 2);
-    p.record(2, 1);  // -4: one more unit, 3
-    EXPECT_EQ(p.unit(), 3);
-    p.record(3, 1);  // -1: two more pieces reach +1, so 2, not 4
-    EXPECT_EQ(p.unit(), 2);
+    for (int k = 0; k < 7; ++k) p.record(-1, 1);  // series at -7, unit 1
+    p.record(1, 1);                               // -6: raise to 2
+    p.record(2, 2);                               // -4: raise to 3
+    EXPECT_EQ(p.unitFor(EvenMoney), 3);           // a hit at 3 nets +3 of the 5 needed
+    EXPECT_EQ(p.unitFor(33), 2);                  // 3 pieces per unit: 2 reach +2
+    EXPECT_EQ(p.unitFor(1), 1);                   // 35 per unit: 1 reaches +31
+    EXPECT_EQ(p.unitFor(36), 3);                  // a hit pays the stake back: no cap
+    p.record(-31, 1);  // lost at 1 on 31 numbers: -35; it goes on from the unit placed
+    EXPECT_EQ(p.unitFor(EvenMoney), 1);
+    p.record(2, 1);  // won at 1 on 34 numbers: -33, raised from the unit placed
+    EXPECT_EQ(p.unitFor(EvenMoney), 2);
+    p.record(34, 1);  // won at 1 on two numbers: +1, series won, back to 1
+    EXPECT_EQ(p.unitFor(EvenMoney), 1);
 }
 
 TEST(Progression, ANetOfZeroLeavesTheUnitAlone) {
     Progression p(ProgressionKind::Martingale);
     p.record(-1, 1);
-    p.record(0, 0);
-    EXPECT_EQ(p.unit(), 2);
+    p.record(0, 2);
+    EXPECT_EQ(p.unitFor(EvenMoney), 2);
 }
 
-TEST(Progression, StopsAtTheLargestUnitAndSaysSo) {
+// The progressions go on from the unit placed, so what they call for stays within twice the
+// largest unit; Fibonacci moves along its sequence, past the largest unit and back below it.
+TEST(Progression, CallsForMoreThanTheLargestUnitWithoutWrapping) {
     Progression m(ProgressionKind::Martingale);
-    for (int k = 0; k < 25; ++k) m.record(-1, 1);
-    EXPECT_EQ(m.unit(), 1 << 25);
-    EXPECT_FALSE(m.overflowed());
-    for (int k = 0; k < 1000; ++k) m.record(-1, 1);
-    EXPECT_EQ(m.unit(), MaxUnit);
-    EXPECT_TRUE(m.overflowed());
-    m.record(1, 1);
-    EXPECT_EQ(m.unit(), 1);
-    EXPECT_FALSE(m.overflowed());
+    for (int k = 0; k < 25; ++k) m.record(-1, static_cast<std::int32_t>(m.unitFor(EvenMoney)));
+    EXPECT_EQ(m.unitFor(EvenMoney), 1 << 25);
+    m.record(-1, MaxUnit);
+    EXPECT_EQ(m.unitFor(EvenMoney), 2 * std::int64_t{MaxUnit});
+    m.record(1, MaxUnit);
+    EXPECT_EQ(m.unitFor(EvenMoney), 1);
 
     Progression f(ProgressionKind::Fibonacci);
-    for (int k = 0; k < 100; ++k) f.record(-1, 1);
-    EXPECT_EQ(f.unit(), MaxUnit);
-    EXPECT_TRUE(f.overflowed());
-    for (int k = 0; k < 32; ++k) f.record(1, 1);  // 64 steps back: below the cap again
-    EXPECT_LT(f.unit(), MaxUnit);
-    EXPECT_FALSE(f.overflowed());
+    for (int k = 0; k < 100; ++k) f.record(-1, MaxUnit);
+    EXPECT_GT(f.unitFor(EvenMoney), MaxUnit);
+    for (int k = 0; k < 32; ++k) f.record(1, MaxUnit);  // 64 steps back: below the cap again
+    EXPECT_LT(f.unitFor(EvenMoney), MaxUnit);
 }
 
 TEST(Progression, NamesAreReadFromACommaList) {

@@ -99,7 +99,7 @@ TEST(Simulation, SessionWithNoGameTickedKeepsItsBalance) {
 TEST(Simulation, SummaryOfKnownSessionEnds) {
     // Start 100; nets -100, -40, 0, +60: one ruin, one above the start, 400 pieces staked.
     const std::vector<SessionEnd> ends = {
-        {0, -5, 100}, {60, 20, 100}, {100, 90, 100}, {160, 100, 100}};
+        {0, -5, 100, true}, {60, 20, 100}, {100, 90, 100}, {160, 100, 100}};
     const SimulationFigures f = summarize(ends, 10, 100);
     EXPECT_DOUBLE_EQ(f.meanFinal, 80);
     EXPECT_DOUBLE_EQ(f.medianFinal, 80);
