@@ -27,6 +27,10 @@ other number is an error naming the file, the line and the token.
                 of successive pairs against independence (chi-square when every
                 expected count is 5 or more), the longest absence of any number
                 against a fair wheel (Poisson approximation)
+  Spiele        each column of the back-test (a fresh core per table, all three
+                games) with its result per piece, 95 % confidence interval (delta
+                method over the spins) and p-values corrected by Holm-Bonferroni
+                for the columns compared
   Günstig       the favourable-number test: the largest count against the
                 least favourable wheel with no number above the break-even 1/36
                 of a bet paid 35 to 1 (36 numbers at 1/36, one at 0), p by
@@ -35,14 +39,10 @@ other number is an error naming the file, the line and the token.
   Bayes         the fair wheel (prior 1/2) against one unknown hot number whose
                 probability is uniform between 1/37 and Q: the Bayes factor and
                 each number's posterior probability of being the hot one
-  Kelly         the Kelly fraction (36 p - 1) / 35 of the most likely number from
-                its posterior mean, half Kelly, growth per spin, spins to double,
+  Kelly         the Kelly fraction (36 p - 1) / 35 for the number of largest
+                posterior mean p, half Kelly, growth per spin, spins to double,
                 and Kelly's allocation over several numbers; on a fair wheel
                 every fraction is 0
-  Spiele        each column of the back-test (a fresh core per table, all three
-                games) with its result per piece, 95 % confidence interval (delta
-                method over the spins) and p-values corrected by Holm-Bonferroni
-                for the columns compared
 
   --analyse FILE...   permanence files, one table each
   --split F           a fraction between 0 and 1: the hottest number, sector and
@@ -50,10 +50,10 @@ other number is an error naming the file, the line and the token.
                       alone on the rest (holdout)
   --replicates R      Monte-Carlo replicates, 0 to 1000000 (default 10000; 0
                       leaves the Monte-Carlo p-values out). Replicate i of table
-                      t draws the 37 counts of a fair wheel as a multinomial from
+                      t draws the 37 counts of a fair wheel as a multinomial
+                      (then the 36 counts at 1/36 of the favourable test) from
                       std::mt19937_64 seeded with std::seed_seq{S low, S high,
                       i low, i high, t}, the same for any --threads
-                      and, after them, 36 counts at 1/36 for the favourable test
   --seed S            0 to 2^64-1 (default 2026)
   --threads T         worker threads, 1 to 256 (default: every core)
   --hot-bound Q       the largest probability of the hot number in the Bayesian
