@@ -1,6 +1,6 @@
 // The analysis mode on the whole recorded permanence: the tests of counts and order without
-// Monte Carlo, the Monte-Carlo part with 10,000 replicates on both cores, and the whole
-// analysis with the back-test of the games.
+// Monte Carlo, the Monte-Carlo part with 10,000 replicates on both cores, the favourable test,
+// Bayesian view and Kelly stakes, and the whole analysis with the back-test of the games.
 #include <benchmark/benchmark.h>
 
 #include "bench/Rates.h"
@@ -57,6 +57,34 @@ void BM_Analyse_MonteCarlo10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Analyse_MonteCarlo10000)->Apply(bench::onOneAndTwoThreads);
+
+// The favourable-number test, the Bayesian view and the Kelly stakes of the six columns.
+void BM_Analyse_FavourableBayesKelly(benchmark::State& state) {
+    std::vector<analyse::Tally> tallies;
+    for (const analyse::TableAnalysis& a : countTests()) tallies.push_back(a.tally);
+    for (auto _ : state)
+        for (const analyse::Tally& t : tallies) {
+            const analyse::BayesView b = analyse::bayesView(t);
+            benchmark::DoNotOptimize(analyse::favourableTest(t).pBound);
+            benchmark::DoNotOptimize(analyse::kellyView(b.posteriorMean).best.fraction);
+        }
+}
+BENCHMARK(BM_Analyse_FavourableBayesKelly)->Unit(benchmark::kMillisecond);
+
+// The Monte-Carlo part with the favourable test's 36 least favourable counts drawn besides the
+// fair ones in every replicate (set against BM_Analyse_MonteCarlo10000, which leaves them out).
+void BM_Analyse_MonteCarloWithFavourable10000(benchmark::State& state) {
+    std::vector<analyse::MonteCarloTarget> targets;
+    for (const analyse::TableAnalysis& a : countTests())
+        targets.push_back(
+            {a.tally.spins, a.numbers.maxAbsZ, a.sectors.best.z, a.favourable.largest});
+    for (auto _ : state) {
+        const auto p =
+            analyse::runMonteCarlo(targets, 10'000, 2026, static_cast<unsigned>(state.range(0)));
+        benchmark::DoNotOptimize(p.back().favourable);
+    }
+}
+BENCHMARK(BM_Analyse_MonteCarloWithFavourable10000)->Apply(bench::onOneAndTwoThreads);
 
 void BM_Analyse_Whole(benchmark::State& state) {
     analyse::AnalysisOptions o;

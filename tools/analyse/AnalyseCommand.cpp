@@ -41,6 +41,16 @@ double parseSplit(const std::string& text) {
     return v;
 }
 
+double parseHotBound(const std::string& text) {
+    const std::optional<double> v = parseShare(text);
+    if (!v || !(*v > 1.0 / 37 && *v < 1))
+        throw CommandError(
+            "--hot-bound must be a probability above 1/37 and below 1 such as "
+            "1/25, not '" +
+            text + "'");
+    return *v;
+}
+
 AnalyseOptions parseOptions(const std::vector<std::string>& args) {
     AnalyseOptions o;
     o.analysis.threads = std::max(1u, std::thread::hardware_concurrency());
@@ -60,6 +70,8 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
         else if (opt == "--threads")
             o.analysis.threads =
                 static_cast<unsigned>(session::parseWholeNumber(opt, a.value(opt), 1, MaxThreads));
+        else if (opt == "--hot-bound")
+            o.analysis.prior.upperBound = parseHotBound(a.value(opt));
         else if (opt == "--chart")
             o.chart = a.value(opt);
         else if (opt == "--json")

@@ -71,7 +71,7 @@ TablePass together(const std::vector<TablePass>& passes) {
 }
 
 TableAnalysis fromPass(std::string name, const TablePass& p, const AnalysisOptions& o) {
-    TableAnalysis a = analyseTally(std::move(name), p.whole);
+    TableAnalysis a = analyseTally(std::move(name), p.whole, o.prior);
     a.games = gameTests(p.games.whole);
     if (o.split) a.holdout = holdout(*o.split, p.first, p.rest, p.games.first, p.games.rest);
     return a;
@@ -83,7 +83,8 @@ void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
     std::vector<std::size_t> of;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!out[i].numbers.enough) continue;
-        targets.push_back({out[i].tally.spins, out[i].numbers.maxAbsZ, out[i].sectors.best.z});
+        targets.push_back({out[i].tally.spins, out[i].numbers.maxAbsZ, out[i].sectors.best.z,
+                           out[i].favourable.largest});
         of.push_back(i);
     }
     const std::vector<MonteCarloP> p =
@@ -91,12 +92,13 @@ void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
     for (std::size_t k = 0; k < of.size(); ++k) {
         out[of[k]].numbers.monteCarloP = p[k].numbers;
         out[of[k]].sectors.monteCarloP = p[k].sectors;
+        out[of[k]].favourable.monteCarloP = p[k].favourable;
     }
 }
 
 }  // namespace
 
-TableAnalysis analyseTally(std::string name, Tally t) {
+TableAnalysis analyseTally(std::string name, Tally t, const BayesPrior& prior) {
     TableAnalysis a;
     a.name = std::move(name);
     a.numbers = numbersTest(t);
@@ -107,6 +109,9 @@ TableAnalysis analyseTally(std::string name, Tally t) {
     a.repeats = repeatsTest(t);
     a.pairs = pairsTest(t);
     a.absence = absenceTest(t);
+    a.favourable = favourableTest(t);
+    a.bayes = bayesView(t, prior);
+    a.kelly = kellyView(a.bayes.posteriorMean);
     a.tally = std::move(t);
     return a;
 }

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/analyse/Bayes.h"
+#include "tools/analyse/Favourable.h"
 #include "tools/analyse/Games.h"
 #include "tools/analyse/Holdout.h"
+#include "tools/analyse/Kelly.h"
 #include "tools/analyse/Tally.h"
 #include "tools/analyse/Tests.h"
 
@@ -23,6 +26,7 @@ struct AnalysisOptions {
     std::int64_t replicates = DefaultReplicates;  // 0: no Monte Carlo
     std::uint64_t seed = 2026;
     unsigned threads = 1;
+    BayesPrior prior;  // of the Bayesian view
 };
 
 // One table's spins, by the name it is shown under.
@@ -42,6 +46,9 @@ struct TableAnalysis {
     RepeatsTest repeats;
     PairsTest pairs;
     AbsenceTest absence;
+    FavourableTest favourable;
+    BayesView bayes;
+    KellyView kelly;  // from the Bayesian view's posterior means
     std::vector<GameTest> games;
     std::optional<Holdout> holdout;
 };
@@ -54,6 +61,6 @@ std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables,
                                    session::Progress* monteCarloProgress = nullptr);
 
 // The tests that need only a tally (no games, no Monte Carlo, no holdout).
-TableAnalysis analyseTally(std::string name, Tally tally);
+TableAnalysis analyseTally(std::string name, Tally tally, const BayesPrior& prior = {});
 
 }  // namespace zandolor::analyse

@@ -133,11 +133,63 @@ Json holdoutJson(const Holdout& h) {
             {"number", part(h.number)}, {"sector", part(h.sector)},   {"game", part(h.game)}};
 }
 
+Json favourableJson(const FavourableTest& f) {
+    Json j = test(f, [](Json& o, const FavourableTest& x) {
+        o["number"] = x.number;
+        o["count"] = x.largest;
+        o["pBound"] = x.pBound;
+        o["pMonteCarlo"] = monteCarlo(x.monteCarloP);
+        o["p"] = x.p();
+        o["alpha"] = FavourableAlpha;
+        o["fairnessCutOff"] = x.fairnessCutOff;
+        o["favourableCutOff"] = x.favourableCutOff;
+        o["favourable"] = x.favourable();
+    });
+    j["verdict"] = favourableVerdict(f);
+    return j;
+}
+
+Json bayesJson(const BayesView& b) {
+    Json j = test(b, [](Json& o, const BayesView& x) {
+        o["bayesFactor"] = std::exp(x.logBayesFactor);
+        o["logBayesFactor"] = x.logBayesFactor;
+        o["posteriorFair"] = x.posteriorFair;
+        o["likeliest"] = x.likeliest;
+        o["posteriorHot"] = x.posteriorHot;
+        o["posteriorMean"] = x.posteriorMean;
+    });
+    j["prior"] = {
+        {"fair", b.prior.priorFair}, {"hotFrom", 1.0 / Pockets}, {"hotTo", b.prior.upperBound}};
+    return j;
+}
+
+Json kellyJson(const TableAnalysis& a) {
+    const KellyStake& k = a.kelly.best;
+    Json j;
+    j["enough"] = a.bayes.enough;
+    if (a.bayes.enough) {
+        j["number"] = k.number;
+        j["probability"] = k.probability;
+        j["fraction"] = k.fraction;
+        j["half"] = k.half;
+        j["growth"] = k.growth;
+        j["halfGrowth"] = k.halfGrowth;
+        j["spinsToDouble"] = k.spinsToDouble < 0 ? Json(nullptr) : Json(k.spinsToDouble);
+        Json shares = Json::array();
+        for (const KellyShare& s : a.kelly.several.shares)
+            shares.push_back({{"number", s.number}, {"fraction", s.fraction}});
+        j["allocation"] = {{"shares", shares}, {"growth", a.kelly.several.growth}};
+    }
+    j["note"] = KellyOnFairWheel;
+    return j;
+}
+
 }  // namespace
 
 Json analysisJson(const std::vector<TableAnalysis>& tables, const AnalysisOptions& o) {
     Json j;
-    j["options"] = {{"replicates", o.replicates}, {"seed", o.seed}};
+    j["options"] = {
+        {"replicates", o.replicates}, {"seed", o.seed}, {"hotBound", o.prior.upperBound}};
     if (o.split) j["options"]["split"] = *o.split;
     Json list = Json::array();
     for (const TableAnalysis& a : tables) {
@@ -151,6 +203,9 @@ Json analysisJson(const std::vector<TableAnalysis>& tables, const AnalysisOption
         t["sequence"] = sequenceJson(a);
         t["games"] = gamesJson(a.games);
         if (a.holdout) t["holdout"] = holdoutJson(*a.holdout);
+        t["favourable"] = favourableJson(a.favourable);
+        t["bayes"] = bayesJson(a.bayes);
+        t["kelly"] = kellyJson(a);
         list.push_back(std::move(t));
     }
     j["tables"] = std::move(list);

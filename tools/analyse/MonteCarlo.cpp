@@ -17,24 +17,40 @@ std::mt19937_64 replicateEngine(std::uint64_t seed, std::uint64_t replicate, std
     return std::mt19937_64(seq);
 }
 
-std::array<std::int64_t, Pockets> fairCounts(std::int64_t spins, std::mt19937_64& engine) {
-    std::array<std::int64_t, Pockets> counts{};
+namespace {
+
+// A multinomial of `spins` over N equally likely cells by sequential binomials.
+template <std::size_t N>
+std::array<std::int64_t, N> evenMultinomial(std::int64_t spins, std::mt19937_64& engine) {
+    std::array<std::int64_t, N> counts{};
     std::int64_t left = spins;
-    for (int k = 0; k < Pockets - 1 && left > 0; ++k) {
+    for (std::size_t k = 0; k + 1 < N && left > 0; ++k) {
         boost::random::binomial_distribution<std::int64_t, double> draw(
-            left, 1.0 / static_cast<double>(Pockets - k));
+            left, 1.0 / static_cast<double>(N - k));
         counts[k] = draw(engine);
         left -= counts[k];
     }
-    counts[Pockets - 1] += left;
+    counts[N - 1] += left;
     return counts;
+}
+
+}  // namespace
+
+std::array<std::int64_t, Pockets> fairCounts(std::int64_t spins, std::mt19937_64& engine) {
+    return evenMultinomial<Pockets>(spins, engine);
+}
+
+std::array<std::int64_t, Pockets - 1> leastFavourableCounts(std::int64_t spins,
+                                                            std::mt19937_64& engine) {
+    return evenMultinomial<Pockets - 1>(spins, engine);
 }
 
 std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
                                        std::int64_t replicates, std::uint64_t seed,
                                        unsigned threads, session::Progress* progress) {
     const std::int64_t units = replicates * static_cast<std::int64_t>(targets.size());
-    std::vector<std::uint8_t> extreme(static_cast<std::size_t>(units));  // bit 0 numbers, 1 arcs
+    // Bit 0 numbers, 1 arcs, 2 the favourable test.
+    std::vector<std::uint8_t> extreme(static_cast<std::size_t>(units));
     threads = static_cast<unsigned>(
         std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(units, 1)));
     std::atomic<std::int64_t> done{0};
@@ -48,8 +64,13 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
             const auto counts = fairCounts(target.spins, engine);
             const bool numbers = largestAbsZ(counts, target.spins) >= target.maxAbsZ;
             const bool arcs = largestArcZ(counts, target.spins) >= target.maxArcZ;
-            extreme[static_cast<std::size_t>(j)] =
-                static_cast<std::uint8_t>((numbers ? 1 : 0) | (arcs ? 2 : 0));
+            bool favourable = false;
+            if (target.largestCount > 0) {
+                const auto least = leastFavourableCounts(target.spins, engine);
+                favourable = *std::max_element(least.begin(), least.end()) >= target.largestCount;
+            }
+            extreme[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
+                (numbers ? 1 : 0) | (arcs ? 2 : 0) | (favourable ? 4 : 0));
             done.fetch_add(1, std::memory_order_relaxed);
         }
     };
@@ -57,14 +78,14 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
 
     std::vector<MonteCarloP> out(targets.size());
     for (std::size_t t = 0; t < targets.size(); ++t) {
-        std::int64_t numbers = 0, arcs = 0;
+        std::array<std::int64_t, 3> hits{};  // numbers, arcs, favourable
         for (std::int64_t i = 0; i < replicates; ++i) {
             const std::uint8_t e = extreme[t * static_cast<std::size_t>(replicates) + i];
-            numbers += e & 1;
-            arcs += (e >> 1) & 1;
+            for (std::size_t b = 0; b < hits.size(); ++b) hits[b] += (e >> b) & 1;
         }
         const double r = static_cast<double>(replicates) + 1;
-        out[t] = {(static_cast<double>(numbers) + 1) / r, (static_cast<double>(arcs) + 1) / r};
+        auto p = [r](std::int64_t h) { return (static_cast<double>(h) + 1) / r; };
+        out[t] = {p(hits[0]), p(hits[1]), targets[t].largestCount > 0 ? p(hits[2]) : -1};
     }
     return out;
 }

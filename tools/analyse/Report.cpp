@@ -164,6 +164,70 @@ void gameRows(Report& r, const std::vector<TableAnalysis>& tables) {
     }
 }
 
+// A figure over a wide range: three decimals, very small or large ones as "1,2e-5", "3,4e+8".
+std::string wide(double v) {
+    if (v == 0 || (std::fabs(v) >= 0.001 && std::fabs(v) < 1e6)) return num(v, 3);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1e", v);
+    std::string s = buffer;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    for (const char* e : {"e-0", "e+0"})
+        if (const std::size_t at = s.find(e); at != std::string::npos) s.erase(at + 2, 1);
+    return s;
+}
+
+void favourableRows(Report& r) {
+    r.section("Günstige Zahlen (gegen 36 Zahlen zu 1/36)");
+    auto f = [](const std::function<std::string(const FavourableTest&)>& c) {
+        return [c](const TableAnalysis& t) { return ifEnough(t.favourable, c); };
+    };
+    r.row("Größte Zählung (Zahl)",
+          f([](auto& x) { return whole(x.largest) + " (" + std::to_string(x.number) + ")"; }));
+    r.row("Schwelle 5 %: fair / günstig",
+          f([](auto& x) { return whole(x.fairnessCutOff) + " / " + whole(x.favourableCutOff); }));
+    r.row("p Schranke (36 × binomial)", f([](auto& x) { return pText(x.pBound); }));
+    r.row("p Monte Carlo", f([](auto& x) { return monteCarlo(x.monteCarloP); }));
+}
+
+void bayesRows(Report& r) {
+    r.section("Bayes (fair gegen eine heiße Zahl)");
+    auto b = [](const std::function<std::string(const BayesView&)>& c) {
+        return [c](const TableAnalysis& t) { return ifEnough(t.bayes, c); };
+    };
+    r.row("Bayes-Faktor heiß : fair", b([](auto& x) { return wide(std::exp(x.logBayesFactor)); }));
+    r.row("P(fair | Coups)", b([](auto& x) { return percent(x.posteriorFair); }));
+    r.row("Wahrscheinlichste heiße Zahl (P)", b([](auto& x) {
+              return std::to_string(x.likeliest) + " (" + percent(x.posteriorHot[x.likeliest]) +
+                     ")";
+          }));
+}
+
+void kellyRows(Report& r) {
+    r.section("Kelly (Anteil der Bankroll, aus dem Posterior-Mittel)");
+    auto k = [](const std::function<std::string(const KellyView&)>& c) {
+        return
+            [c](const TableAnalysis& t) { return t.bayes.enough ? c(t.kelly) : tooFew(t.bayes); };
+    };
+    r.row("Beste Zahl (p; Schwelle 2,778 %)", k([](auto& x) {
+              return std::to_string(x.best.number) + " (" + percent(x.best.probability) + ")";
+          }));
+    r.row("Kelly / halber Kelly",
+          k([](auto& x) { return percent(x.best.fraction) + " / " + percent(x.best.half); }));
+    r.row("Wachstum je Coup (voll / halb)",
+          k([](auto& x) { return wide(x.best.growth) + " / " + wide(x.best.halfGrowth); }));
+    r.row("Coups bis zur Verdopplung", k([](auto& x) {
+              return x.best.spinsToDouble < 0 ? std::string("–") : num(x.best.spinsToDouble);
+          }));
+    r.row("Mehrere Zahlen (Kelly)", k([](auto& x) {
+              std::string s;
+              for (const KellyShare& z : x.several.shares)
+                  s += (s.empty() ? "" : ", ") + std::to_string(z.number) + ": " +
+                       percent(z.fraction);
+              return s.empty() ? std::string("keine") : s;
+          }));
+}
+
 void holdoutRows(Report& r, double split) {
     r.section("Holdout (gewählt auf den ersten " + num(split * 100, 0) + " %, geprüft danach)");
     r.row("Coups gewählt / geprüft", [](const TableAnalysis& t) {
@@ -204,7 +268,18 @@ void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
     sequenceRows(r);
     gameRows(r, tables);
     if (o.split) holdoutRows(r, *o.split);
+    favourableRows(r);
+    bayesRows(r);
+    kellyRows(r);
     r.print(out);
+    out << "\nGünstige Zahlen (5 %):\n";
+    for (const TableAnalysis& t : tables)
+        out << "  " << t.name << ": " << favourableVerdict(t.favourable) << "\n";
+    out << "Bayes: a priori " << num(o.prior.priorFair * 100)
+        << " % fair, sonst eine unbekannte heiße Zahl, jede gleich wahrscheinlich, mit "
+           "Wahrscheinlichkeit gleichverteilt zwischen 1/37 und "
+        << num(o.prior.upperBound, 4) << ".\n"
+        << KellyOnFairWheel << "\n";
 }
 
 std::string pText(double p) {

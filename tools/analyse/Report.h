@@ -9,6 +9,10 @@
 
 namespace zandolor::analyse {
 
+// Said wherever Kelly stakes are shown.
+inline constexpr const char* KellyOnFairWheel =
+    "Auf einem fairen Kessel ist jeder Kelly-Anteil 0: keine Zahl ist dort einen Einsatz wert.";
+
 // A p-value in German notation: four decimals, small ones as "3,1e-7".
 std::string pText(double p);
 

@@ -18,21 +18,22 @@ class RunsCounter {
         }
         if (kind != last_) ++t_.runs;
         last_ = kind;
-        ++n_[kind];
+        ++length_;
         ++t_.spins;
     }
+    // A stretch of n spins has 1 + (n - 1 changes of kind) runs; on a fair wheel each of the
+    // n - 1 neighbours changes kind with probability 1/2, independently of the others.
     void close() {
-        const double a = static_cast<double>(n_[0]), b = static_cast<double>(n_[1]);
-        const double n = a + b;
-        if (n > 0) t_.expected += 1 + 2 * a * b / n;
-        if (n > 1) t_.variance += 2 * a * b * (2 * a * b - n) / (n * n * (n - 1));
-        n_[0] = n_[1] = 0;
+        const auto n = static_cast<double>(length_);
+        if (n > 0) t_.expected += 1 + (n - 1) / 2;
+        if (n > 1) t_.variance += (n - 1) / 4;
+        length_ = 0;
         last_ = -1;
     }
 
   private:
     RunsTally& t_;
-    std::int64_t n_[2] = {0, 0};
+    std::int64_t length_ = 0;
     int last_ = -1;
 };
 

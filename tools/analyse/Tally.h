@@ -10,8 +10,8 @@
 
 namespace zandolor::analyse {
 
-// A runs test's pieces: the runs seen and, given how many of each kind every stretch between
-// zeros holds, their expectation and variance under independence (Wald-Wolfowitz).
+// A runs test's pieces: the runs seen and their expectation and variance on a fair wheel, given
+// where the zeros fall (each spin between them of either kind with probability 1/2).
 struct RunsTally {
     std::int64_t runs = 0;
     std::int64_t spins = 0;  // spins of either kind (zeros left out)

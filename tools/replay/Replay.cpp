@@ -28,6 +28,7 @@ constexpr const char* kScriptUsage =
     "  or:  zandolor-replay --permanence FILE... [OPTION]...\n"
     "  or:  zandolor-replay --simulate SESSIONS --spins N [OPTION]...\n"
     "  or:  zandolor-replay --analyse FILE... [OPTION]...\n"
+    "  or:  zandolor-replay --plan --pocket-probability P [OPTION]...\n"
     "  or:  zandolor-replay --help | --version\n"
     "\n"
     "Plays a script of player actions through the play core, started as at program start,\n"
@@ -62,7 +63,8 @@ void printUsage(std::ostream& out) {
     out << kScriptUsage << '\n'
         << backtest::backtestUsage() << '\n'
         << simulation::simulateUsage() << '\n'
-        << analyse::analyseUsage();
+        << analyse::analyseUsage() << '\n'
+        << analyse::planUsage();
     out.flush();
 }
 
@@ -85,13 +87,19 @@ int runAnalyseMode(const std::vector<std::string>& a, std::istream&, std::ostrea
     return analyse::runAnalyseCommand(a, o, e);
 }
 
+int runPlanMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
+                std::ostream& e) {
+    return analyse::runPlanCommand(a, o, e);
+}
+
 struct NamedMode {
     const char* option;
     Mode* run;
 };
 constexpr NamedMode kModes[] = {{"--permanence", &runBacktestMode},
                                 {"--simulate", &runSimulateMode},
-                                {"--analyse", &runAnalyseMode}};
+                                {"--analyse", &runAnalyseMode},
+                                {"--plan", &runPlanMode}};
 
 // The mode named by its option, wherever it stands among the arguments; script mode when none
 // is named. Two modes named at once is a usage error.

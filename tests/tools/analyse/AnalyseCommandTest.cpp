@@ -9,6 +9,7 @@
 #include "tests/tools/backtest/TestFiles.h"
 #include "tools/analyse/AnalyseCommand.h"
 #include "tools/analyse/Analysis.h"
+#include "tools/analyse/Report.h"
 #include "tools/backtest/Permanence.h"
 
 namespace zandolor::analyse {
@@ -47,9 +48,12 @@ TEST(AnalyseCommand, PrintsEveryTestPerTableAndTogether) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Analyse: 840 Coups an 2 Tischen, 50 Monte-Carlo-Wiederholungen"),
               std::string::npos);
-    for (const char* row : {"   a   ", "   b   ", "Zusammen", "Chi-Quadrat (36 FG)", "p nach Holm",
-                            "Heißester Sektor", "Serien Rot/Schwarz", "Wiederholungen",
-                            "Längste Abwesenheit", "Zandolor: Ergebnis je Stück"})
+    for (const char* row :
+         {"   a   ", "   b   ", "Zusammen", "Chi-Quadrat (36 FG)", "p nach Holm",
+          "Heißester Sektor", "Serien Rot/Schwarz", "Wiederholungen", "Längste Abwesenheit",
+          "Zandolor: Ergebnis je Stück", "Schwelle 5 %: fair / günstig", "Bayes-Faktor heiß : fair",
+          "Kelly / halber Kelly", "a: Keine Zahl ist nachweislich günstig (p ",
+          "gleichverteilt zwischen 1/37 und 0,0400", KellyOnFairWheel})
         EXPECT_NE(r.out.find(row), std::string::npos) << row;
     // b.txt has 100 spins: its count tests say so instead of a figure.
     EXPECT_GE(countOf(r.out, "zu wenige Coups (185)"), 4);
@@ -58,8 +62,8 @@ TEST(AnalyseCommand, PrintsEveryTestPerTableAndTogether) {
 TEST(AnalyseCommand, JsonHoldsEveryTableAndTheHoldout) {
     TempDir dir;
     const std::string a = dir.write("a.txt", permanenceText(cycle(2000)));
-    const CommandRun r =
-        run({"--analyse", a, "--json", "--split", "0.25", "--replicates", "20", "--seed", "5"});
+    const CommandRun r = run({"--analyse", a, "--json", "--split", "0.25", "--replicates", "20",
+                              "--seed", "5", "--hot-bound", "1/30"});
     ASSERT_EQ(r.status, 0) << r.err;
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["options"]["replicates"], 20);
@@ -76,6 +80,12 @@ TEST(AnalyseCommand, JsonHoldsEveryTableAndTheHoldout) {
     EXPECT_EQ(t["sequence"]["pairs"]["needed"], 6846);
     EXPECT_EQ(t["games"].size(), 4u);
     EXPECT_EQ(j["tables"][1]["name"], "Zusammen");
+    EXPECT_TRUE(t["favourable"]["pMonteCarlo"].is_number());
+    EXPECT_EQ(t["favourable"]["favourableCutOff"], favourableCutOff(2000));
+    EXPECT_EQ(t["bayes"]["posteriorHot"].size(), 37u);
+    EXPECT_EQ(t["bayes"]["prior"]["hotTo"], 1.0 / 30);
+    EXPECT_EQ(t["kelly"]["note"], KellyOnFairWheel);
+    EXPECT_EQ(j["options"]["hotBound"], 1.0 / 30);
 }
 
 TEST(AnalyseCommand, OutputIsTheSameForAnyNumberOfThreads) {
@@ -133,6 +143,8 @@ TEST(AnalyseCommand, BadInputGetsAClearMessageAndStatusTwo) {
         {{"--analyse", good, "--seed", "x"}, "--seed must be a whole number"},
         {{"--analyse", good, "--chart", ""}, "--chart needs a non-empty PREFIX"},
         {{"--analyse", good, "--games", "zandolor"}, "unknown option '--games'"},
+        {{"--analyse", good, "--hot-bound", "1/40"}, "--hot-bound must be a probability above"},
+        {{"--analyse", good, "--hot-bound", "x"}, "not 'x'"},
         {{"--analyse", good, "--json", "--json"}, "--json given twice"},
     };
     for (const Case& c : cases) {
@@ -152,6 +164,19 @@ TEST(AnalyseCommand, TheRecordedTablesAllRepeatMoreOftenThanOneIn37) {
         const TableAnalysis a = analyseTally(t, tally(spins));
         EXPECT_GT(a.repeats.z, 2.8) << t;
         EXPECT_LT(a.repeats.z, 5.4) << t;
+    }
+}
+
+TEST(AnalyseCommand, NoRecordedTableHasAFavourableNumberOrLeansToAHotOne) {
+    const std::string dir = ZANDOLOR_PERMANENCE_DIR;
+    for (const char* t : {"t1", "t2", "t5", "t6", "t7"}) {
+        const std::string path = dir + "/wiesbaden-" + t + ".txt";
+        if (!std::filesystem::exists(path)) GTEST_SKIP() << "no recorded permanence";
+        const TableAnalysis a = analyseTally(t, tally(backtest::readPermanenceFiles({path})));
+        EXPECT_LT(a.favourable.largest, a.favourable.fairnessCutOff) << t;
+        EXPECT_GT(a.favourable.pBound, 0.05) << t;
+        EXPECT_GT(a.bayes.posteriorFair, 0.8) << t;
+        EXPECT_EQ(a.kelly.best.fraction, 0.0) << t;
     }
 }
 

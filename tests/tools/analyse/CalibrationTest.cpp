@@ -38,9 +38,11 @@ std::vector<std::int32_t> spinsOf(std::uint64_t seed, std::int64_t n, const Bias
 TableAnalysis analysed(const std::vector<std::int32_t>& spins, std::uint64_t seed) {
     TableAnalysis a = analyseTally("t", tally(spins));
     const auto p =
-        runMonteCarlo({{a.tally.spins, a.numbers.maxAbsZ, a.sectors.best.z}}, Replicates, seed, 2);
+        runMonteCarlo({{a.tally.spins, a.numbers.maxAbsZ, a.sectors.best.z, a.favourable.largest}},
+                      Replicates, seed, 2);
     a.numbers.monteCarloP = p[0].numbers;
     a.sectors.monteCarloP = p[0].sectors;
+    a.favourable.monteCarloP = p[0].favourable;
     return a;
 }
 
@@ -69,12 +71,15 @@ TEST(Calibration, CorrectedTestsRejectAboutFivePercentOfFairWheels) {
         {"pairs", [](auto& a) { return a.pairs.pValue; }},
         {"longest absence", [](auto& a) { return a.absence.pValue; }},
     };
-    int holmRejected = 0;
+    int holmRejected = 0, favourable = 0, favourableBound = 0, leaningFair = 0;
     for (int s = 0; s < Seeds; ++s) {
         const TableAnalysis a = analysed(spinsOf(static_cast<std::uint64_t>(s), Spins),
                                          1000 + static_cast<std::uint64_t>(s));
         for (Level& l : levels) l.rejected += l.p(a) <= 0.05 ? 1 : 0;
         holmRejected += std::min(a.numbers.hottestHolm, a.numbers.coldestHolm) <= 0.05 ? 1 : 0;
+        favourable += a.favourable.monteCarloP <= 0.05 ? 1 : 0;
+        favourableBound += a.favourable.pBound <= 0.05 ? 1 : 0;
+        leaningFair += a.bayes.posteriorFair > 0.5 ? 1 : 0;
     }
     // 400 seeds at 5 %: 20 expected, standard deviation 4.4; allow 3.2 of them either side.
     for (const Level& l : levels) {
@@ -82,6 +87,11 @@ TEST(Calibration, CorrectedTestsRejectAboutFivePercentOfFairWheels) {
         EXPECT_LE(l.rejected, 34) << l.name;
     }
     EXPECT_LE(holmRejected, 34);  // Holm-Bonferroni holds the level at most
+    // A fair wheel lies below the least favourable one: the favourable test rejects at most its
+    // nominal 20 of 400, and the Bayesian view leans to fair on nearly all of them.
+    EXPECT_LE(favourable, 20);
+    EXPECT_LE(favourableBound, 20);
+    EXPECT_GE(leaningFair, 380);
 }
 
 TEST(Calibration, OnePocketTwentyPercentMoreLikelyIsFound) {
@@ -120,16 +130,20 @@ TEST(Calibration, OnePercentExtraRepeatsAreFound) {
 }
 
 TEST(Calibration, MonteCarloIsTheSameForAnyNumberOfThreads) {
-    const std::vector<MonteCarloTarget> targets{{5000, 2.5, 2.8}, {100'000, 2.9, 3.1}};
+    const std::vector<MonteCarloTarget> targets{{5000, 2.5, 2.8, 160}, {100'000, 2.9, 3.1, 2860}};
     const auto one = runMonteCarlo(targets, 500, 99, 1);
     for (unsigned threads : {2u, 3u, 8u}) {
         const auto many = runMonteCarlo(targets, 500, 99, threads);
         for (std::size_t t = 0; t < targets.size(); ++t) {
             EXPECT_EQ(many[t].numbers, one[t].numbers) << threads;
             EXPECT_EQ(many[t].sectors, one[t].sectors) << threads;
+            EXPECT_EQ(many[t].favourable, one[t].favourable) << threads;
         }
     }
     EXPECT_NE(runMonteCarlo(targets, 500, 100, 1)[1].numbers, one[1].numbers);
+    EXPECT_GT(one[1].favourable, 0.002);  // neither at the edge of its range
+    EXPECT_LT(one[1].favourable, 0.998);
+    EXPECT_EQ(runMonteCarlo({{5000, 2.5, 2.8}}, 10, 99, 1)[0].favourable, -1.0);
 }
 
 TEST(Calibration, FairCountsAreAMultinomialOfTheSpins) {

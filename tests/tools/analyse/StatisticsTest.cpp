@@ -54,8 +54,11 @@ TEST(Statistics, TallyCountsRepeatsRunsAndAbsences) {
     EXPECT_EQ(t.pairs[5 * Pockets + 32], 1);
     EXPECT_EQ(t.redBlack.runs, 2);
     EXPECT_EQ(t.redBlack.spins, 6);
-    EXPECT_NEAR(t.redBlack.expected, 1 + 2.0 * 5 * 1 / 6, 1e-12);
-    EXPECT_NEAR(t.redBlack.variance, 2.0 * 5 * (10 - 6) / (36.0 * 5), 1e-12);
+    // On a fair wheel each of the 5 neighbours in the stretch of 6 changes colour with
+    // probability 1/2: 1 + 5/2 runs expected, variance 5/4, whatever colours came.
+    EXPECT_NEAR(t.redBlack.expected, 3.5, 1e-12);
+    EXPECT_NEAR(t.redBlack.variance, 1.25, 1e-12);
+    EXPECT_NEAR(t.evenOdd.expected, 3.5, 1e-12);
     EXPECT_EQ(t.evenOdd.runs, 4);
     // 3 never comes: absent all 8 spins, the lowest such number.
     EXPECT_EQ(t.longestAbsence, 8);

@@ -194,6 +194,7 @@ TEST(ReplayCommandLine, HelpPrintsTheUsage) {
     EXPECT_NE(r.out.find("--permanence FILE..."), std::string::npos);
     EXPECT_NE(r.out.find("--simulate SESSIONS"), std::string::npos);
     EXPECT_NE(r.out.find("--analyse FILE..."), std::string::npos);
+    EXPECT_NE(r.out.find("--plan --pocket-probability P"), std::string::npos);
 }
 
 TEST(ReplayCommandLine, VersionPrintsTheProgramAndTheBuildsVersionWhateverTheMode) {

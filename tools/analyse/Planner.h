@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zandolor::analyse {
+
+// How many spins one needs to detect a number at probability P (the other 36 sharing the rest
+// evenly) at false-alarm rate alpha with the stated power.
+struct PlanRow {
+    std::string key;    // "named", "anyNumber", "favourable", "chiSquare"
+    std::string label;  // German
+    // By the normal approximation (for the chi-square test the non-central chi-square) and by
+    // exact binomial tails (none for the chi-square test); -1 when the test cannot detect such
+    // a number (the favourable test for P <= 1/36) or needs more than MaxPlannedSpins.
+    std::int64_t normal = -1, exact = -1;
+};
+
+struct Plan {
+    double probability = 0, alpha = 0.05, power = 0.8;
+    std::vector<PlanRow> rows;  // named in advance, any number, favourable, chi-square
+};
+
+inline constexpr std::int64_t MaxPlannedSpins = 1'000'000'000'000;
+
+// The plan for 1/37 < probability < 1, 0 < alpha < 1/2 and 1/2 <= power < 1.
+Plan plan(double probability, double alpha = 0.05, double power = 0.8);
+
+// The power of the one-sided exact binomial test of `pockets` numbers at p0 (Bonferroni) after
+// n spins against one number at p: P(its count reaches the cut-off).
+double exactPower(std::int64_t n, double p0, int pockets, double alpha, double p);
+// The power of the chi-square test of the 37 counts after n spins against one number at p.
+double chiSquarePower(std::int64_t n, double alpha, double p);
+
+}  // namespace zandolor::analyse
