@@ -37,7 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The package has no warning either; a warning kept on purpose goes to the README's list.
+# The package has no warning either; a warning kept on purpose goes to the list in docs/packaging.md.
 lintian_status=0
 lintian --fail-on error,warning "$deb" >"$root/lintian" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$root/lintian" || true
