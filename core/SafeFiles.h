@@ -15,7 +15,7 @@ namespace zandolor::files {
 
 // The largest file the program reads whole, and the longest line of a script or session.
 inline constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{1} << 30;
-inline constexpr std::size_t MaxLineBytes = 64 * 1024;
+inline constexpr std::size_t MaxLineBytes = std::size_t{64} * 1024;
 
 // The reason of a failed system call, in German ("Zugriff verweigert", "Datenträger voll" …).
 std::string reasonText(int error);

@@ -16,7 +16,7 @@ std::function<void(QMessageBox&)>& observer() {
 }  // namespace
 
 QString applicationTitle(const QString& programPath) {
-    const QString name = QFileInfo(programPath).completeBaseName();
+    QString name = QFileInfo(programPath).completeBaseName();
     if (name.isEmpty()) return name;
     return name.left(1) + name.mid(1).toLower();
 }

@@ -124,8 +124,8 @@ void MainWindow::connectControls() {
     onClick(TwinsButton, PlayerAction::setTwins());
     const auto panel4Click = [this] { runCommand(WindowCommand::FocusEntry); };
     client_->onClick = panel4Click;
-    view_.panel(EntryPanel)->onClick = panel4Click;
-    view_.panel(BackgroundPanel)->onClick = panel4Click;
+    view_.panel(ColumnPanel)->onClick = panel4Click;
+    view_.panel(GridPanel)->onClick = panel4Click;
     connect(view_.edit1(), &QLineEdit::textEdited, this,
             [this](const QString& text) { input_.apply(PlayerAction::type(text.toStdString())); });
     for (int n = 1; n <= CheckBoxCount; ++n) {

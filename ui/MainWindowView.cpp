@@ -91,7 +91,7 @@ void MainWindowView::buildTop(QWidget* client) {
 
 void MainWindowView::buildColumn(QWidget* client) {
     auto* panel = new Panel(client, true);
-    add(EntryPanel, panel, QRect(16, 136, 49, 209));
+    add(ColumnPanel, panel, QRect(16, 136, 49, 209));
     for (int k = 1; k <= 12; ++k) {
         addLabel(columnSlot(k), panel, QRect(8, 8 + 16 * (k - 1), 33, 13), Qt::AlignHCenter)
             ->setFont(boldWindowFont());
@@ -100,7 +100,7 @@ void MainWindowView::buildColumn(QWidget* client) {
 
 void MainWindowView::buildGrid(QWidget* client) {
     auto* panel = new Panel(client, true);
-    add(BackgroundPanel, panel, QRect(88, 136, 105, 345));
+    add(GridPanel, panel, QRect(88, 136, 105, 345));
     for (int n = 0; n < NumberCount; ++n) {
         const QRect cell = n == 0 ? QRect(32, 8, 41, 17)
                                   : QRect(8 + 32 * ((n - 1) % 3), 32 + 24 * ((n - 1) / 3), 25, 17);

@@ -44,8 +44,11 @@ void SessionKeeper::offerRestore() {
         const BoxAnswer answer = offer(loaded, entry->file, first);
         first = false;
         if (answer == BoxAnswer::Later) return;
-        if (answer == BoxAnswer::Yes && takeOver(std::move(loaded))) return;
-        if (answer == BoxAnswer::No && !loaded.recorder->markNotContinued(Clock::now()).empty())
+        if (answer == BoxAnswer::Yes) {
+            if (takeOver(std::move(loaded))) return;
+            continue;  // could not be recorded: the next one is offered
+        }
+        if (!loaded.recorder->markNotContinued(Clock::now()).empty())
             session::rememberTold(entry->file);  // cannot be marked: not offered again all the same
     }
 }
