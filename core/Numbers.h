@@ -12,6 +12,9 @@ namespace zandolor {
 inline constexpr std::int32_t KeineZahl = 37;
 inline constexpr int NumberCount = 37;
 
+// The numbers 0 to 36 as the bits of a mask.
+inline constexpr std::uint64_t AllNumbers = (std::uint64_t{1} << NumberCount) - 1;
+
 constexpr bool isTableNumber(std::int32_t v) {
     return v >= 0 && v <= 36;
 }

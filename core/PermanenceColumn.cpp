@@ -20,9 +20,9 @@ void MainWindowLogic::showPermanenceColumn() {
         const std::int32_t v = state.PermanenzAnzeige[static_cast<std::size_t>(k)];
         const El slot = columnSlot(k);
         if (v >= KeineZahl) {
-            window.setText(slot, "--");
+            window.setDashes(slot);
         } else {
-            window.setText(slot, DecimalText(v));
+            window.setNumber(slot, v);
         }
         // The colour follows the text just set: red numbers red, zero lime, all else black.
         window.setColour(slot,

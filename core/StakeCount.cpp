@@ -1,4 +1,6 @@
 // Stake and bet list of the coming spin, and the fictitious-loss gate.
+#include <bit>
+
 #include "core/Glossary.h"
 #include "core/MainWindow.h"
 
@@ -9,21 +11,19 @@ namespace {
 // Writes the bet list from the grid: n for a visible cell, else KeineZahl; branch-free. Returns
 // the number of bets.
 std::int32_t writeBetList(MainWindowLogic& f) {
-    std::int32_t bets = 0;
+    const std::uint64_t cells = f.window.cells();
     for (int n = 0; n < NumberCount; ++n) {
-        const bool bet = f.cellVisible(n);
-        bets += static_cast<std::int32_t>(bet);
-        f.state.Satzliste[static_cast<std::size_t>(n)] =
-            KeineZahl + static_cast<std::int32_t>(bet) * (n - KeineZahl);
+        const auto bet = static_cast<std::int32_t>((cells >> n) & 1u);
+        f.state.Satzliste[static_cast<std::size_t>(n)] = KeineZahl + bet * (n - KeineZahl);
     }
-    return bets;
+    return std::popcount(cells);
 }
 
 }  // namespace
 
 void MainWindowLogic::countStake() {
     state.EinsatzCoup = writeBetList(*this);
-    window.setText(StakeShown, DecimalText(state.EinsatzCoup));
+    window.setNumber(StakeShown, state.EinsatzCoup);
 }
 
 void MainWindowLogic::writeBets() {

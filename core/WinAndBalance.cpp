@@ -7,10 +7,11 @@ namespace zandolor {
 
 void MainWindowLogic::settleWin() {
     const std::int32_t r = state.Permanenz[0];
-    for (std::int32_t bet : state.Satzliste)
-        if (bet == r && bet < KeineZahl) state.Gewinn = 36;
+    bool hit = false;  // branch-free over the list
+    for (std::int32_t bet : state.Satzliste) hit |= (bet == r) & (bet < KeineZahl);
+    if (hit) state.Gewinn = 36;
     if (state.CoupZaehler < 2) state.Gewinn = 0;  // no win on the first spin after the start
-    window.setText(WinShown, DecimalText(state.Gewinn));
+    window.setNumber(WinShown, state.Gewinn);
 }
 
 void MainWindowLogic::addStakeToTotal() {
@@ -19,7 +20,7 @@ void MainWindowLogic::addStakeToTotal() {
 
 void MainWindowLogic::computeBalance() {
     state.SaldoNeu = wrapSub(state.Anfangssaldo, state.Gesamteinsatz);
-    window.setText(BalanceShown, DecimalText(state.SaldoNeu));
+    window.setNumber(BalanceShown, state.SaldoNeu);
 }
 
 }  // namespace zandolor
