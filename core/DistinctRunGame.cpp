@@ -48,9 +48,9 @@ void MainWindowLogic::showSevenInGrid() {
             if (r < KeineZahl) window.setNumber(siebenerSlot(k), r);
         }
     };
-    if (state.Satzsignal8 == 1) list(7);
-    if (state.Satzsignal7 == 1) list(6);
-    if (state.Satzsignal6 == 1) list(5);
+    // The longer lists write the same texts into the same slots as the shorter ones: the
+    // longest of those signalled is listed once.
+    list(state.Satzsignal8 == 1 ? 7 : state.Satzsignal7 == 1 ? 6 : state.Satzsignal6 == 1 ? 5 : 0);
     // Every slot whose text is the decimal text of a number 0 to 36 marks that number's cell.
     for (int k = 1; k <= 7; ++k) {
         const int n = window.numberShown(siebenerSlot(k));

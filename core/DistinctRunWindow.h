@@ -36,6 +36,19 @@ class DistinctRunWindow {
         w[i] = v;
         count(w);
     }
+    // Entries `from` to `to` have become v. The cut after a hit (KeineZahl from place 5 to past
+    // place 8) is worked out from the places before it: place `from` repeats an earlier place
+    // when one of them is KeineZahl, and every later place repeats it.
+    template <class H>
+    void filled(const H& h, std::size_t from, std::size_t to, std::int32_t v) {
+        if (v != KeineZahl || from < 1 || to < Places) return rebuild(h);
+        if (from > Places) return;
+        const std::uint32_t before = (1u << from) - 1u;  // places 1 to from-1 (and bit 0)
+        const std::uint32_t emptyBefore = empty_ & before;
+        repeats_ = (repeats_ & before) | (static_cast<std::uint32_t>(emptyBefore != 0) << from) |
+                   (PlaceBits & ~((2u << from) - 1u));
+        empty_ = emptyBefore | (PlaceBits & ~before);
+    }
     // Entry 0 comes into place 1; every other entry moves one place on, place 8's leaves.
     template <class H>
     void shift(const H& h) {

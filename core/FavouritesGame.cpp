@@ -1,6 +1,4 @@
 // Favourites game: bets the twins, the numbers that came exactly twice among the 24 latest.
-#include <bit>
-
 #include "core/MainWindow.h"
 
 namespace zandolor {
@@ -9,7 +7,7 @@ void MainWindowLogic::findTwins() {
     // Numbers seen once, and numbers seen three times or more, are no twins: only the numbers
     // counted exactly twice among entries 1 to 24 are marked (the history keeps the count).
     state.FavoritenZaehler.assign(state.PermanenzFavoriten.tracker().twice());
-    state.FavoritenSumme = 2 * std::popcount(state.FavoritenZaehler.bits());
+    state.FavoritenSumme = 2 * countBits(state.FavoritenZaehler.bits());
     if (state.FavoritenSumme > 9) setTwins();
 }
 

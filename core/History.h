@@ -16,6 +16,8 @@ struct NoTracker {
     template <class H>
     void rebuild(const H&) {}
     template <class H>
+    void filled(const H&, std::size_t, std::size_t, std::int32_t) {}
+    template <class H>
     void set(const H&, std::size_t, std::int32_t) {}
     template <class H>
     void shift(const H&) {}
@@ -25,7 +27,8 @@ struct NoTracker {
 // per spin every entry moves one place towards the end (entry 0 stays, the last is dropped).
 // The entries live in a ring, so that the move is one write rather than N. The tracker keeps
 // figures derived from the entries up to date as they change: it sees every write and every
-// move before it happens (`set`, `shift`), and `rebuild` after a change it has not seen.
+// move before it happens (`set`, `shift`), every filled range after it (`filled`), and counts
+// afresh in `rebuild`.
 template <std::size_t N, class Tracker = NoTracker>
 class History {
   public:
@@ -93,7 +96,7 @@ class History {
     // Entries `from` to `to` (both included) become v.
     void fill(std::size_t from, std::size_t to, std::int32_t v) {
         for (std::size_t i = from; i <= to; ++i) ring_[(head_ + i) & Mask] = v;
-        tracker_.rebuild(*this);
+        tracker_.filled(*this, from, to, v);
     }
     void fill(std::int32_t v) { fill(0, N - 1, v); }
     // Entry i takes entry i-1 for i from the end down to 1; entry 0 stays, the last is dropped.
@@ -149,6 +152,10 @@ class WindowCount {
         counts_.fill(0);
         present_ = twice_ = 0;
         for (std::size_t i = 1; i <= W; ++i) add(h.get(i), 1);
+    }
+    template <class H>
+    void filled(const H& h, std::size_t, std::size_t, std::int32_t) {
+        rebuild(h);
     }
     template <class H>
     void set(const H& h, std::size_t i, std::int32_t v) {

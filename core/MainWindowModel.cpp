@@ -146,8 +146,7 @@ void MainWindowModel::makeText(std::size_t i) const {
     pending_[i >> 6] &= ~bit(i);
 }
 
-int MainWindowModel::numberShown(El e) const {
-    const std::size_t i = index(e);
+int MainWindowModel::otherNumberShown(std::size_t i) const {
     if ((pending_[i >> 6] & bit(i)) == 0) return numberWithText(texts_[i].view());
     switch (kind_[i]) {
         case Kind::Number:

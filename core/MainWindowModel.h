@@ -87,6 +87,13 @@ class MainWindowModel {
         kind_[i] = Kind::Number;
         pending_[i >> 6] |= bit(i);
     }
+    // The element shows the decimal text of v when v is below `limit`, else "--".
+    void setNumberBelow(El e, std::int32_t v, std::int32_t limit) {
+        const std::size_t i = index(e);
+        numbers_[i] = v;
+        kind_[i] = v < limit ? Kind::Number : Kind::Dashes;
+        pending_[i >> 6] |= bit(i);
+    }
     // The element shows "--".
     void setDashes(El e) {
         const std::size_t i = index(e);
@@ -95,7 +102,12 @@ class MainWindowModel {
     }
     // The number 0 to 36 whose decimal text the element shows, or -1 when it shows no number's
     // text (see numberWithText).
-    int numberShown(El e) const;
+    int numberShown(El e) const {
+        const std::size_t i = index(e);
+        if ((pending_[i >> 6] & bit(i)) != 0 && kind_[i] == Kind::Number)
+            return static_cast<std::uint32_t>(numbers_[i]) <= 36u ? numbers_[i] : -1;
+        return otherNumberShown(i);
+    }
 
     // The sleepers' side column `Restantenanzeige`: "--" on every label when `dashes`, else "1"
     // on the labels of the numbers in `ones` and "0" on the others.
@@ -126,6 +138,7 @@ class MainWindowModel {
     static std::size_t index(El e) { return static_cast<std::size_t>(e); }
     static std::uint64_t bit(std::size_t i) { return std::uint64_t{1} << (i & 63); }
     void makeText(std::size_t i) const;
+    int otherNumberShown(std::size_t i) const;
 
     mutable std::array<ElementText, ElementCount> texts_;
     mutable std::array<std::uint64_t, Words> pending_{};  // texts still to make

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/BetList.h"
 #include "core/DistinctRunWindow.h"
 #include "core/History.h"
 #include "core/NumberMarks.h"
@@ -24,7 +25,7 @@ struct PlayState {
     History<51, WindowCount<24>> PermanenzFavoriten;
 
     // Entry n is n when number n is bet on the coming spin, else KeineZahl.
-    std::array<std::int32_t, NumberCount> Satzliste{};
+    BetList Satzliste;
 
     std::int32_t CoupZaehler = 0;     // "OK" commands since the start sequence
     std::int32_t EinsatzCoup = 0;     // stake of the coming spin

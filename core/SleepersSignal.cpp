@@ -1,6 +1,4 @@
 // Sleepers game, first step: which numbers came among the 80 latest results.
-#include <bit>
-
 #include "core/MainWindow.h"
 
 namespace zandolor {
@@ -8,7 +6,7 @@ namespace zandolor {
 void MainWindowLogic::signalSleepers() {
     // The history keeps the count of each number among entries 1 to 80.
     state.RestantenGefallen.assign(state.PermanenzRestanten.tracker().present());
-    state.RestantenSumme = std::popcount(state.RestantenGefallen.bits());
+    state.RestantenSumme = countBits(state.RestantenGefallen.bits());
     if (state.CoupZaehler > 75) betSleepers();
 }
 

@@ -1,33 +1,18 @@
 // Stake and bet list of the coming spin, and the fictitious-loss gate.
-#include <bit>
-
 #include "core/Glossary.h"
 #include "core/MainWindow.h"
 
 namespace zandolor {
 
-namespace {
-
-// Writes the bet list from the grid: n for a visible cell, else KeineZahl; branch-free. Returns
-// the number of bets.
-std::int32_t writeBetList(MainWindowLogic& f) {
-    const std::uint64_t cells = f.window.cells();
-    for (int n = 0; n < NumberCount; ++n) {
-        const auto bet = static_cast<std::int32_t>((cells >> n) & 1u);
-        f.state.Satzliste[static_cast<std::size_t>(n)] = KeineZahl + bet * (n - KeineZahl);
-    }
-    return std::popcount(cells);
-}
-
-}  // namespace
-
+// The bet list is written from the grid: n for a visible cell, else KeineZahl.
 void MainWindowLogic::countStake() {
-    state.EinsatzCoup = writeBetList(*this);
+    state.Satzliste.assign(window.cells());
+    state.EinsatzCoup = countBits(window.cells());
     window.setNumber(StakeShown, state.EinsatzCoup);
 }
 
 void MainWindowLogic::writeBets() {
-    writeBetList(*this);
+    state.Satzliste.assign(window.cells());
     // While the balance is above the threshold the bets stay hidden, yet still count.
     if (state.SaldoNeu > state.FiktivEndsaldo) hideAllCells();
 }

@@ -6,10 +6,8 @@
 namespace zandolor {
 
 void MainWindowLogic::settleWin() {
-    const std::int32_t r = state.Permanenz[0];
-    bool hit = false;  // branch-free over the list
-    for (std::int32_t bet : state.Satzliste) hit |= (bet == r) & (bet < KeineZahl);
-    if (hit) state.Gewinn = 36;
+    // A bet on the list that equals the result and is a number (below KeineZahl) wins.
+    if (state.Satzliste.wins(state.Permanenz[0])) state.Gewinn = 36;
     if (state.CoupZaehler < 2) state.Gewinn = 0;  // no win on the first spin after the start
     window.setNumber(WinShown, state.Gewinn);
 }
