@@ -74,7 +74,11 @@ void BM_Backtest_AllRecordedSpins(benchmark::State& state) {
         static_cast<double>(state.iterations()) * static_cast<double>(spins.size()),
         benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Backtest_AllRecordedSpins)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The columns' cores run on a worker thread: the CPU time is the whole process's.
+BENCHMARK(BM_Backtest_AllRecordedSpins)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
 
 // Reading permanence text: the first recorded table.
 void BM_ParsePermanence(benchmark::State& state) {

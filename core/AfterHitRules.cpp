@@ -1,7 +1,5 @@
 // After a hit, and on the spin after a seven-number bet, the distinct-run history is cut back
 // to its five latest results; a hit also offers the balance as the new fictitious-loss threshold.
-#include <algorithm>
-
 #include "core/Glossary.h"
 #include "core/MainWindow.h"
 
@@ -9,7 +7,7 @@ namespace zandolor {
 
 void MainWindowLogic::applyAfterHitRules() {
     if (state.Gewinn == 36) cutDistinctRunToFive();
-    if (state.Gewinn == 36) fictitiousLossDialog.Edit1 = DecimalText(state.SaldoNeu).str();
+    if (state.Gewinn == 36) fictitiousLossDialog.Edit1.assign(DecimalText(state.SaldoNeu).view());
     if (window.ticked(WaitForFictitiousLossBox) && state.Gewinn == 36)
         windowSystem.showModal(Dialog::FictitiousLoss);
 }
@@ -19,7 +17,7 @@ void MainWindowLogic::stopAfterEightNumbers() {
 }
 
 void MainWindowLogic::cutDistinctRunToFive() {
-    std::fill(state.Permanenz.begin() + 5, state.Permanenz.begin() + 27, KeineZahl);
+    state.Permanenz.fill(5, 26, KeineZahl);
     windowSystem.requestFocus(FocusTarget::MainEntry);
 }
 

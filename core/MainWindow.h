@@ -81,14 +81,11 @@ class MainWindowLogic {
     void cutDistinctRunToFive();  // Button26Click "26 Zahl 5 au 0 setzen"
 
     // --- The bet grid `Satzanzeige` ------------------------------------------------------------
-    bool cellVisible(int n) const { return window.visible(cellElement(n)); }
-    void showCell(int n) { window.setVisible(cellElement(n), true); }
-    // Shows cell n when `show`, else leaves it as it is; branch-free.
-    void showCellIf(int n, bool show) {
-        Element& cell = window[cellElement(n)];
-        cell.visible = cell.visible | show;
-    }
-    void hideAllCells();
+    bool cellVisible(int n) const { return ((window.cells() >> n) & 1u) != 0; }
+    void showCell(int n) { showCells(std::uint64_t{1} << n); }
+    // Shows the cells of the numbers in `numbers` and leaves the others as they are.
+    void showCells(std::uint64_t numbers) { window.setCells(window.cells() | numbers); }
+    void hideAllCells() { window.setCells(0); }
 
   private:
     bool started_ = false;

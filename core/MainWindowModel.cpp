@@ -66,6 +66,38 @@ constexpr Design kDesignTexts[] = {
     {El::Label99, "--"},
 };
 
+// The sleepers' side column as runs of consecutive elements: from, count, number of the first.
+struct Run {
+    El from;
+    std::size_t count;
+    int firstNumber;
+};
+constexpr std::array<Run, 3> kSleeperRuns = {{
+    {El::Label79, 1, 0},
+    {El::Label83, 15, 1},
+    {El::Label100, 21, 16},
+}};
+
+// The sleepers' side column as bits over the elements.
+constexpr auto kSleeperBits = [] {
+    std::array<std::uint64_t, (ElementCount + 63) / 64> bits{};
+    for (const Run& r : kSleeperRuns)
+        for (std::size_t k = 0; k < r.count; ++k) {
+            const std::size_t i = static_cast<std::size_t>(r.from) + k;
+            bits[i >> 6] |= std::uint64_t{1} << (i & 63);
+        }
+    return bits;
+}();
+
+// The number whose sleepers' label element i is.
+int sleeperNumber(std::size_t i) {
+    for (const Run& r : kSleeperRuns) {
+        const auto from = static_cast<std::size_t>(r.from);
+        if (i >= from && i < from + r.count) return r.firstNumber + static_cast<int>(i - from);
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::string FontColour::text() const {
@@ -76,6 +108,8 @@ std::string FontColour::text() const {
 }
 
 MainWindowModel::MainWindowModel() {
+    visible_.fill(true);
+    cells_ = AllNumbers;
     for (const Design& d : kDesignTexts) setText(d.element, d.text);
     for (int k = 1; k <= 12; ++k) setText(columnSlot(k), "--");
     for (int k = 1; k <= 7; ++k) setText(siebenerSlot(k), "--");
@@ -89,6 +123,60 @@ MainWindowModel::MainWindowModel() {
     setColour(El::Label98, Yellow);
     setColour(El::Label99, Yellow);
     setTicked(El::CheckBox1, true);
+}
+
+void MainWindowModel::setText(El e, std::string_view text) {
+    const std::size_t i = index(e);
+    texts_[i].assign(text);
+    pending_[i >> 6] &= ~bit(i);
+}
+
+void MainWindowModel::makeText(std::size_t i) const {
+    switch (kind_[i]) {
+        case Kind::Number:
+            texts_[i].assign(DecimalText(numbers_[i]));
+            break;
+        case Kind::Dashes:
+            texts_[i].assign("--");
+            break;
+        case Kind::Sleeper:
+            texts_[i].assign((sleeperOnes_ >> sleeperNumber(i)) & 1u ? "1" : "0");
+            break;
+    }
+    pending_[i >> 6] &= ~bit(i);
+}
+
+int MainWindowModel::otherNumberShown(std::size_t i) const {
+    if ((pending_[i >> 6] & bit(i)) == 0) return numberWithText(texts_[i].view());
+    switch (kind_[i]) {
+        case Kind::Number:
+            return isTableNumber(numbers_[i]) ? numbers_[i] : -1;
+        case Kind::Dashes:
+            return -1;
+        case Kind::Sleeper:
+            return static_cast<int>((sleeperOnes_ >> sleeperNumber(i)) & 1u);
+    }
+    return -1;
+}
+
+void MainWindowModel::setSleepersColumn(bool dashes, std::uint64_t ones) {
+    sleeperOnes_ = ones;
+    const Kind kind = dashes ? Kind::Dashes : Kind::Sleeper;
+    for (const Run& r : kSleeperRuns) {
+        const auto from = static_cast<std::size_t>(r.from);
+        std::fill_n(kind_.begin() + static_cast<std::ptrdiff_t>(from), r.count, kind);
+    }
+    for (std::size_t w = 0; w < Words; ++w) pending_[w] |= kSleeperBits[w];
+}
+
+void MainWindowModel::setVisible(El e, bool v) {
+    const int n = static_cast<int>(e) - static_cast<int>(El::Label40);
+    if (n >= 0 && n < 37) {
+        const std::uint64_t b = std::uint64_t{1} << n;
+        cells_ = v ? cells_ | b : cells_ & ~b;
+    } else {
+        visible_[index(e)] = v;
+    }
 }
 
 std::string_view MainWindowModel::nameOf(El e) {

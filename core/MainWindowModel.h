@@ -62,39 +62,93 @@ inline constexpr FontColour Lime = FontColour::rgb(0, 255, 0);
 inline constexpr FontColour Green = FontColour::rgb(0, 128, 0);
 inline constexpr FontColour Yellow = FontColour::rgb(255, 255, 0);
 
-struct Element {
-    ElementText text;
-    bool visible = true;
-    FontColour colour;
-    bool ticked = false;
-};
-
 // The model of the main window: its named elements with text, visibility, font colour and
 // ticked state, starting with their design values. The steps use the typed accessors; lookup
 // by name serves the front end, the replay tool and the tests.
+//
+// Texts made when read: a figure or number a spin shows (setNumber, setDashes, the sleepers'
+// side column) is kept as its value, and its decimal text is made the first time a front end
+// reads it (text), so that a spin writes numbers, not texts. The visibility of the bet grid's
+// cells is one bit set.
 class MainWindowModel {
   public:
     MainWindowModel();
 
-    Element& operator[](El e) { return elements_[static_cast<std::size_t>(e)]; }
-    const Element& operator[](El e) const { return elements_[static_cast<std::size_t>(e)]; }
+    void setText(El e, std::string_view text);
+    std::string_view text(El e) const {
+        const std::size_t i = index(e);
+        if ((pending_[i >> 6] & bit(i)) != 0) makeText(i);
+        return texts_[i].view();
+    }
+    // The element shows the decimal text of v.
+    void setNumber(El e, std::int32_t v) {
+        const std::size_t i = index(e);
+        numbers_[i] = v;
+        kind_[i] = Kind::Number;
+        pending_[i >> 6] |= bit(i);
+    }
+    // The element shows the decimal text of v when v is below `limit`, else "--".
+    void setNumberBelow(El e, std::int32_t v, std::int32_t limit) {
+        const std::size_t i = index(e);
+        numbers_[i] = v;
+        kind_[i] = v < limit ? Kind::Number : Kind::Dashes;
+        pending_[i >> 6] |= bit(i);
+    }
+    // The element shows "--".
+    void setDashes(El e) {
+        const std::size_t i = index(e);
+        kind_[i] = Kind::Dashes;
+        pending_[i >> 6] |= bit(i);
+    }
+    // The number 0 to 36 whose decimal text the element shows, or -1 when it shows no number's
+    // text (see numberWithText).
+    int numberShown(El e) const {
+        const std::size_t i = index(e);
+        if ((pending_[i >> 6] & bit(i)) != 0 && kind_[i] == Kind::Number)
+            return static_cast<std::uint32_t>(numbers_[i]) <= 36u ? numbers_[i] : -1;
+        return otherNumberShown(i);
+    }
 
-    // Writes without comparing first, branch-free (see MainWindowLogic): the short texts of a
-    // spin are copied in place, which costs less than a comparison that fails at random.
-    void setText(El e, std::string_view text) { (*this)[e].text.assign(text); }
-    std::string_view text(El e) const { return (*this)[e].text.view(); }
-    void setVisible(El e, bool v) { (*this)[e].visible = v; }
-    bool visible(El e) const { return (*this)[e].visible; }
-    void setColour(El e, FontColour c) { (*this)[e].colour = c; }
-    FontColour colour(El e) const { return (*this)[e].colour; }
-    void setTicked(El e, bool t) { (*this)[e].ticked = t; }
-    bool ticked(El e) const { return (*this)[e].ticked; }
+    // The sleepers' side column `Restantenanzeige`: "--" on every label when `dashes`, else "1"
+    // on the labels of the numbers in `ones` and "0" on the others.
+    void setSleepersColumn(bool dashes, std::uint64_t ones);
+
+    bool visible(El e) const {
+        const int n = static_cast<int>(e) - static_cast<int>(El::Label40);
+        if (n >= 0 && n < 37) return ((cells_ >> n) & 1u) != 0;
+        return visible_[index(e)];
+    }
+    void setVisible(El e, bool v);
+    void setColour(El e, FontColour c) { colours_[index(e)] = c; }
+    FontColour colour(El e) const { return colours_[index(e)]; }
+    void setTicked(El e, bool t) { ticked_[index(e)] = t; }
+    bool ticked(El e) const { return ticked_[index(e)]; }
+
+    // The bet grid `Satzanzeige`: bit n set while cell n (`Label40` plus n) is visible.
+    std::uint64_t cells() const { return cells_; }
+    void setCells(std::uint64_t cells) { cells_ = cells & ((std::uint64_t{1} << 37) - 1); }
 
     static std::string_view nameOf(El e);
     static std::optional<El> byName(std::string_view name);
 
   private:
-    std::array<Element, ElementCount> elements_;
+    enum class Kind : std::uint8_t { Number, Dashes, Sleeper };
+    static constexpr std::size_t Words = (ElementCount + 63) / 64;
+
+    static std::size_t index(El e) { return static_cast<std::size_t>(e); }
+    static std::uint64_t bit(std::size_t i) { return std::uint64_t{1} << (i & 63); }
+    void makeText(std::size_t i) const;
+    int otherNumberShown(std::size_t i) const;
+
+    mutable std::array<ElementText, ElementCount> texts_;
+    mutable std::array<std::uint64_t, Words> pending_{};  // texts still to make
+    std::array<Kind, ElementCount> kind_{};               // what a pending text shows
+    std::array<std::int32_t, ElementCount> numbers_{};
+    std::uint64_t sleeperOnes_ = 0;
+    std::uint64_t cells_ = 0;
+    std::array<bool, ElementCount> visible_{};
+    std::array<FontColour, ElementCount> colours_{};
+    std::array<bool, ElementCount> ticked_{};
 };
 
 // The element `LabelN`; N must name an existing label.

@@ -12,6 +12,18 @@ namespace zandolor {
 inline constexpr std::int32_t KeineZahl = 37;
 inline constexpr int NumberCount = 37;
 
+// The numbers 0 to 36 as the bits of a mask.
+inline constexpr std::uint64_t AllNumbers = (std::uint64_t{1} << NumberCount) - 1;
+
+// The bit count of a mask, inline and branch-free (std::popcount calls into the runtime
+// library unless the build targets a processor with a count instruction).
+constexpr int countBits(std::uint64_t m) {
+    m = m - ((m >> 1) & 0x5555555555555555u);
+    m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((m * 0x0101010101010101u) >> 56);
+}
+
 constexpr bool isTableNumber(std::int32_t v) {
     return v >= 0 && v <= 36;
 }

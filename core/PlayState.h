@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "core/BetList.h"
+#include "core/DistinctRunWindow.h"
+#include "core/History.h"
+#include "core/NumberMarks.h"
 #include "core/Numbers.h"
 
 namespace zandolor {
@@ -11,14 +15,17 @@ namespace zandolor {
 // pieces and the games' own values. Every value starts at 0, as at process start; the start
 // sequence of the main window brings it into its starting condition. The bet grid
 // `Satzanzeige` is the visibility of the cells `Label40` to `Label76` of the window model.
+// The histories keep what the games read of them as they change: the distinct-run game's eight
+// latest results, the count of each number among the sleepers' 80 and the favourites' 24
+// latest results.
 struct PlayState {
-    std::array<std::int32_t, 51> Permanenz{};
-    std::array<std::int32_t, 13> PermanenzAnzeige{};
-    std::array<std::int32_t, 81> PermanenzRestanten{};
-    std::array<std::int32_t, 51> PermanenzFavoriten{};
+    History<51, DistinctRunWindow> Permanenz;
+    History<13> PermanenzAnzeige;
+    History<81, WindowCount<80>> PermanenzRestanten;
+    History<51, WindowCount<24>> PermanenzFavoriten;
 
     // Entry n is n when number n is bet on the coming spin, else KeineZahl.
-    std::array<std::int32_t, NumberCount> Satzliste{};
+    BetList Satzliste;
 
     std::int32_t CoupZaehler = 0;     // "OK" commands since the start sequence
     std::int32_t EinsatzCoup = 0;     // stake of the coming spin
@@ -34,17 +41,17 @@ struct PlayState {
     std::int32_t Satzsignal8 = 0;
 
     // Sleepers game: 1 for every number among the 80 latest results, and their count.
-    std::array<std::int32_t, NumberCount> RestantenGefallen{};
+    NumberMarks<1> RestantenGefallen;
     std::int32_t RestantenSumme = 0;
 
     // Favourites game: 2 for every twin among the 24 latest results, and the sum.
-    std::array<std::int32_t, NumberCount> FavoritenZaehler{};
+    NumberMarks<2> FavoritenZaehler;
     std::int32_t FavoritenSumme = 0;
 };
 
 // Fills every entry of a history with KeineZahl.
-template <std::size_t N>
-void fillKeineZahl(std::array<std::int32_t, N>& history) {
+template <class H>
+void fillKeineZahl(H& history) {
     history.fill(KeineZahl);
 }
 

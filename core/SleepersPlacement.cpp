@@ -4,17 +4,13 @@
 namespace zandolor {
 
 void MainWindowLogic::betSleepers() {
-    for (int n = 0; n < NumberCount; ++n) {
-        const El label = restantenLabel(n);
-        if (state.RestantenSumme >= 31) {
-            window.setText(label, "--");
-        } else {
-            window.setText(label,
-                           DecimalText(state.RestantenGefallen[static_cast<std::size_t>(n)]));
-        }
-    }
-    // The cells of the sleepers: the labels that read "0" (see MainWindowLogic on label texts).
-    for (int n = 0; n < NumberCount; ++n) showCellIf(n, window[restantenLabel(n)].text == "0");
+    // Every label reads "--" from 31 numbers seen on, else "1" for a number seen and "0" for a
+    // sleeper.
+    const bool dashes = state.RestantenSumme >= 31;
+    window.setSleepersColumn(dashes, state.RestantenGefallen.bits());
+    // The cells of the sleepers: the labels that now read "0" (see MainWindowLogic on label
+    // texts).
+    showCells(dashes ? 0 : ~state.RestantenGefallen.bits() & AllNumbers);
 }
 
 }  // namespace zandolor

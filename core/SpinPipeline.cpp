@@ -30,13 +30,13 @@ void MainWindowLogic::clearWin() {
 }
 
 void MainWindowLogic::clearBets() {
-    for (int k = 1; k <= 7; ++k) window.setText(siebenerSlot(k), "--");
+    for (int k = 1; k <= 7; ++k) window.setDashes(siebenerSlot(k));
     hideAllCells();
 }
 
 void MainWindowLogic::countSpin() {
     state.CoupZaehler = wrapAdd(state.CoupZaehler, 1);
-    window.setText(SpinCounter, DecimalText(state.CoupZaehler));
+    window.setNumber(SpinCounter, state.CoupZaehler);
 }
 
 void MainWindowLogic::keepFocusInEntry() {
@@ -45,18 +45,14 @@ void MainWindowLogic::keepFocusInEntry() {
 
 void MainWindowLogic::readEntry() {
     const std::int32_t v = StrToInt(window.text(EntryField));
-    state.Permanenz[0] = v;
-    state.PermanenzAnzeige[0] = v;
-    state.PermanenzRestanten[0] = v;
-    state.PermanenzFavoriten[0] = v;
+    state.Permanenz.set(0, v);
+    state.PermanenzAnzeige.set(0, v);
+    state.PermanenzRestanten.set(0, v);
+    state.PermanenzFavoriten.set(0, v);
 }
 
 void MainWindowLogic::clearEntry() {
     window.setText(EntryField, "");
-}
-
-void MainWindowLogic::hideAllCells() {
-    for (int n = 0; n < NumberCount; ++n) window.setVisible(cellElement(n), false);
 }
 
 }  // namespace zandolor

@@ -25,7 +25,7 @@ void MainWindowLogic::start() {
     fillKeineZahl(state.Permanenz);
     fillKeineZahl(state.PermanenzFavoriten);
     fillKeineZahl(state.PermanenzRestanten);
-    state.RestantenGefallen.fill(0);
+    state.RestantenGefallen.clear();
     hideAllCells();
     state.Satzliste.fill(KeineZahl);
     state.CoupZaehler = 0;

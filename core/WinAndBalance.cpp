@@ -6,11 +6,10 @@
 namespace zandolor {
 
 void MainWindowLogic::settleWin() {
-    const std::int32_t r = state.Permanenz[0];
-    for (std::int32_t bet : state.Satzliste)
-        if (bet == r && bet < KeineZahl) state.Gewinn = 36;
+    // A bet on the list that equals the result and is a number (below KeineZahl) wins.
+    if (state.Satzliste.wins(state.Permanenz[0])) state.Gewinn = 36;
     if (state.CoupZaehler < 2) state.Gewinn = 0;  // no win on the first spin after the start
-    window.setText(WinShown, DecimalText(state.Gewinn));
+    window.setNumber(WinShown, state.Gewinn);
 }
 
 void MainWindowLogic::addStakeToTotal() {
@@ -19,7 +18,7 @@ void MainWindowLogic::addStakeToTotal() {
 
 void MainWindowLogic::computeBalance() {
     state.SaldoNeu = wrapSub(state.Anfangssaldo, state.Gesamteinsatz);
-    window.setText(BalanceShown, DecimalText(state.SaldoNeu));
+    window.setNumber(BalanceShown, state.SaldoNeu);
 }
 
 }  // namespace zandolor

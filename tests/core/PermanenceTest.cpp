@@ -55,9 +55,9 @@ TEST(PermanenceShift, WorkedExampleThroughThePipeline) {
 }
 
 // Where the value stands in entries 1 to N-1, or -1.
-template <std::size_t N>
-int position(const std::array<std::int32_t, N>& h, std::int32_t value) {
-    for (std::size_t i = 1; i < N; ++i)
+template <class H>
+int position(const H& h, std::int32_t value) {
+    for (std::size_t i = 1; i < h.size(); ++i)
         if (h[i] == value) return static_cast<int>(i);
     return -1;
 }

@@ -69,9 +69,11 @@ struct Session {
 };
 
 // The first `count` entries of a history.
-template <std::size_t N>
-std::vector<std::int32_t> head(const std::array<std::int32_t, N>& h, std::size_t count) {
-    return std::vector<std::int32_t>(h.begin(), h.begin() + static_cast<std::ptrdiff_t>(count));
+template <class H>
+std::vector<std::int32_t> head(const H& h, std::size_t count) {
+    std::vector<std::int32_t> v;
+    for (std::size_t i = 0; i < count; ++i) v.push_back(h[i]);
+    return v;
 }
 
 }  // namespace zandolor::test

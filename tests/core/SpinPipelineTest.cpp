@@ -14,7 +14,10 @@ struct Histories {
     std::array<std::int32_t, 13> a;
     std::array<std::int32_t, 81> r;
     explicit Histories(const PlayState& s)
-        : p(s.Permanenz), f(s.PermanenzFavoriten), a(s.PermanenzAnzeige), r(s.PermanenzRestanten) {}
+        : p(s.Permanenz.values()),
+          f(s.PermanenzFavoriten.values()),
+          a(s.PermanenzAnzeige.values()),
+          r(s.PermanenzRestanten.values()) {}
     bool operator==(const Histories&) const = default;
 };
 
@@ -57,10 +60,10 @@ TEST(SpinPipeline, EntriesAreConvertedOrRejectedWithTheErrorBox) {
         if (c.stored) {
             EXPECT_TRUE(s.windowSystem.errors.empty());
             // entry 0 and 1 of every history hold the value after the shift
+            const PlayState& st = s.form.state;
             for (std::int32_t v :
-                 {s.form.state.Permanenz[0], s.form.state.Permanenz[1],
-                  s.form.state.PermanenzAnzeige[1], s.form.state.PermanenzRestanten[1],
-                  s.form.state.PermanenzFavoriten[1], s.form.state.PermanenzAnzeige[0]})
+                 {st.Permanenz[0], st.Permanenz[1], st.PermanenzAnzeige[1],
+                  st.PermanenzRestanten[1], st.PermanenzFavoriten[1], st.PermanenzAnzeige[0]})
                 EXPECT_EQ(v, *c.stored);
             EXPECT_EQ(s.form.state.PermanenzAnzeige[2], 3);
         } else {

@@ -9,8 +9,8 @@
 namespace zandolor::test {
 namespace {
 
-template <std::size_t N>
-bool allKeineZahl(const std::array<std::int32_t, N>& h) {
+template <class H>
+bool allKeineZahl(const H& h) {
     return std::all_of(h.begin(), h.end(), [](std::int32_t v) { return v == KeineZahl; });
 }
 
@@ -38,7 +38,7 @@ TEST(StartSequence, BringsThePlayIntoItsStartingCondition) {
     EXPECT_TRUE(allKeineZahl(state.PermanenzRestanten));
     EXPECT_TRUE(allKeineZahl(state.PermanenzFavoriten));
     EXPECT_TRUE(allKeineZahl(state.Satzliste));
-    for (std::int32_t g : state.RestantenGefallen) EXPECT_EQ(g, 0);
+    for (std::int32_t g : state.RestantenGefallen.values()) EXPECT_EQ(g, 0);
     for (int n = 0; n <= 36; ++n) EXPECT_FALSE(form.cellVisible(n)) << n;
 
     EXPECT_EQ(form.window.text(DateLine), "03.07.2026");

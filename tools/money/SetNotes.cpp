@@ -11,10 +11,7 @@ namespace {
 
 // The numbers on the bet list of the coming spin.
 std::uint64_t betMask(const PlayState& st) {
-    std::uint64_t mask = 0;
-    for (std::size_t n = 0; n < st.Satzliste.size(); ++n)
-        mask |= static_cast<std::uint64_t>(st.Satzliste[n] == static_cast<std::int32_t>(n)) << n;
-    return mask;
+    return st.Satzliste.numbersBet();
 }
 
 }  // namespace

@@ -47,10 +47,11 @@ Json::array_t& arrayOf(Json& j, std::size_t size) {
     return a;
 }
 
-template <std::size_t N>
-void setInts(Json& j, const std::array<std::int32_t, N>& values) {
-    auto& a = arrayOf(j, N);
-    for (std::size_t i = 0; i < N; ++i) a[i] = values[i];
+// A history, marks of numbers or the bet list: anything with size() entries read by index.
+template <class Values>
+void setInts(Json& j, const Values& values) {
+    auto& a = arrayOf(j, values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) a[i] = static_cast<std::int32_t>(values[i]);
 }
 
 void setTexts(Json& j, const std::vector<std::string>& texts) {
