@@ -1,7 +1,7 @@
 // The distinct-run game ("Zandolor"): bets the latest five, six or seven results while they are
 // all different.
 #include "core/Glossary.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

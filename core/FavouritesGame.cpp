@@ -1,5 +1,5 @@
 // Favourites game: bets the twins, the numbers that came exactly twice among the 24 latest.
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

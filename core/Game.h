@@ -16,8 +16,8 @@ inline constexpr std::array<Game, 3> AllGames = {Game::Zandolor, Game::Restanten
 // them: 1 "Zandolor", 2 "Fiktiven Verlust abwarten", 3 "Restanten setzen", 4 "Favoriten setzen".
 inline constexpr int CheckBoxCount = 4;
 inline constexpr int WaitForFictitiousLossBoxNumber = 2;
-inline constexpr std::array<El, CheckBoxCount> CheckBoxes = {El::CheckBox1, El::CheckBox2,
-                                                             El::CheckBox3, El::CheckBox4};
+inline constexpr std::array<El, CheckBoxCount> CheckBoxes = {ZandolorBox, WaitForFictitiousLossBox,
+                                                             SleepersBox, FavouritesBox};
 
 // The number of the check box that switches the game on: 1, 3 or 4.
 constexpr int gameBox(Game g) {

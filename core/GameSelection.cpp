@@ -1,7 +1,7 @@
 // The game selection: each game whose check box is ticked plays its part of the spin, in the
 // order sleepers, distinct run, favourites.
 #include "core/Glossary.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

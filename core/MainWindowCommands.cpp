@@ -1,6 +1,6 @@
 // Commands of the main window that only the window system can carry out: stay-on-top, focus
 // and the menu's dialogs.
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

@@ -1,6 +1,6 @@
 // The permanence column: the twelve latest results, newest on top, in the colour of their pocket.
 #include "core/History.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

@@ -1,6 +1,6 @@
 // Every history moves one place towards its end once per spin: entry i takes entry i-1 for i
 // from the end down to 1, entry 0 stays, the last is dropped (see History).
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

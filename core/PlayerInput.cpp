@@ -82,18 +82,18 @@ void PlayerInput::openWith(WindowCommand menu, std::string_view text) {
 }
 
 void PlayerInput::dialogOpened(Dialog d) {
-    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.FormActivate();
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.activate();
 }
 
 void PlayerInput::editDialogField(Dialog d, std::string_view text) {
-    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.Edit1 = std::string(text);
-    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.Edit1 = std::string(text);
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.field = std::string(text);
+    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.field = std::string(text);
 }
 
 void PlayerInput::confirmDialog(Dialog d, std::string_view text) {
     editDialogField(d, text);
-    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.Button1Click();
-    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.Button1Click();
+    if (d == Dialog::StartingBalance) logic_.startingBalanceDialog.confirm();
+    if (d == Dialog::FictitiousLoss) logic_.fictitiousLossDialog.confirm();
 }
 
 void PlayerInput::answerDialog(Dialog d) {
@@ -103,8 +103,8 @@ void PlayerInput::answerDialog(Dialog d) {
     const DialogAnswer& how = *current_;
     if (how.how == DialogAnswer::How::Close) return;
     if (how.how == DialogAnswer::How::Type) editDialogField(d, how.text);
-    confirmDialog(d, d == Dialog::StartingBalance ? logic_.startingBalanceDialog.Edit1
-                                                  : logic_.fictitiousLossDialog.Edit1);
+    confirmDialog(d, d == Dialog::StartingBalance ? logic_.startingBalanceDialog.field
+                                                  : logic_.fictitiousLossDialog.field);
     // A rejected text leaves the dialog open after its error box: the player closes it.
 }
 

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/Dialogs.h"
+#include "core/DialogLogic.h"
 #include "core/Glossary.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 #include "core/PlayerAction.h"
 #include "core/WindowSystem.h"
 
 // The play core, for a newcomer: a front end turns what the player does into PlayerActions
 // and hands them to PlayerInput. PlayerInput runs the matching command of MainWindowLogic
-// (core/MainWindow.h); "OK" is MainWindowLogic::spin(), which runs the steps of one spin phase
+// (core/MainWindowLogic.h); "OK" is MainWindowLogic::spin(), which runs the steps of one spin phase
 // by phase, each step in the file of its rule, writing the PlayState and the window model
 // (core/MainWindowModel.h, role names in core/Glossary.h). What only a window system can do
 // (dialogs, error boxes, focus, date) the core asks of its WindowSystem.

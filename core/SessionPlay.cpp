@@ -52,7 +52,7 @@ std::vector<std::int32_t> acceptedSpins(const std::vector<UndoLog::Line>& lines)
         if (action.kind == PlayerAction::Kind::Ok || action.kind == PlayerAction::Kind::Spin) {
             const std::string_view entry = action.kind == PlayerAction::Kind::Spin
                                                ? std::string_view(action.text)
-                                               : play.logic().window.text(El::Edit1);
+                                               : play.logic().window.text(EntryField);
             if (const std::optional<std::int32_t> n = tryStrToInt(entry)) spins.push_back(*n);
         }
         play.apply(action);

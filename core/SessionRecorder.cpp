@@ -51,7 +51,7 @@ SessionRecorder::Loaded SessionRecorder::load(OpenedSession opened,
     r->notInPlace_ = loaded.notInPlace;
     r->wrote_ = true;
     loaded.play = r->rebuild();
-    r->entry_ = loaded.play->logic().window.text(El::Edit1);
+    r->entry_ = loaded.play->logic().window.text(EntryField);
     loaded.recorder = std::move(r);
     return loaded;
 }
@@ -123,7 +123,7 @@ std::unique_ptr<RebuiltPlay> SessionRecorder::rebuildAfter(const char* line) {
     wrote_ = true;
     failure_ = writer_->append(line);
     std::unique_ptr<RebuiltPlay> play = rebuild();
-    entry_ = play->logic().window.text(El::Edit1);
+    entry_ = play->logic().window.text(EntryField);
     return play;
 }
 

@@ -1,5 +1,5 @@
 // Sleepers game, second step: the side column and the bets on the sleepers.
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

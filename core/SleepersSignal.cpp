@@ -1,5 +1,5 @@
 // Sleepers game, first step: which numbers came among the 80 latest results.
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

@@ -2,7 +2,7 @@
 #include "core/Glossary.h"
 #include "core/Int32.h"
 #include "core/IntegerConversion.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

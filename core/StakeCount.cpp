@@ -1,6 +1,6 @@
 // Stake and bet list of the coming spin, and the fictitious-loss gate.
 #include "core/Glossary.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

@@ -1,7 +1,7 @@
 // Program state at start, the start sequence, "Reset" and the two dialogs with a field.
 #include "core/Glossary.h"
 #include "core/IntegerConversion.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 
@@ -10,15 +10,15 @@ MainWindowLogic::MainWindowLogic(WindowSystem& system) : windowSystem(system) {}
 void MainWindowLogic::copyPlayFrom(const MainWindowLogic& other) {
     state = other.state;
     window = other.window;
-    startingBalanceDialog.Edit1 = other.startingBalanceDialog.Edit1;
-    fictitiousLossDialog.Edit1 = other.fictitiousLossDialog.Edit1;
+    startingBalanceDialog.field = other.startingBalanceDialog.field;
+    fictitiousLossDialog.field = other.fictitiousLossDialog.field;
     started_ = other.started_;
 }
 
 void MainWindowLogic::start() {
     if (started_) return;  // the main window's later activations do not start it again
     started_ = true;
-    fictitiousLossDialog.Button1Click();
+    fictitiousLossDialog.confirm();
     stayOnTop();
     window.setText(DateLine, windowSystem.shortDateToday());
     fillKeineZahl(state.PermanenzAnzeige);
@@ -31,13 +31,13 @@ void MainWindowLogic::start() {
     state.CoupZaehler = 0;
     state.EinsatzCoup = 0;
     try {
-        state.Anfangssaldo = StrToInt(startingBalanceDialog.Edit1);
+        state.Anfangssaldo = StrToInt(startingBalanceDialog.field);
     } catch (const EConvertError& e) {
         // Only reachable when the field was edited before the first activation.
         windowSystem.showError(e.boxText());
         return;
     }
-    window.setText(StartingBalanceShown, startingBalanceDialog.Edit1);
+    window.setText(StartingBalanceShown, startingBalanceDialog.field);
     state.SaldoNeu = state.Anfangssaldo;
 }
 
@@ -50,25 +50,25 @@ void MainWindowLogic::reset() {
     windowSystem.requestFocus(FocusTarget::MainEntry);
 }
 
-void StartingBalanceDialog::FormActivate() {
+void StartingBalanceLogic::activate() {
     main_.windowSystem.requestFocus(FocusTarget::StartingBalanceField);
 }
 
-void StartingBalanceDialog::Button1Click() {
+void StartingBalanceLogic::confirm() {
     try {
-        const std::int32_t v = StrToInt(Edit1);
+        const std::int32_t v = StrToInt(field);
         main_.state.Anfangssaldo = v;
         main_.state.SaldoNeu = v;
-        main_.window.setText(StartingBalanceShown, Edit1);
+        main_.window.setText(StartingBalanceShown, field);
         main_.windowSystem.closeDialog(Dialog::StartingBalance);
     } catch (const EConvertError& e) {
         main_.windowSystem.showError(e.boxText());
     }
 }
 
-void FictitiousLossDialog::Button1Click() {
+void FictitiousLossLogic::confirm() {
     try {
-        main_.state.FiktivEndsaldo = StrToInt(Edit1);
+        main_.state.FiktivEndsaldo = StrToInt(field);
         main_.windowSystem.closeDialog(Dialog::FictitiousLoss);
         main_.windowSystem.requestFocus(FocusTarget::MainEntry);
     } catch (const EConvertError& e) {

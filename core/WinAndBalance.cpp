@@ -1,7 +1,7 @@
 // Settles the spin just entered against the bets of the last complete spin.
 #include "core/Glossary.h"
 #include "core/Int32.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 
 namespace zandolor {
 

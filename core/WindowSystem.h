@@ -30,7 +30,7 @@ class WindowSystem {
     virtual ~WindowSystem() = default;
 
     // Shows the dialog modally and returns when it has been closed. The dialog's own commands
-    // run on the core meanwhile (StartingBalanceDialog::Button1Click and so on).
+    // run on the core meanwhile (StartingBalanceLogic::confirm and so on).
     virtual void showModal(Dialog d) = 0;
     // Closes the dialog if it is open; no effect on a hidden one.
     virtual void closeDialog(Dialog d) = 0;

@@ -68,7 +68,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectControls();
     render();
     view_.fitCaptions();
-    view_.edit1()->setFocus(Qt::OtherFocusReason);
+    view_.entryField()->setFocus(Qt::OtherFocusReason);
 }
 
 MainWindow::~MainWindow() = default;
@@ -126,12 +126,13 @@ void MainWindow::connectControls() {
     client_->onClick = panel4Click;
     view_.panel(ColumnPanel)->onClick = panel4Click;
     view_.panel(GridPanel)->onClick = panel4Click;
-    connect(view_.edit1(), &QLineEdit::textEdited, this,
+    connect(view_.entryField(), &QLineEdit::textEdited, this,
             [this](const QString& text) { input_.apply(PlayerAction::type(text.toStdString())); });
     for (int n = 1; n <= CheckBoxCount; ++n) {
         connect(view_.checkBox(checkBox(n)), &QCheckBox::clicked, this, [this, n](bool on) {
             input_.apply(PlayerAction::check(n, on));
-            session_->actionDone(PlayerAction::check(n, on), view_.edit1()->text().toStdString());
+            session_->actionDone(PlayerAction::check(n, on),
+                                 view_.entryField()->text().toStdString());
         });
     }
 }
@@ -143,7 +144,7 @@ void MainWindow::run(const std::function<void()>& command) {
 }
 
 void MainWindow::apply(const PlayerAction& action) {
-    const std::string entry = view_.edit1()->text().toStdString();
+    const std::string entry = view_.entryField()->text().toStdString();
     run([this, &action] { input_.apply(action); });
     session_->actionDone(action, entry);
 }
@@ -158,7 +159,7 @@ void MainWindow::runCommand(WindowCommand command) {
 // The entry field and the check boxes as the player left them, where the core holds another.
 void MainWindow::collectInput() {
     const MainWindowLogic& core = input_.logic();
-    const std::string entry = view_.edit1()->text().toStdString();
+    const std::string entry = view_.entryField()->text().toStdString();
     if (core.window.text(EntryField) != entry) input_.apply(PlayerAction::type(entry));
     for (int n = 1; n <= CheckBoxCount; ++n) {
         const bool ticked = view_.checkBox(checkBox(n))->isChecked();
@@ -173,9 +174,9 @@ void MainWindow::render() {
     // after-hit rules wrote the balance into it), ready for its next opening; a dialog not built
     // yet loads its field when it first opens.
     if (startingBalanceDialog_ && !startingBalanceDialog_->isVisible())
-        startingBalanceDialog_->load(QString::fromStdString(core.startingBalanceDialog.Edit1));
+        startingBalanceDialog_->load(QString::fromStdString(core.startingBalanceDialog.field));
     if (fictitiousLossDialog_ && !fictitiousLossDialog_->isVisible())
-        fictitiousLossDialog_->load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
+        fictitiousLossDialog_->load(QString::fromStdString(core.fictitiousLossDialog.field));
     if (dump_ != nullptr) dump_->schedule();
 }
 
@@ -185,10 +186,10 @@ void MainWindow::showModal(Dialog d) {
     render();  // the player sees the window as it stands while the dialog is open
     const MainWindowLogic& core = input_.logic();
     if (d == Dialog::StartingBalance) {
-        startingBalanceDialog().load(QString::fromStdString(core.startingBalanceDialog.Edit1));
+        startingBalanceDialog().load(QString::fromStdString(core.startingBalanceDialog.field));
         input_.dialogOpened(d);
     } else if (d == Dialog::FictitiousLoss) {
-        fictitiousLossDialog().load(QString::fromStdString(core.fictitiousLossDialog.Edit1));
+        fictitiousLossDialog().load(QString::fromStdString(core.fictitiousLossDialog.field));
         fictitiousLossDialog().field()->setFocus(Qt::OtherFocusReason);
     }
     const bool withField = d == Dialog::StartingBalance || d == Dialog::FictitiousLoss;
@@ -216,7 +217,7 @@ void MainWindow::requestFocus(FocusTarget target) {
     // when the window is active again.
     switch (target) {
         case FocusTarget::MainEntry:
-            view_.edit1()->setFocus(Qt::OtherFocusReason);
+            view_.entryField()->setFocus(Qt::OtherFocusReason);
             break;
         case FocusTarget::StartingBalanceField:
             startingBalanceDialog().field()->setFocus(Qt::OtherFocusReason);

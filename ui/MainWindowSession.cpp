@@ -14,7 +14,7 @@ void MainWindow::createSession(QMenu* file) {
     host.window = this;
     host.input = [this]() -> PlayerInput& { return input_; };
     host.render = [this] { render(); };
-    host.entry = view_.edit1();
+    host.entry = view_.entryField();
     host.recorded = [this] {
         if (dump_ != nullptr) dump_->schedule();
     };

@@ -78,9 +78,9 @@ QLabel* MainWindowView::addAutoSizeLabel(El e, QWidget* parent, QPoint position)
 void MainWindowView::buildTop(QWidget* client) {
     addLabel(El::Label1, client, QRect(16, 12, 47, 13), Qt::AlignLeft | Qt::AlignTop)
         ->setFont(boldWindowFont());
-    edit1_ = new QLineEdit(client);
-    edit1_->setMaxLength(FieldMaxLength);
-    add(EntryField, edit1_, QRect(67, 8, 33, 21));
+    entryField_ = new QLineEdit(client);
+    entryField_->setMaxLength(FieldMaxLength);
+    add(EntryField, entryField_, QRect(67, 8, 33, 21));
     add(ResetButton, new QPushButton(client), QRect(112, 6, 81, 25));
     add(ZandolorBox, new CheckBox(client), QRect(16, 40, 145, 17));
     add(SleepersBox, new CheckBox(client), QRect(16, 64, 113, 17));

@@ -26,7 +26,7 @@ class MainWindowView {
     // The control that shows the element, or nullptr for elements without a display (the
     // hidden panel Panel2 and its labels).
     QWidget* widget(El e) const { return widgets_[static_cast<std::size_t>(e)]; }
-    QLineEdit* edit1() const { return edit1_; }
+    QLineEdit* entryField() const { return entryField_; }
     QPushButton* button(El e) const;
     QCheckBox* checkBox(El e) const;
     Panel* panel(El e) const;
@@ -51,7 +51,7 @@ class MainWindowView {
     std::array<QWidget*, ElementCount> widgets_{};
     std::array<bool, ElementCount> autoSize_{};
     std::array<QRect, ElementCount> figureSlot_{};  // designed slots of the balance figures
-    QLineEdit* edit1_ = nullptr;
+    QLineEdit* entryField_ = nullptr;
 };
 
 }  // namespace zandolor::ui

@@ -70,21 +70,21 @@ bool SessionKeeper::eventFilter(QObject* watched, QEvent* e) {
 
 void SessionKeeper::started() {
     recorder_ = std::make_unique<SessionRecorder>(session::sessionsFolder(), Clock::now(),
-                                                  play().window.text(El::Edit1));
+                                                  play().window.text(EntryField));
     QTimer::singleShot(0, this, &SessionKeeper::offerRestore);
 }
 
 void SessionKeeper::actionDone(const PlayerAction& action, const std::string& entryBefore) {
     if (!recorder_) return;
-    recorder_->record(action, entryBefore, play().window.text(El::Edit1));
+    recorder_->record(action, entryBefore, play().window.text(EntryField));
     written();
 }
 
 void SessionKeeper::dialogOpening(Dialog d, bool byMenu) {
     const MainWindowLogic& shown = play();
     open_ = {d, byMenu,
-             d == Dialog::StartingBalance ? shown.startingBalanceDialog.Edit1
-                                          : shown.fictitiousLossDialog.Edit1};
+             d == Dialog::StartingBalance ? shown.startingBalanceDialog.field
+                                          : shown.fictitiousLossDialog.field};
 }
 
 // What the player did in the dialog, as the line that gives the same state: "OK" on the field's
@@ -94,12 +94,12 @@ void SessionKeeper::dialogOpening(Dialog d, bool byMenu) {
 void SessionKeeper::dialogClosed(Dialog d, bool accepted) {
     if (!recorder_ || d != open_.dialog) return;
     const MainWindowLogic& shown = play();
-    const std::string field = d == Dialog::StartingBalance ? shown.startingBalanceDialog.Edit1
-                                                           : shown.fictitiousLossDialog.Edit1;
+    const std::string field = d == Dialog::StartingBalance ? shown.startingBalanceDialog.field
+                                                           : shown.fictitiousLossDialog.field;
     const bool rejectedText = field != open_.atOpen && !tryStrToInt(field).has_value();
     if (open_.byMenu) {
         if (!accepted && !rejectedText) return;
-        const std::string entry(shown.window.text(El::Edit1));
+        const std::string entry(shown.window.text(EntryField));
         actionDone(d == Dialog::StartingBalance ? PlayerAction::startingBalance(field)
                                                 : PlayerAction::fictitiousLoss(field),
                    entry);

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "core/Dialogs.h"
-#include "core/MainWindow.h"
+#include "core/DialogLogic.h"
+#include "core/MainWindowLogic.h"
 #include "core/PlayerAction.h"
 #include "core/PlayerInput.h"
 #include "core/SessionRecorder.h"

@@ -75,7 +75,7 @@ QJsonObject WidgetDump::state() const {
                   {"colors", colours},
                   {"Satzanzeige", cells},
                   {"checked", ticked},
-                  {"Edit1", view_.edit1()->text()},
+                  {"Edit1", view_.entryField()->text()},
                   {"TForm2.Edit1", form2Field_->text()},
                   {"TForm11.Edit1", form11Field_->text()}};
     const QWidget* modal = QApplication::activeModalWidget();

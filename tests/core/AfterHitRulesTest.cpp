@@ -20,7 +20,7 @@ TEST(AfterHitRules, TheCutKeepsEntriesZeroToFourAndEntriesFrom27) {
     s.form.applyAfterHitRules();
     s.form.stopAfterEightNumbers();
     EXPECT_EQ(s.form.state.Permanenz, before);
-    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1000000");
+    EXPECT_EQ(s.form.fictitiousLossDialog.field, "1000000");
     EXPECT_TRUE(s.windowSystem.focus.empty());
     EXPECT_TRUE(s.windowSystem.modals.empty());
 
@@ -30,7 +30,7 @@ TEST(AfterHitRules, TheCutKeepsEntriesZeroToFourAndEntriesFrom27) {
         const std::int32_t expected = i >= 5 && i <= 26 ? K : static_cast<std::int32_t>(100 + i);
         EXPECT_EQ(s.form.state.Permanenz[i], expected) << i;
     }
-    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "-42");
+    EXPECT_EQ(s.form.fictitiousLossDialog.field, "-42");
     EXPECT_EQ(s.windowSystem.focus, std::vector<FocusTarget>{FocusTarget::MainEntry});
     EXPECT_TRUE(s.windowSystem.modals.empty());  // "Fiktiven Verlust abwarten" is not ticked
 }
@@ -49,7 +49,7 @@ TEST(AfterHitRules, AHitCutsTheDistinctRunHistoryToItsFiveLatest) {
     EXPECT_EQ(state.PermanenzRestanten[7], 1);
     // the balance of the hit is offered as the new threshold, without a dialog
     EXPECT_EQ(state.SaldoNeu, 1000 - 5 - 6 + 36);
-    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1025");
+    EXPECT_EQ(s.form.fictitiousLossDialog.field, "1025");
     EXPECT_TRUE(s.windowSystem.modals.empty());
     // r5 repeats r1 in the cut history: nothing is bet
     EXPECT_TRUE(s.visibleCells().empty());
@@ -98,7 +98,7 @@ struct AfterHitDialog : ::testing::Test {
         s.windowSystem.answerDialog = [this, inDialog](Dialog d) {
             ASSERT_EQ(d, Dialog::FictitiousLoss);
             dialogWasOpen = true;
-            EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1025");  // the balance of the hit
+            EXPECT_EQ(s.form.fictitiousLossDialog.field, "1025");  // the balance of the hit
             if (inDialog) inDialog();
         };
         s.spins({1, 2, 3, 4, 5, 6, 1});
@@ -113,7 +113,7 @@ struct AfterHitDialog : ::testing::Test {
 };
 
 TEST_F(AfterHitDialog, OkTakesTheOfferedBalanceAndTheMarksStayShown) {
-    hit([&] { s.form.fictitiousLossDialog.Button1Click(); });
+    hit([&] { s.form.fictitiousLossDialog.confirm(); });
     EXPECT_EQ(s.form.state.FiktivEndsaldo, 1025);
     EXPECT_EQ(s.windowSystem.closed, std::vector<Dialog>{Dialog::FictitiousLoss});
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 3, 4, 5, 6}));
@@ -122,11 +122,11 @@ TEST_F(AfterHitDialog, OkTakesTheOfferedBalanceAndTheMarksStayShown) {
 
 TEST_F(AfterHitDialog, ALowerValueHidesTheMarksUntilTheBalanceHasFallenToIt) {
     hit([&] {
-        s.form.fictitiousLossDialog.Edit1 = "975x";
-        s.form.fictitiousLossDialog.Button1Click();  // rejected: the dialog stays open
+        s.form.fictitiousLossDialog.field = "975x";
+        s.form.fictitiousLossDialog.confirm();  // rejected: the dialog stays open
         EXPECT_EQ(s.form.state.FiktivEndsaldo, 1000000);
-        s.form.fictitiousLossDialog.Edit1 = "975";
-        s.form.fictitiousLossDialog.Button1Click();
+        s.form.fictitiousLossDialog.field = "975";
+        s.form.fictitiousLossDialog.confirm();
     });
     EXPECT_EQ(s.windowSystem.errors,
               std::vector<std::string>{"'975x' ist kein gültiger Integerwert."});
@@ -152,11 +152,11 @@ TEST_F(AfterHitDialog, TheCloseBoxChangesNothing) {
     hit(nullptr);
     EXPECT_EQ(s.form.state.FiktivEndsaldo, 1000000);
     EXPECT_TRUE(s.windowSystem.closed.empty());
-    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1025");  // the field keeps the offered balance
+    EXPECT_EQ(s.form.fictitiousLossDialog.field, "1025");  // the field keeps the offered balance
     EXPECT_EQ(s.visibleCells(), (std::vector<int>{1, 3, 4, 5, 6}));
 
     // opened later from the menu, the dialog still offers the balance of the last hit
-    s.windowSystem.answerDialog = [&](Dialog) { s.form.fictitiousLossDialog.Button1Click(); };
+    s.windowSystem.answerDialog = [&](Dialog) { s.form.fictitiousLossDialog.confirm(); };
     s.spin("30");
     s.input.run(WindowCommand::OpenFictitiousLoss);
     EXPECT_EQ(s.form.state.FiktivEndsaldo, 1025);
@@ -170,7 +170,7 @@ TEST(AfterHitRules, TheFirstSpinNeverOpensTheDialog) {
     s.spin("8");
     EXPECT_EQ(s.form.state.Gewinn, 0);
     EXPECT_TRUE(s.windowSystem.modals.empty());
-    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1000000");
+    EXPECT_EQ(s.form.fictitiousLossDialog.field, "1000000");
 }
 
 }  // namespace

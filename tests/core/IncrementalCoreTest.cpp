@@ -71,7 +71,7 @@ std::string difference(const MainWindowLogic& core, const PlainRules& p, bool te
         plainCells[static_cast<std::size_t>(n)] = p.cells[static_cast<std::size_t>(n)];
     }
     d.ints("Satzanzeige", cells, plainCells);
-    d.text("TForm11.Edit1", core.fictitiousLossDialog.Edit1, p.thresholdField);
+    d.text("TForm11.Edit1", core.fictitiousLossDialog.field, p.thresholdField);
     if (!texts) return d.result();
     for (int k = 1; k <= 7; ++k)
         d.text(siebenerSlot(k), core.window.text(siebenerSlot(k)), p.slots[k - 1u]);

@@ -54,7 +54,7 @@ TEST(PlayerInput, AppliesTheMenuActionsThroughTheirDialogs) {
     EXPECT_EQ(s.input.logic().state.Anfangssaldo, 2500);
     s.input.apply(PlayerAction::fictitiousLoss("abc"));
     EXPECT_EQ(s.windowSystem.errors.size(), 1u);
-    EXPECT_EQ(s.input.logic().fictitiousLossDialog.Edit1, "abc");
+    EXPECT_EQ(s.input.logic().fictitiousLossDialog.field, "abc");
     EXPECT_EQ(s.input.logic().state.FiktivEndsaldo, 1000000);  // the rejected text changes nothing
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Game.h"
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 #include "core/PlayerInput.h"
 #include "core/WindowSystem.h"
 #include "tools/headless/HeadlessWindowSystem.h"

@@ -118,8 +118,8 @@ TEST_F(Recorder, ALoadedSessionGivesThePlayOfItsLinesAndGoesOnInTheSameFile) {
     const MainWindowLogic& w = loaded.play->logic();
     EXPECT_EQ(w.state.CoupZaehler, 1);
     EXPECT_EQ(w.state.Anfangssaldo, 250);
-    EXPECT_EQ(w.window.text(El::Edit1), "3");
-    EXPECT_TRUE(w.window.ticked(El::CheckBox2));
+    EXPECT_EQ(w.window.text(EntryField), "3");
+    EXPECT_TRUE(w.window.ticked(WaitForFictitiousLossBox));
     EXPECT_TRUE(loaded.recorder->canRedo());
     loaded.recorder->record(PlayerAction::ok(), "3", "");  // the typed 3 is in the play already
     EXPECT_EQ(scriptLines(file).back(), "ok");

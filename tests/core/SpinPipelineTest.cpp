@@ -118,7 +118,7 @@ TEST_F(AfterAHit, ARejectedEntryStopsAfterTheEntryStepWithTheFirstStepsDone) {
     EXPECT_EQ(s.text(StakeShown), "5");
     EXPECT_EQ(s.text(BalanceShown), "1025");
     EXPECT_EQ(s.text(El::Label2), "1");
-    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1025");
+    EXPECT_EQ(s.form.fictitiousLossDialog.field, "1025");
     EXPECT_TRUE(s.windowSystem.modals.empty());
 
     // The next accepted entry is settled against the bets shown before the rejected one.
@@ -169,7 +169,7 @@ TEST(SpinPipeline, StepsBeforeAndAfterTheAfterHitDialogRunInTheirOrder) {
         EXPECT_EQ(state.Gewinn, 36);
         EXPECT_EQ(s.text(WinShown), "36");
         EXPECT_EQ(s.text(BalanceShown), "1031");
-        EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "1031");
+        EXPECT_EQ(s.form.fictitiousLossDialog.field, "1031");
         // the shift, the column, the games, the stake and the clearing are not
         EXPECT_EQ(state.Permanenz[1], 19);
         EXPECT_EQ(state.PermanenzAnzeige[1], 19);

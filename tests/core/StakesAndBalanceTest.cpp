@@ -138,8 +138,8 @@ TEST(WinAndBalance, ANewStartingBalanceReBasesTheBalance) {
     s.spin("3");
     ASSERT_EQ(s.text(BalanceShown), "880");
     s.windowSystem.answerDialog = [&](Dialog) {
-        s.form.startingBalanceDialog.Edit1 = "500";
-        s.form.startingBalanceDialog.Button1Click();
+        s.form.startingBalanceDialog.field = "500";
+        s.form.startingBalanceDialog.confirm();
     };
     s.input.run(WindowCommand::OpenStartingBalance);
     EXPECT_EQ(s.form.state.SaldoNeu, 500);
@@ -170,8 +170,8 @@ TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
         SCOPED_TRACE(c.start);
         Session s;
         s.windowSystem.answerDialog = [&](Dialog) {
-            s.form.startingBalanceDialog.Edit1 = c.start;
-            s.form.startingBalanceDialog.Button1Click();
+            s.form.startingBalanceDialog.field = c.start;
+            s.form.startingBalanceDialog.confirm();
         };
         s.input.run(WindowCommand::OpenStartingBalance);
         s.form.state.FiktivEndsaldo = Max;  // keep the gate open
@@ -181,7 +181,7 @@ TEST(WinAndBalance, FiguresNearThe32BitLimitsWrapAround) {
         EXPECT_EQ(s.text(BalanceShown), c.label);
         // a hit writes the wrapped balance into the dialog field, which converts back
         if (s.form.state.Gewinn == 36) {
-            EXPECT_EQ(tryStrToInt(s.form.fictitiousLossDialog.Edit1), c.saldo);
+            EXPECT_EQ(tryStrToInt(s.form.fictitiousLossDialog.field), c.saldo);
         }
     }
 

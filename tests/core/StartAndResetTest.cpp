@@ -58,7 +58,7 @@ TEST(StartSequence, RunsOnlyOnce) {
     Session s;
     s.spins({1, 2, 3, 4, 5});
     s.windowSystem.date = "16.12.2026";
-    s.form.startingBalanceDialog.Edit1 = "77";
+    s.form.startingBalanceDialog.field = "77";
     const PlayState before = s.form.state;
 
     s.form.start();  // the main window is active again, e.g. after a dialog
@@ -130,9 +130,9 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
         const PlayState before = s.form.state;
         s.windowSystem.answerDialog = [&](Dialog d) {
             ASSERT_EQ(d, Dialog::StartingBalance);
-            s.form.startingBalanceDialog.FormActivate();
-            s.form.startingBalanceDialog.Edit1 = c.typed;
-            s.form.startingBalanceDialog.Button1Click();
+            s.form.startingBalanceDialog.activate();
+            s.form.startingBalanceDialog.field = c.typed;
+            s.form.startingBalanceDialog.confirm();
         };
         s.input.run(WindowCommand::OpenStartingBalance);
 
@@ -150,7 +150,7 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
                       std::vector<std::string>{std::string("'") + c.typed +
                                                "' ist kein gültiger Integerwert."});
             EXPECT_TRUE(s.windowSystem.closed.empty());  // the dialog stays open
-            EXPECT_EQ(s.form.startingBalanceDialog.Edit1, c.typed);
+            EXPECT_EQ(s.form.startingBalanceDialog.field, c.typed);
             EXPECT_EQ(s.form.state.Anfangssaldo, before.Anfangssaldo);
             EXPECT_EQ(s.form.state.SaldoNeu, before.SaldoNeu);
             EXPECT_EQ(s.text(StartingBalanceShown), "1000");
@@ -165,10 +165,10 @@ TEST(StartingBalanceDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
 TEST(StartingBalanceDialog, BlanksStayInTheLabelUntilReset) {
     Session s;
     s.windowSystem.answerDialog = [&](Dialog) {
-        s.form.startingBalanceDialog.Edit1 = "abc";
-        s.form.startingBalanceDialog.Button1Click();  // rejected, the dialog stays open
-        s.form.startingBalanceDialog.Edit1 = "  800";
-        s.form.startingBalanceDialog.Button1Click();
+        s.form.startingBalanceDialog.field = "abc";
+        s.form.startingBalanceDialog.confirm();  // rejected, the dialog stays open
+        s.form.startingBalanceDialog.field = "  800";
+        s.form.startingBalanceDialog.confirm();
     };
     s.input.run(WindowCommand::OpenStartingBalance);
     EXPECT_EQ(s.windowSystem.errors.size(), 1u);
@@ -179,7 +179,7 @@ TEST(StartingBalanceDialog, BlanksStayInTheLabelUntilReset) {
     s.input.apply(PlayerAction::reset());
     EXPECT_EQ(s.text(StartingBalanceShown), "800");
     // the dialog keeps its text for the next opening
-    EXPECT_EQ(s.form.startingBalanceDialog.Edit1, "  800");
+    EXPECT_EQ(s.form.startingBalanceDialog.field, "  800");
 }
 
 TEST(FictitiousLossDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
@@ -191,8 +191,8 @@ TEST(FictitiousLossDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
         const auto focusRequests = s.windowSystem.focus.size();
         s.windowSystem.answerDialog = [&](Dialog d) {
             ASSERT_EQ(d, Dialog::FictitiousLoss);
-            s.form.fictitiousLossDialog.Edit1 = c.typed;
-            s.form.fictitiousLossDialog.Button1Click();
+            s.form.fictitiousLossDialog.field = c.typed;
+            s.form.fictitiousLossDialog.confirm();
         };
         s.input.run(WindowCommand::OpenFictitiousLoss);
         EXPECT_EQ(s.windowSystem.modals, std::vector<Dialog>{Dialog::FictitiousLoss});
@@ -205,7 +205,7 @@ TEST(FictitiousLossDialog, OkTakesTheFieldOrRejectsItAndStaysOpen) {
             EXPECT_EQ(s.form.state.FiktivEndsaldo, 1000000);
             EXPECT_EQ(s.windowSystem.errors.size(), 1u);
             EXPECT_TRUE(s.windowSystem.closed.empty());
-            EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, c.typed);
+            EXPECT_EQ(s.form.fictitiousLossDialog.field, c.typed);
             EXPECT_EQ(s.windowSystem.focus.size(), focusRequests);
         }
         EXPECT_EQ(s.form.state.Anfangssaldo, 1000);
@@ -217,8 +217,8 @@ TEST(Dialogs, TheCloseBoxChangesNothing) {
     Session s;
     s.spins({4, 5});
     const PlayState before = s.form.state;
-    s.form.startingBalanceDialog.Edit1 = "1";
-    s.form.fictitiousLossDialog.Edit1 = "2";
+    s.form.startingBalanceDialog.field = "1";
+    s.form.fictitiousLossDialog.field = "2";
     s.input.run(WindowCommand::OpenStartingBalance);  // no answerDialog: closed with the close box
     s.input.run(WindowCommand::OpenFictitiousLoss);
     s.form.start();
@@ -227,8 +227,8 @@ TEST(Dialogs, TheCloseBoxChangesNothing) {
     EXPECT_EQ(s.form.state.Permanenz, before.Permanenz);
     EXPECT_EQ(s.form.state.CoupZaehler, 2);
     EXPECT_EQ(s.text(StartingBalanceShown), "1000");
-    EXPECT_EQ(s.form.startingBalanceDialog.Edit1, "1");
-    EXPECT_EQ(s.form.fictitiousLossDialog.Edit1, "2");
+    EXPECT_EQ(s.form.startingBalanceDialog.field, "1");
+    EXPECT_EQ(s.form.fictitiousLossDialog.field, "2");
 }
 
 TEST(MainWindowCommands, MenuStayOnTopAndFocus) {

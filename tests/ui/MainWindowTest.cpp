@@ -22,7 +22,7 @@ class MainWindowTest : public QObject {
 
     std::unique_ptr<MainWindow> w;
 
-    QLineEdit* edit1() const { return child<QLineEdit>(*w, "Edit1"); }
+    QLineEdit* entryField() const { return child<QLineEdit>(*w, "Edit1"); }
     int firstVisibleCell() const {
         for (int n = 0; n <= 36; ++n)
             if (w->core().cellVisible(n)) return n;
@@ -32,10 +32,10 @@ class MainWindowTest : public QObject {
     // After a modal window has closed the entry field has the focus once the main window is
     // active again (the window manager activates it; without one the test does).
     void verifyFocusReturnsToTheEntryField() {
-        QCOMPARE(w->focusWidget(), edit1());
+        QCOMPARE(w->focusWidget(), entryField());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QCOMPARE(QApplication::focusWidget(), edit1());
+        QCOMPARE(QApplication::focusWidget(), entryField());
     }
 
   private Q_SLOTS:
@@ -54,7 +54,7 @@ class MainWindowTest : public QObject {
         for (int n = 0; n <= 36; ++n)
             QVERIFY(child(*w, qPrintable(QString("Label%1").arg(40 + n)))->isHidden());
         QVERIFY(w->stayOnTop());
-        QCOMPARE(QApplication::focusWidget(), edit1());
+        QCOMPARE(QApplication::focusWidget(), entryField());
         QCOMPARE(w->core().state.FiktivEndsaldo, 1000000);
         verifyShowsModel(*w);
     }
@@ -78,8 +78,8 @@ class MainWindowTest : public QObject {
                          MainWindowModel::nameOf(e).data());
             }
             verifyShowsModel(*w);
-            QCOMPARE(edit1()->text(), QString());
-            QCOMPARE(QApplication::focusWidget(), edit1());
+            QCOMPARE(entryField()->text(), QString());
+            QCOMPARE(QApplication::focusWidget(), entryField());
         }
         QCOMPARE(labelText(*w, "Label99"), QString("7"));
         QCOMPARE(labelText(*w, "Label2"), QString("17"));
@@ -100,18 +100,18 @@ class MainWindowTest : public QObject {
         QTest::keyClick(reset, Qt::Key_Return);
         QCOMPARE(firstVisibleCell(), -1);                  // "Reset" ran
         QCOMPARE(labelText(*w, "Label99"), QString("5"));  // "OK" did not
-        QCOMPARE(QApplication::focusWidget(), edit1());
+        QCOMPARE(QApplication::focusWidget(), entryField());
     }
 
     void enterOnACheckBoxRunsOk() {
-        edit1()->selectAll();
-        QTest::keyClicks(edit1(), "7");
+        entryField()->selectAll();
+        QTest::keyClicks(entryField(), "7");
         auto* box = child<QCheckBox>(*w, "CheckBox3");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(labelText(*w, "Label99"), QString("1"));
         QCOMPARE(labelText(*w, "Label2"), QString("7"));
-        QCOMPARE(QApplication::focusWidget(), edit1());
+        QCOMPARE(QApplication::focusWidget(), entryField());
     }
 
     void checkBoxesAreReadByTheNextSpin() {
@@ -157,7 +157,7 @@ class MainWindowTest : public QObject {
         });
         enterResult(*w, "<b>x</b>");
         QCOMPARE(boxes, 1);
-        QCOMPARE(edit1()->text(), QString("<b>x</b>"));
+        QCOMPARE(entryField()->text(), QString("<b>x</b>"));
         QCOMPARE(labelText(*w, "Label99"), QString("1"));  // counted before the conversion
         QCOMPARE(labelText(*w, "Label2"), QString("--"));  // nothing recorded
     }
@@ -173,8 +173,8 @@ class MainWindowTest : public QObject {
             },
             &answered);
         auto* ok = child<QPushButton>(*w, "Button1");
-        edit1()->selectAll();
-        QTest::keyClicks(edit1(), "12a");
+        entryField()->selectAll();
+        QTest::keyClicks(entryField(), "12a");
         ok->click();
         QVERIFY(answered);
         verifyFocusReturnsToTheEntryField();
@@ -225,7 +225,7 @@ class MainWindowTest : public QObject {
         enterResult(*w, QString::number(bet));
         QVERIFY(opened);
         QCOMPARE(w->core().state.FiktivEndsaldo, 900);
-        QCOMPARE(edit1()->text(), QString());  // the spin ran to its end
+        QCOMPARE(entryField()->text(), QString());  // the spin ran to its end
         QCOMPARE(labelText(*w, "Label2"), QString::number(bet));
         verifyShowsModel(*w);
         verifyFocusReturnsToTheEntryField();
@@ -234,7 +234,7 @@ class MainWindowTest : public QObject {
     void tabFollowsTheFocusOrder() {
         const QStringList order{"Button1",   "Button2",   "Button3",  "Button4",   "CheckBox1",
                                 "CheckBox3", "CheckBox4", "Button43", "CheckBox2", "Edit1"};
-        QCOMPARE(QApplication::focusWidget(), edit1());
+        QCOMPARE(QApplication::focusWidget(), entryField());
         for (const QString& name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -267,7 +267,7 @@ class MainWindowTest : public QObject {
         QVERIFY(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, position);
         QCOMPARE(QApplication::focusWidget(),
-                 focusToEntry ? static_cast<QWidget*>(edit1()) : other);
+                 focusToEntry ? static_cast<QWidget*>(entryField()) : other);
         QCOMPARE(labelText(*w, "Label99"), QString("5"));
     }
 

@@ -323,7 +323,7 @@ class Monkey {
     }
 
   private:
-    QLineEdit* edit1() const { return child<QLineEdit>(w_, "Edit1"); }
+    QLineEdit* entryField() const { return child<QLineEdit>(w_, "Edit1"); }
 
     QString pressKey() {
         static const QList<Qt::Key> keys{
@@ -352,7 +352,7 @@ class Monkey {
     }
 
     QString typeIntoEntry() {
-        QLineEdit* edit = edit1();
+        QLineEdit* edit = entryField();
         if (chance(rng_, 50))
             QTest::mouseClick(edit, Qt::LeftButton, {}, somewhereIn(rng_, *edit));
         else

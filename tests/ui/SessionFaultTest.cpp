@@ -277,8 +277,8 @@ class SessionFaultTest : public QObject {
             QVERIFY2(boxes_.back().contains("keine gewöhnliche Datei"), qPrintable(boxes_.back()));
         }
         QCOMPARE(boxes_.size(), std::size_t(2));
-        QTest::keyClicks(w->view().edit1(), QString(300, '7'));
-        QCOMPARE(w->view().edit1()->text().size(), 256);
+        QTest::keyClicks(w->view().entryField(), QString(300, '7'));
+        QCOMPARE(w->view().entryField()->text().size(), 256);
     }
 
     void aFileWithAByteOrderMarkAndACutLineOpensAsTheReplayToolReadsIt() {

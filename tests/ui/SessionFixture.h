@@ -21,7 +21,7 @@ inline Json stateOf(const MainWindow& w) {
     Json s = writer.take("", w.core(), none);
     for (const char* key : {"action", "errors", "dialogs"}) s.erase(key);
     Json ticked = Json::array();
-    for (El e : {El::CheckBox1, El::CheckBox2, El::CheckBox3, El::CheckBox4})
+    for (El e : {ZandolorBox, WaitForFictitiousLossBox, SleepersBox, FavouritesBox})
         ticked.push_back(w.core().window.ticked(e));
     s["ticked"] = ticked;
     return s;
@@ -54,7 +54,7 @@ inline Json replayedState(const QString& file) {
 inline void keyInEntry(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(w.view().edit1(), key, modifiers);
+    QTest::keyClick(w.view().entryField(), key, modifiers);
 }
 
 }  // namespace zandolor::ui::test

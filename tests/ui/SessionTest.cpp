@@ -71,9 +71,9 @@ class SessionTest : public QObject {
         const auto click = [&w](El e) { w.view().button(e)->click(); };
         switch (pick(12)) {
             case 0:
-                return w.view().checkBox(El::CheckBox2)->click();
+                return w.view().checkBox(WaitForFictitiousLossBox)->click();
             case 1:
-                return w.view().checkBox(pick(2) ? El::CheckBox3 : El::CheckBox4)->click();
+                return w.view().checkBox(pick(2) ? SleepersBox : FavouritesBox)->click();
             case 2:
                 return click(El::Button4);
             case 3:
@@ -143,8 +143,8 @@ class SessionTest : public QObject {
             randomAction(*w, dialogs);
             if (i % 40 == 39) keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
         }
-        QTest::keyClicks(w->view().edit1(), "17");   // typed, not confirmed: not recorded
-        w->findChild<QAction*>("N2Sp1")->trigger();  // "OK": the typed 17 is written before it
+        QTest::keyClicks(w->view().entryField(), "17");  // typed, not confirmed: not recorded
+        w->findChild<QAction*>("N2Sp1")->trigger();      // "OK": the typed 17 is written before it
         Json shown = stateOf(*w);
         shown.erase("ticked");
         COMPARE_STATE(replayedState(keeper(*w).sessionFile()), shown);

@@ -130,8 +130,8 @@ const nlohmann::ordered_json& SnapshotWriter::take(std::string_view action,
     setLabels(o["labels"], form.window);
     setColours(o["colors"], form.window);
     setText(o["Edit1"], form.window.text(EntryField));
-    setText(o["TForm2.Edit1"], form.startingBalanceDialog.Edit1);
-    setText(o["TForm11.Edit1"], form.fictitiousLossDialog.Edit1);
+    setText(o["TForm2.Edit1"], form.startingBalanceDialog.field);
+    setText(o["TForm11.Edit1"], form.fictitiousLossDialog.field);
     return doc_;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 #include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::replay {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Dialogs.h"
+#include "core/DialogLogic.h"
 #include "core/MainWindowModel.h"
 #include "core/PlayState.h"
 #include "core/WindowSystem.h"
@@ -32,8 +32,8 @@ class MainWindowLogic {
 
     PlayState state;
     MainWindowModel window;
-    StartingBalanceDialog startingBalanceDialog{*this};
-    FictitiousLossDialog fictitiousLossDialog{*this};
+    StartingBalanceLogic startingBalanceDialog{*this};
+    FictitiousLossLogic fictitiousLossDialog{*this};
     WindowSystem& windowSystem;
 
     // --- Commands the player reaches (the designer's handler in the comment) -----------------
