@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Glossary.h"
 #include "core/MainWindowModel.h"
 
 namespace zandolor {

@@ -18,9 +18,10 @@ ScriptReader::ScriptReader(std::istream& in) : in_(in), buffer_(files::MaxLineBy
 ScriptReader::Next ScriptReader::next(std::string& line) {
     if (!in_.good()) return Next::End;
     in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (in_.bad()) return Next::End;  // a failed read: the caller asks failed()
     const auto count = static_cast<std::size_t>(in_.gcount());
     const bool ended = !in_.eof();  // the line end was read with the line
-    if (in_.fail() && ended && !in_.bad()) {
+    if (in_.fail() && ended) {
         ++number_;
         return Next::TooLong;  // the buffer filled before a line end came
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Helpers for a private X session: Xvfb on a free display with the openbox window manager.
+# Helpers for a private X session: Xvfb on a free display with the openbox window manager,
+# for the shell scripts (sourced) and for the tests in other languages ("run", at the end).
 # Source this file, then:
 #   x11_start [WIDTHxHEIGHT]   starts Xvfb and openbox, exports DISPLAY and a private
 #                              XDG_DATA_HOME
@@ -104,3 +105,19 @@ x11_wait_window() {
   echo "window '$name' did not appear within ${timeout}s" >&2
   return 1
 }
+
+# Run as a command, for the tests in other languages:
+#   scripts/x11-session.sh run COMMAND [ARG...]
+# runs COMMAND in a private X session (DISPLAY and XDG_DATA_HOME set) and ends the session
+# after it, with COMMAND's exit status; 77 (skipped) without Xvfb.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  [ "${1:-}" = run ] && [ $# -ge 2 ] || { echo "usage: $0 run COMMAND [ARG...]" >&2; exit 2; }
+  shift
+  x11_require_for_test openbox xprop xdotool
+  x11_start || exit 1
+  set +e
+  "$@"
+  status=$?
+  x11_stop
+  exit "$status"
+fi

@@ -9,8 +9,7 @@ its session files, driven by key presses as a player would:
   failure is told once, and at quit the player is asked, saves the session into another file
   through the file dialog, and that file replays to what the window showed.
 
-Usage: x11_session_fault_test.py ZANDOLOR ZANDOLOR_REPLAY
-Exit 77 when there is no Xvfb."""
+Usage: scripts/x11-session.sh run x11_session_fault_test.py ZANDOLOR ZANDOLOR_REPLAY"""
 import os
 import shutil
 import subprocess
@@ -139,10 +138,7 @@ def full_disk_at_quit(path, data):
 
 def main():
     global X11_SESSION, REPLAY
-    if shutil.which("Xvfb") is None:
-        print("SKIP: Xvfb is not installed")
-        return 77
-    for tool in ["openbox", "xdotool", "xprop", "chattr"]:
+    for tool in ["chattr"]:
         if shutil.which(tool) is None:
             fail(tool + " is not installed")
     path, REPLAY = sys.argv[1], sys.argv[2]

@@ -6,12 +6,10 @@ for the session file (compared element by element), no action that had completed
 a kill while the program was idle brings back exactly the window as it was.
 
 The window's elements are read through the program's test seam ZANDOLOR_WIDGET_DUMP.
-Usage: x11_session_kill_test.py ZANDOLOR ZANDOLOR_REPLAY [SEED ...]
-Exit 77 when there is no Xvfb."""
+Usage: scripts/x11-session.sh run x11_session_kill_test.py ZANDOLOR ZANDOLOR_REPLAY [SEED ...]"""
 import json
 import os
 import random
-import shutil
 import signal
 import subprocess
 import sys
@@ -29,53 +27,17 @@ def fail(text):
 
 
 class X11:
-    """Xvfb with openbox; ended with stop().
-
-    The display number is drawn at random from a wide range rather than the lowest free one:
-    a server shutting down elsewhere removes the socket of its number, and one started on the
-    same number at that moment is left unreachable. A failed start is retried on another."""
+    """The private X session (Xvfb with openbox) the test runs in: scripts/x11-session.sh run
+    starts it, sets DISPLAY and ends it after the test."""
 
     def __init__(self):
-        self.procs = []
-        for _ in range(5):
-            if self._try_start(random.SystemRandom().randrange(1000, 31000)):
-                return
-            self.stop()
-        fail("Xvfb with openbox did not start")
-
-    def _try_start(self, number):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", ":%d" % number, "-displayfd", str(write_end), "-screen", "0",
-             "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end],
-            stderr=subprocess.DEVNULL)
-        self.procs = [server]
-        os.close(write_end)
-        # The server reports its display once it accepts connections; it exits when the
-        # number is taken.
-        with os.fdopen(read_end) as f:
-            if not f.readline().strip():
-                return False
-        self.display = ":%d" % number
-        self.env = dict(os.environ, DISPLAY=self.display)
-        manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.procs.append(manager)
-        for _ in range(200):
-            r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                               capture_output=True, text=True)
-            if "window id" in r.stdout:
-                return True
-            if manager.poll() is not None:
-                return False
-            time.sleep(0.1)
-        return False
+        if not os.environ.get("DISPLAY"):
+            fail("no DISPLAY: run the test through scripts/x11-session.sh run")
+        self.display = os.environ["DISPLAY"]
+        self.env = dict(os.environ)
 
     def stop(self):
-        for p in reversed(self.procs):
-            p.terminate()
-            p.wait()
-        self.procs = []
+        pass
 
 
 class Program:
@@ -316,12 +278,6 @@ def play_seed(program, replay, seed):
 
 
 def main():
-    if shutil.which("Xvfb") is None:
-        print("SKIP: Xvfb is not installed")
-        return 77
-    for tool in ["openbox", "xdotool", "xprop"]:
-        if shutil.which(tool) is None:
-            fail(tool + " is not installed")
     program_path, replay = sys.argv[1], sys.argv[2]
     seeds = [int(s) for s in sys.argv[3:]] or [1, 2, 3, 4]
     x11 = X11()
