@@ -6,19 +6,19 @@
 #include "bench/BareGames.h"
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
-#include "tools/backtest/Backtest.h"
-#include "tools/backtest/Permanence.h"
-#include "tools/session/CoreSession.h"
+#include "tools/cli/CoreSession.h"
+#include "tools/engine/Backtest.h"
+#include "tools/engine/Permanence.h"
 
 namespace zandolor::bench {
 
-using session::CoreSession;
-using session::GameSet;
+using cli::CoreSession;
+using cli::GameSet;
 
 namespace {
 
-using session::CoreSession;
-using session::GameSet;
+using cli::CoreSession;
+using cli::GameSet;
 
 // One "OK" per recorded spin, all three games ticked, through one session that plays the
 // recorded permanence from its start over and over.
@@ -66,7 +66,7 @@ BENCHMARK(BM_BareGames_AllGames);
 void BM_Backtest_AllRecordedSpins(benchmark::State& state) {
     const auto& spins = recordedSpins();
     for (auto _ : state) {
-        const auto r = backtest::runBacktest(spins, GameSet::all(), "1000");
+        const auto r = engine::runBacktest(spins, GameSet::all(), "1000");
         benchmark::DoNotOptimize(r.figures.back().net);
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(spins.size()));
@@ -88,7 +88,7 @@ void BM_ParsePermanence(benchmark::State& state) {
         text += std::to_string(spins[k]) + (k % 10 == 9 ? "\r\n" : ",");
     for (auto _ : state) {
         std::vector<std::int32_t> numbers;
-        backtest::parsePermanence(text, "bench", numbers);
+        engine::parsePermanence(text, "bench", numbers);
         benchmark::DoNotOptimize(numbers.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));

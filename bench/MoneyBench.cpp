@@ -6,9 +6,9 @@
 
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
-#include "tools/backtest/Backtest.h"
-#include "tools/money/Comparison.h"
-#include "tools/money/MoneyPlay.h"
+#include "tools/engine/Backtest.h"
+#include "tools/engine/Comparison.h"
+#include "tools/engine/MoneyPlay.h"
 
 namespace zandolor::bench {
 
@@ -24,13 +24,13 @@ double mainThreadSeconds() {
 // CPU time is the whole process's (every thread), the main thread's share a counter of its own.
 void BM_Compare_AllRecordedSpins(benchmark::State& state) {
     const auto& spins = recordedSpins();
-    money::MoneyRules rules;
-    rules.progressions = money::allProgressions();
-    const auto sets = money::gameSubsets(session::GameSet::all());
+    engine::MoneyRules rules;
+    rules.progressions = engine::allProgressions();
+    const auto sets = engine::gameSubsets(cli::GameSet::all());
     const auto threads = static_cast<unsigned>(state.range(0));
     const double before = mainThreadSeconds();
     for (auto _ : state) {
-        const auto played = money::playBacktest(spins, sets, rules, {"1000", threads});
+        const auto played = engine::playBacktest(spins, sets, rules, {"1000", threads});
         benchmark::DoNotOptimize(played.back().columns.back().balance());
     }
     bench::spinRate(state, spins.size());
@@ -49,8 +49,7 @@ void BM_Backtest_AllRecordedSpins_TwoThreads(benchmark::State& state) {
     const auto& spins = recordedSpins();
     const double before = mainThreadSeconds();
     for (auto _ : state) {
-        const auto r =
-            backtest::runBacktest(spins, session::GameSet::all(), "1000", nullptr, nullptr, 2);
+        const auto r = engine::runBacktest(spins, cli::GameSet::all(), "1000", nullptr, nullptr, 2);
         benchmark::DoNotOptimize(r.figures.back().net);
     }
     bench::spinRate(state, spins.size());

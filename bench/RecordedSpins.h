@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/backtest/Permanence.h"
+#include "tools/engine/Permanence.h"
 
 namespace zandolor::bench {
 
@@ -20,7 +20,7 @@ inline const std::vector<std::int32_t>& recordedSpins() {
             files.push_back((dir / ("wiesbaden-" + std::string(t) + ".txt")).string());
         bool present = true;
         for (const auto& f : files) present = present && std::filesystem::exists(f);
-        if (present) return backtest::readPermanenceFiles(files);
+        if (present) return engine::readPermanenceFiles(files);
         std::vector<std::int32_t> v(4058755);
         std::mt19937 gen(1);
         for (auto& n : v) n = static_cast<std::int32_t>(gen() % 37);

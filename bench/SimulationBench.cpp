@@ -5,20 +5,20 @@
 #include <thread>
 
 #include "bench/Rates.h"
-#include "tools/simulation/FairWheel.h"
-#include "tools/simulation/Simulation.h"
+#include "tools/engine/FairWheel.h"
+#include "tools/engine/Simulation.h"
 
 namespace zandolor::bench {
 
 namespace {
 
 void BM_Simulate_1000Spins(benchmark::State& state) {
-    simulation::SimulationOptions o;
+    engine::SimulationOptions o;
     o.sessions = 1000;
     o.spins = 1000;
     o.threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        const auto run = simulation::runSimulation(o);
+        const auto run = engine::runSimulation(o);
         benchmark::DoNotOptimize(run.ends.back().back().finalBalance);
     }
     const double spins = static_cast<double>(state.iterations()) * 1000.0 * 1000.0;
@@ -29,7 +29,7 @@ void BM_Simulate_1000Spins(benchmark::State& state) {
 BENCHMARK(BM_Simulate_1000Spins)->Apply(bench::onOneAndTwoThreads);
 
 void BM_FairWheel(benchmark::State& state) {
-    simulation::FairWheel wheel(2026, 0);
+    engine::FairWheel wheel(2026, 0);
     for (auto _ : state) benchmark::DoNotOptimize(wheel.spin());
     state.SetItemsProcessed(state.iterations());
 }

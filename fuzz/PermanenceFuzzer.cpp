@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/backtest/Permanence.h"
-#include "tools/session/CommandError.h"
+#include "tools/cli/CommandError.h"
+#include "tools/engine/Permanence.h"
 
 namespace {
 
-using zandolor::backtest::PermanenceParser;
-using zandolor::session::CommandError;
+using zandolor::cli::CommandError;
+using zandolor::engine::PermanenceParser;
 
 std::string outcome(std::string_view text, std::size_t piece) {
     std::vector<std::int32_t> numbers;

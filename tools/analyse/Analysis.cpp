@@ -4,8 +4,8 @@
 #include <atomic>
 
 #include "tools/analyse/MonteCarlo.h"
-#include "tools/session/Progress.h"
-#include "tools/session/Workers.h"
+#include "tools/cli/Progress.h"
+#include "tools/cli/Workers.h"
 
 namespace zandolor::analyse {
 
@@ -38,7 +38,7 @@ TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<d
 
 // The passes over the tables, table i on thread i mod T.
 std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
-                                  session::Progress* progress) {
+                                  cli::Progress* progress) {
     std::vector<TablePass> passes(tables.size());
     const unsigned threads = static_cast<unsigned>(
         std::clamp<std::size_t>(o.threads, 1, std::max<std::size_t>(tables.size(), 1)));
@@ -49,7 +49,7 @@ std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const A
         for (std::size_t i = w; i < tables.size(); i += threads)
             passes[i] = passOver(tables[i].spins, o.split, played);
     };
-    session::runWorkers(threads, worker, played, total, progress);
+    cli::runWorkers(threads, worker, played, total, progress);
     return passes;
 }
 
@@ -78,7 +78,7 @@ TableAnalysis fromPass(std::string name, const TablePass& p, const AnalysisOptio
 }
 
 void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
-                   session::Progress* progress) {
+                   cli::Progress* progress) {
     std::vector<MonteCarloTarget> targets;
     std::vector<std::size_t> of;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -117,8 +117,8 @@ TableAnalysis analyseTally(std::string name, Tally t, const BayesPrior& prior) {
 }
 
 std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
-                                   session::Progress* gamesProgress,
-                                   session::Progress* monteCarloProgress) {
+                                   cli::Progress* gamesProgress,
+                                   cli::Progress* monteCarloProgress) {
     const std::vector<TablePass> passes = passesOver(tables, o, gamesProgress);
     std::vector<TableAnalysis> out;
     for (std::size_t i = 0; i < tables.size(); ++i)

@@ -1,5 +1,13 @@
 #pragma once
 
+// tools/analyse/: the wheel-fairness lab behind `--analyse FILE...` and `--plan`. Input reads
+// the tables' spins; Tally counts them in one pass (numbers, pairs, runs, absences);
+// NumberTests and SequenceTests test the counts, Games plays the spins through the back-test's
+// cores, MonteCarlo and Holdout check the largest deviations; Favourable, Bayes and Kelly ask
+// whether any number is worth a bet and what to stake, Planner how many spins it takes to know;
+// Report, Json and Charts show the results per table and for all tables together. A spin is
+// counted by Tally and played by Games. The command lines are read in tools/commands.
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +21,7 @@
 #include "tools/analyse/Tally.h"
 #include "tools/analyse/Tests.h"
 
-namespace zandolor::session {
+namespace zandolor::cli {
 class Progress;
 }
 
@@ -57,8 +65,8 @@ struct TableAnalysis {
 // the games' spins and of the Monte-Carlo replicates is shown on the two bars, when given.
 std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables,
                                    const AnalysisOptions& options,
-                                   session::Progress* gamesProgress = nullptr,
-                                   session::Progress* monteCarloProgress = nullptr);
+                                   cli::Progress* gamesProgress = nullptr,
+                                   cli::Progress* monteCarloProgress = nullptr);
 
 // The tests that need only a tally (no games, no Monte Carlo, no holdout).
 TableAnalysis analyseTally(std::string name, Tally tally, const BayesPrior& prior = {});

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "tools/analyse/Stats.h"
-#include "tools/backtest/Backtest.h"
+#include "tools/engine/Backtest.h"
 
 namespace zandolor::analyse {
 
 namespace {
 
-std::vector<GameSums> sumsOf(const backtest::BacktestResult& r) {
+std::vector<GameSums> sumsOf(const engine::BacktestResult& r) {
     std::vector<GameSums> out;
     for (std::size_t c = 0; c < r.columns.size(); ++c) {
         const report::ColumnFigures& f = r.figures[c];
@@ -44,7 +44,7 @@ void GameSums::add(const GameSums& o) {
 
 GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt,
                    std::atomic<std::int64_t>* played) {
-    backtest::Backtest bt(session::GameSet::all(), "1000");
+    engine::Backtest bt(cli::GameSet::all(), "1000");
     GamePlay play;
     for (std::size_t i = 0; i < spins.size(); ++i) {
         if (static_cast<std::int64_t>(i) == splitAt) play.first = sumsOf(bt.result());

@@ -5,14 +5,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "tools/backtest/Permanence.h"
-#include "tools/session/CommandError.h"
+#include "tools/cli/CommandError.h"
+#include "tools/engine/Permanence.h"
 
 namespace zandolor::analyse {
 
 namespace {
 
-using session::CommandError;
+using cli::CommandError;
 
 bool isResult(std::int32_t n) {
     return n >= 0 && n <= 36;
@@ -33,7 +33,7 @@ bool isResult(std::int32_t n) {
             const std::string token = line.substr(i, end - i);
             i = end + 1;
             value.clear();
-            backtest::parsePermanence(token, path, value);
+            engine::parsePermanence(token, path, value);
             if (!value.empty() && !isResult(value.front())) {
                 std::string message = path + ":" + std::to_string(number);
                 message += ": '" + token + "' is not a result of the wheel (0 to 36)";
@@ -51,7 +51,7 @@ std::vector<NamedSpins> readTables(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         NamedSpins t{std::filesystem::path(path).stem().string(), {}};
         try {
-            t.spins = backtest::readPermanenceFiles({path});
+            t.spins = engine::readPermanenceFiles({path});
         } catch (const CommandError& e) {
             throw CommandError(e.what(), 2);  // here every fault of the input is one of usage
         }

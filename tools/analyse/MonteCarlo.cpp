@@ -5,8 +5,8 @@
 #include <boost/random/binomial_distribution.hpp>
 
 #include "tools/analyse/Tests.h"
-#include "tools/session/Progress.h"
-#include "tools/session/Workers.h"
+#include "tools/cli/Progress.h"
+#include "tools/cli/Workers.h"
 
 namespace zandolor::analyse {
 
@@ -47,7 +47,7 @@ std::array<std::int64_t, Pockets - 1> leastFavourableCounts(std::int64_t spins,
 
 std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
                                        std::int64_t replicates, std::uint64_t seed,
-                                       unsigned threads, session::Progress* progress) {
+                                       unsigned threads, cli::Progress* progress) {
     const std::int64_t units = replicates * static_cast<std::int64_t>(targets.size());
     // Bit 0 numbers, 1 arcs, 2 the favourable test.
     std::vector<std::uint8_t> extreme(static_cast<std::size_t>(units));
@@ -74,7 +74,7 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
             done.fetch_add(1, std::memory_order_relaxed);
         }
     };
-    session::runWorkers(threads, worker, done, units, progress);
+    cli::runWorkers(threads, worker, done, units, progress);
 
     std::vector<MonteCarloP> out(targets.size());
     for (std::size_t t = 0; t < targets.size(); ++t) {

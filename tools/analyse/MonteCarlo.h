@@ -7,7 +7,7 @@
 
 #include "tools/analyse/Wheel.h"
 
-namespace zandolor::session {
+namespace zandolor::cli {
 class Progress;
 }
 
@@ -46,6 +46,6 @@ struct MonteCarloP {
 // for any number of threads.
 std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
                                        std::int64_t replicates, std::uint64_t seed,
-                                       unsigned threads, session::Progress* progress = nullptr);
+                                       unsigned threads, cli::Progress* progress = nullptr);
 
 }  // namespace zandolor::analyse

@@ -11,11 +11,11 @@
 #include "core/SafeFiles.h"
 #include "core/ScriptReader.h"
 #include "core/Version.h"
-#include "tools/analyse/AnalyseCommand.h"
-#include "tools/backtest/BacktestCommand.h"
+#include "tools/commands/AnalyseCommand.h"
+#include "tools/commands/BacktestCommand.h"
+#include "tools/commands/SimulateCommand.h"
 #include "tools/replay/ScriptPlayer.h"
 #include "tools/replay/Snapshot.h"
-#include "tools/simulation/SimulateCommand.h"
 
 namespace zandolor::replay {
 
@@ -61,10 +61,10 @@ constexpr const char* kScriptUsage =
 
 void printUsage(std::ostream& out) {
     out << kScriptUsage << '\n'
-        << backtest::backtestUsage() << '\n'
-        << simulation::simulateUsage() << '\n'
-        << analyse::analyseUsage() << '\n'
-        << analyse::planUsage();
+        << commands::backtestUsage() << '\n'
+        << commands::simulateUsage() << '\n'
+        << commands::analyseUsage() << '\n'
+        << commands::planUsage();
     out.flush();
 }
 
@@ -76,20 +76,20 @@ int usageError(std::ostream& err, const std::string& what) {
 
 int runBacktestMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
                     std::ostream& e) {
-    return backtest::runBacktestCommand(a, o, e);
+    return commands::runBacktestCommand(a, o, e);
 }
 int runSimulateMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
                     std::ostream& e) {
-    return simulation::runSimulateCommand(a, o, e);
+    return commands::runSimulateCommand(a, o, e);
 }
 int runAnalyseMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
                    std::ostream& e) {
-    return analyse::runAnalyseCommand(a, o, e);
+    return commands::runAnalyseCommand(a, o, e);
 }
 
 int runPlanMode(const std::vector<std::string>& a, std::istream&, std::ostream& o,
                 std::ostream& e) {
-    return analyse::runPlanCommand(a, o, e);
+    return commands::runPlanCommand(a, o, e);
 }
 
 struct NamedMode {

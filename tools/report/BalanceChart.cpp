@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <fstream>
 
+#include "tools/cli/OutputFile.h"
 #include "tools/report/ColumnStats.h"
 #include "tools/report/Svg.h"
-#include "tools/session/OutputFile.h"
 
 namespace zandolor::report {
 
-using session::OutputFile;
+using cli::OutputFile;
 
 namespace {
 

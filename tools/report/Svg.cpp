@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "tools/session/Progress.h"
+#include "tools/cli/Progress.h"
 
 namespace zandolor::report::svg {
 
@@ -99,7 +99,7 @@ std::string germanNumber(double v, int decimals) {
     const bool negative = v < 0 && rounded > 0;
     const auto whole = static_cast<long long>(std::floor(rounded / scale));
     const auto fraction = static_cast<long long>(rounded - static_cast<double>(whole) * scale);
-    std::string out = session::groupedNumber(whole);
+    std::string out = cli::groupedNumber(whole);
     if (decimals > 0) {
         std::string f = std::to_string(fraction);
         out += ',' + std::string(static_cast<std::size_t>(decimals) - f.size(), '0') + f;

@@ -50,9 +50,9 @@ std::string tableNumber(double v, int decimals) {
     return s;
 }
 
-std::vector<std::string> columnHeader(const std::vector<session::Column>& columns) {
+std::vector<std::string> columnHeader(const std::vector<cli::Column>& columns) {
     std::vector<std::string> header{""};
-    for (const session::Column& c : columns) header.push_back(c.title);
+    for (const cli::Column& c : columns) header.push_back(c.title);
     return header;
 }
 

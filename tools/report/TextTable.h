@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/session/GameSelection.h"
+#include "tools/cli/GameSelection.h"
 
 namespace zandolor::report {
 
@@ -30,13 +30,13 @@ inline std::string wholeNumber(std::int64_t v) {
 }
 
 // The header of a table with one column per game: an empty corner, then the columns' titles.
-std::vector<std::string> columnHeader(const std::vector<session::Column>& columns);
+std::vector<std::string> columnHeader(const std::vector<cli::Column>& columns);
 
 // A table with one column per game whose rows draw each cell from that column's figures.
 template <class Figures>
 class FiguresTable {
   public:
-    FiguresTable(const std::vector<session::Column>& columns, const std::vector<Figures>& figures)
+    FiguresTable(const std::vector<cli::Column>& columns, const std::vector<Figures>& figures)
         : table_(columnHeader(columns)), figures_(figures) {}
 
     template <class Cell>

@@ -6,7 +6,7 @@
 
 #include "tools/analyse/Analysis.h"
 #include "tools/analyse/MonteCarlo.h"
-#include "tools/simulation/FairWheel.h"
+#include "tools/engine/FairWheel.h"
 
 namespace zandolor::analyse {
 
@@ -21,7 +21,7 @@ using Bias = std::function<std::int32_t(std::int32_t number, std::int32_t previo
                                         std::mt19937_64& engine)>;
 
 std::vector<std::int32_t> spinsOf(std::uint64_t seed, std::int64_t n, const Bias& bias = {}) {
-    simulation::FairWheel wheel(seed, 0);
+    engine::FairWheel wheel(seed, 0);
     std::mt19937_64 extra(seed + 1'000'000);
     std::vector<std::int32_t> spins;
     std::int32_t previous = 0;

@@ -5,16 +5,16 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "tests/tools/backtest/CommandRun.h"
-#include "tools/analyse/AnalyseCommand.h"
+#include "tests/support/CommandRun.h"
 #include "tools/analyse/Planner.h"
+#include "tools/commands/AnalyseCommand.h"
 
 namespace zandolor::analyse {
 
 namespace {
 
-backtest::test::CommandRun run(const std::vector<std::string>& args) {
-    return backtest::test::runInProcess(runPlanCommand, args);
+test::CommandRun run(const std::vector<std::string>& args) {
+    return test::runInProcess(commands::runPlanCommand, args);
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 #include <algorithm>
 #include <sstream>
 
-#include "tests/tools/backtest/TestFiles.h"
-#include "tools/backtest/BacktestCommand.h"
+#include "tests/support/TestFiles.h"
+#include "tools/commands/BacktestCommand.h"
 #include "tools/report/BalanceTrace.h"
 #include "tools/report/Svg.h"
 
-namespace zandolor::backtest::test {
+namespace zandolor::report {
+
+using commands::runBacktestCommand;
+using test::permanenceText;
+using test::readFile;
+using test::TempDir;
 
 namespace svg = report::svg;
 
@@ -180,4 +185,4 @@ TEST(Svg, EscapesMarkupControlCharactersAndBrokenUtf8) {
     EXPECT_EQ(svg::coord(12.34), "12.3");
 }
 
-}  // namespace zandolor::backtest::test
+}  // namespace zandolor::report

@@ -1,0 +1,189 @@
+// The command line of the analysis: output, charts, holdout, threads and bad input.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "tests/support/CommandRun.h"
+#include "tests/support/TestFiles.h"
+#include "tools/analyse/Analysis.h"
+#include "tools/analyse/Report.h"
+#include "tools/commands/AnalyseCommand.h"
+#include "tools/engine/Permanence.h"
+
+namespace zandolor::commands {
+
+using analyse::analyseTally;
+using analyse::favourableCutOff;
+using analyse::KellyOnFairWheel;
+using analyse::TableAnalysis;
+using analyse::tally;
+
+namespace {
+
+using test::CommandRun;
+using test::permanenceText;
+using test::readFile;
+using test::TempDir;
+
+CommandRun run(const std::vector<std::string>& args) {
+    return test::runInProcess(runAnalyseCommand, args);
+}
+
+std::vector<std::int32_t> cycle(int n, int offset = 0) {
+    std::vector<std::int32_t> v;
+    for (int k = 0; k < n; ++k) v.push_back((k * 7 + offset) % 37);
+    return v;
+}
+
+int countOf(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(AnalyseCommand, PrintsEveryTestPerTableAndTogether) {
+    TempDir dir;
+    const std::string a = dir.write("a.txt", permanenceText(cycle(740)));
+    const std::string b = dir.write("b.txt", permanenceText(cycle(100, 3)));
+    const CommandRun r = run({"--analyse", a, b, "--replicates", "50"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Analyse: 840 Coups an 2 Tischen, 50 Monte-Carlo-Wiederholungen"),
+              std::string::npos);
+    for (const char* row :
+         {"   a   ", "   b   ", "Zusammen", "Chi-Quadrat (36 FG)", "p nach Holm",
+          "Heißester Sektor", "Serien Rot/Schwarz", "Wiederholungen", "Längste Abwesenheit",
+          "Zandolor: Ergebnis je Stück", "Schwelle 5 %: fair / günstig", "Bayes-Faktor heiß : fair",
+          "Kelly / halber Kelly", "a: Keine Zahl ist nachweislich günstig (p ",
+          "gleichverteilt zwischen 1/37 und 0,0400", KellyOnFairWheel})
+        EXPECT_NE(r.out.find(row), std::string::npos) << row;
+    // b.txt has 100 spins: its count tests say so instead of a figure.
+    EXPECT_GE(countOf(r.out, "zu wenige Coups (185)"), 4);
+}
+
+TEST(AnalyseCommand, JsonHoldsEveryTableAndTheHoldout) {
+    TempDir dir;
+    const std::string a = dir.write("a.txt", permanenceText(cycle(2000)));
+    const CommandRun r = run({"--analyse", a, "--json", "--split", "0.25", "--replicates", "20",
+                              "--seed", "5", "--hot-bound", "1/30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["options"]["replicates"], 20);
+    EXPECT_EQ(j["options"]["split"], 0.25);
+    ASSERT_EQ(j["tables"].size(), 2u);
+    const auto& t = j["tables"][0];
+    EXPECT_EQ(t["spins"], 2000);
+    EXPECT_EQ(t["numbers"]["counts"].size(), 37u);
+    EXPECT_TRUE(t["numbers"]["pMonteCarlo"].is_number());
+    EXPECT_EQ(t["sectors"]["bestPerLength"].size(), 18u);
+    EXPECT_EQ(t["holdout"]["firstSpins"], 500);
+    EXPECT_EQ(t["holdout"]["restSpins"], 1500);
+    EXPECT_EQ(t["sequence"]["pairs"]["enough"], false);
+    EXPECT_EQ(t["sequence"]["pairs"]["needed"], 6846);
+    EXPECT_EQ(t["games"].size(), 4u);
+    EXPECT_EQ(j["tables"][1]["name"], "Zusammen");
+    EXPECT_TRUE(t["favourable"]["pMonteCarlo"].is_number());
+    EXPECT_EQ(t["favourable"]["favourableCutOff"], favourableCutOff(2000));
+    EXPECT_EQ(t["bayes"]["posteriorHot"].size(), 37u);
+    EXPECT_EQ(t["bayes"]["prior"]["hotTo"], 1.0 / 30);
+    EXPECT_EQ(t["kelly"]["note"], KellyOnFairWheel);
+    EXPECT_EQ(j["options"]["hotBound"], 1.0 / 30);
+}
+
+TEST(AnalyseCommand, OutputIsTheSameForAnyNumberOfThreads) {
+    TempDir dir;
+    const std::string a = dir.write("a.txt", permanenceText(cycle(3000)));
+    const std::string b = dir.write("b.txt", permanenceText(cycle(900, 5)));
+    const auto with = [&](const char* threads) {
+        return run({"--analyse", a, b, "--json", "--replicates", "300", "--threads", threads}).out;
+    };
+    const std::string one = with("1");
+    EXPECT_EQ(with("2"), one);
+    EXPECT_EQ(with("5"), one);
+}
+
+TEST(AnalyseCommand, ChartsAreWellFormedWithBarsBandAndRing) {
+    TempDir dir;
+    const std::string a = dir.write("a.txt", permanenceText(cycle(740)));
+    const std::string prefix = dir.file("bild");
+    ASSERT_EQ(run({"--analyse", a, "--replicates", "0", "--chart", prefix}).status, 0);
+    const std::string bars = readFile(prefix + "-zahlen.svg");
+    const std::string ring = readFile(prefix + "-kessel.svg");
+    for (const std::string* svg : {&bars, &ring}) {
+        xmlDocPtr doc = xmlReadMemory(svg->data(), static_cast<int>(svg->size()), "c.svg", nullptr,
+                                      XML_PARSE_NONET);
+        EXPECT_NE(doc, nullptr);
+        xmlFreeDoc(doc);
+    }
+    EXPECT_EQ(countOf(bars, "class=\"bar\""), 37);
+    EXPECT_EQ(countOf(bars, "id=\"fair-band\""), 1);
+    EXPECT_EQ(countOf(ring, "class=\"pocket\""), 37);
+    EXPECT_NE(ring.find("data-number=\"0\" data-z=\"0.000\""), std::string::npos);
+}
+
+TEST(AnalyseCommand, BadInputGetsAClearMessageAndStatusTwo) {
+    TempDir dir;
+    const std::string good = dir.write("good.txt", "1,2,3\n");
+    const std::string empty = dir.write("empty.txt", " \r\n");
+    const std::string outside = dir.write("outside.txt", "1,2\n3, 037 ,+37,4\n");
+    const std::string malformed = dir.write("bad.txt", "1\n2,x\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--analyse", empty}, empty + ": no spins"},
+        {{"--analyse", outside}, outside + ":2: '037' is not a result of the wheel (0 to 36)"},
+        {{"--analyse", malformed}, malformed + ":2: 'x' is not a decimal number"},
+        {{"--analyse", dir.file("missing.txt")}, "cannot read '" + dir.file("missing.txt")},
+        {{"--analyse", dir.file("")}, "is a directory"},
+        {{"--analyse"}, "--analyse needs at least one value"},
+        {{"--analyse", good, "--split", "1"}, "--split must be a fraction between 0 and 1"},
+        {{"--analyse", good, "--split", "0,5"}, "not '0,5'"},
+        {{"--analyse", good, "--replicates", "-1"}, "--replicates must be a whole number"},
+        {{"--analyse", good, "--threads", "0"}, "--threads must be a whole number from 1"},
+        {{"--analyse", good, "--seed", "x"}, "--seed must be a whole number"},
+        {{"--analyse", good, "--chart", ""}, "--chart needs a non-empty PREFIX"},
+        {{"--analyse", good, "--games", "zandolor"}, "unknown option '--games'"},
+        {{"--analyse", good, "--hot-bound", "1/40"}, "--hot-bound must be a probability above"},
+        {{"--analyse", good, "--hot-bound", "x"}, "not 'x'"},
+        {{"--analyse", good, "--json", "--json"}, "--json given twice"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "") << c.message;
+    }
+}
+
+TEST(AnalyseCommand, TheRecordedTablesAllRepeatMoreOftenThanOneIn37) {
+    const std::string dir = ZANDOLOR_PERMANENCE_DIR;
+    for (const char* t : {"t1", "t2", "t5", "t6", "t7"}) {
+        const std::string path = dir + "/wiesbaden-" + t + ".txt";
+        if (!std::filesystem::exists(path)) GTEST_SKIP() << "no recorded permanence";
+        const auto spins = engine::readPermanenceFiles({path});
+        const TableAnalysis a = analyseTally(t, tally(spins));
+        EXPECT_GT(a.repeats.z, 2.8) << t;
+        EXPECT_LT(a.repeats.z, 5.4) << t;
+    }
+}
+
+TEST(AnalyseCommand, NoRecordedTableHasAFavourableNumberOrLeansToAHotOne) {
+    const std::string dir = ZANDOLOR_PERMANENCE_DIR;
+    for (const char* t : {"t1", "t2", "t5", "t6", "t7"}) {
+        const std::string path = dir + "/wiesbaden-" + t + ".txt";
+        if (!std::filesystem::exists(path)) GTEST_SKIP() << "no recorded permanence";
+        const TableAnalysis a = analyseTally(t, tally(engine::readPermanenceFiles({path})));
+        EXPECT_LT(a.favourable.largest, a.favourable.fairnessCutOff) << t;
+        EXPECT_GT(a.favourable.pBound, 0.05) << t;
+        EXPECT_GT(a.bayes.posteriorFair, 0.8) << t;
+        EXPECT_EQ(a.kelly.best.fraction, 0.0) << t;
+    }
+}
+
+}  // namespace zandolor::commands

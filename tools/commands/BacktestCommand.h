@@ -1,0 +1,28 @@
+#pragma once
+
+// tools/commands/: the modes of zandolor-replay that read options and print, above the engine
+// and the analysis: the back-test (this file, BacktestReport), the simulation (SimulateCommand,
+// SimulationReport), the money management of both (MoneyOptions, MoneyCommands, MoneyReport,
+// CompareReport, SpreadChart) and the analysis with the plan (AnalyseCommand).
+// The back-test mode, `--permanence FILE...`: the recorded spins of a table played through the
+// games. A spin: PermanenceReader reads the numbers, Backtest hands each number to one
+// CoreSession per column (each game alone and the games together), and the stake and win the
+// core charged and paid go to the column's ColumnStats; BacktestReport prints the figures. With
+// progressions or stop rules the run goes to MoneyCommands instead.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zandolor::commands {
+
+// The back-test mode of zandolor-replay. `args` is the whole command line after the program
+// name, starting with "--permanence" (or "--help"). Prints the summary (or JSON) to `out`,
+// messages to `err`; returns the exit status: 0, 1 when a file cannot be read or written,
+// 2 for a wrong command line, a malformed permanence or a rejected starting balance.
+int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The text of --help for the back-test mode.
+std::string backtestUsage();
+
+}  // namespace zandolor::commands

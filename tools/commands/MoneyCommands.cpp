@@ -1,0 +1,171 @@
+#include "tools/commands/MoneyCommands.h"
+
+#include "tools/cli/Progress.h"
+#include "tools/commands/BacktestReport.h"
+#include "tools/commands/CompareReport.h"
+#include "tools/commands/MoneyReport.h"
+#include "tools/commands/SimulationReport.h"
+#include "tools/commands/SpreadChart.h"
+#include "tools/engine/MoneyPlay.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/report/TextTable.h"
+
+namespace zandolor::commands {
+
+using engine::ComboFigures;
+using engine::comboFigures;
+using engine::gameSubsets;
+using engine::MoneyColumn;
+using engine::MoneyCounts;
+using engine::playBacktest;
+using engine::PlayedBacktest;
+using engine::playSimulation;
+using engine::progressionTitle;
+using engine::SessionResult;
+using engine::SetColumns;
+using engine::SimulatedColumn;
+using engine::SpinSource;
+using engine::startingBalanceOf;
+
+namespace {
+
+using cli::Column;
+using cli::GameSet;
+using report::tableNumber;
+
+// The spread of the final balance per progression of the chosen games together.
+std::vector<SpreadRow> spreadRows(const std::vector<ComboFigures>& combos, GameSet games) {
+    std::vector<SpreadRow> rows;
+    for (const ComboFigures& c : combos)
+        if (c.games == games)
+            rows.push_back({std::string(progressionTitle(c.progression)), c.p5Final, c.p25Final,
+                            c.medianFinal, c.p75Final, c.p95Final, c.ruinShare});
+    return rows;
+}
+
+void writeSpread(const std::optional<std::string>& chart, const std::vector<ComboFigures>& combos,
+                 GameSet games, std::string subtitle, std::int64_t start) {
+    if (!chart) return;
+    const SpreadInfo info{cli::gamesCaption(games), std::move(subtitle), start};
+    report::writeTextFile(*chart, spreadSvg(spreadRows(combos, games), info));
+}
+
+std::string sessionsText(std::int64_t sessions, std::int64_t spins) {
+    return tableNumber(static_cast<double>(sessions)) +
+           (sessions == 1 ? " Sitzung zu " : " Sitzungen zu ") +
+           tableNumber(static_cast<double>(spins)) + " Coups";
+}
+
+// The ranked comparison, as a table or as JSON after the fields of `heading`.
+void putComparison(std::ostream& out, std::vector<ComboFigures>& combos, bool json,
+                   nlohmann::ordered_json heading, const CompareInfo& info) {
+    holmCorrect(combos);
+    if (json) {
+        heading.update(comparisonJson(combos));
+        out << heading.dump() << '\n';
+    } else {
+        printComparison(out, combos, info);
+    }
+}
+
+}  // namespace
+
+void runMoneyBacktest(SpinSource& source, const BacktestRequest& rq, const MoneyOptions& money,
+                      std::ostream& out, std::ostream& err) {
+    const std::vector<Column> columns = cli::columnsFor(rq.games);
+    const cli::ColumnSets cs = cli::columnSets(columns);
+    const std::vector<GameSet> sets = money.compare ? gameSubsets(rq.games) : cs.sets;
+    PlayedBacktest whole;
+    {
+        cli::Progress progress(err, cli::Progress::wantedFor(err), source.progressUnit());
+        whole = playBacktest(source, sets, money.rules,
+                             {rq.startingBalance, rq.threads, &progress, nullptr});
+    }
+    const std::vector<SetColumns>& played = whole.sets;
+    const std::int64_t start = startingBalanceOf(rq.startingBalance);
+    const std::int64_t spins = whole.spins;
+    std::vector<ComboFigures> combos;
+    for (const SetColumns& s : played)
+        for (std::size_t p = 0; p < s.columns.size(); ++p) {
+            const MoneyColumn& c = s.columns[p];
+            combos.push_back(comboFigures(s.games, money.rules.progressions[p], c.sessions(), start,
+                                          c.counts(), c.varianceUnits()));
+        }
+    const std::int64_t sessionCount = played.front().columns.front().sessions().size();
+    const std::int64_t perSession = money.rules.sessionSpins > 0 ? money.rules.sessionSpins : spins;
+    const std::string what = "Back-Test, " + sessionsText(sessionCount, perSession);
+    writeSpread(rq.chart, combos, rq.games, what, start);
+    if (money.compare) {
+        const nlohmann::ordered_json heading{
+            {"spins", spins}, {"sessions", sessionCount}, {"anfangssaldo", start}};
+        putComparison(out, combos, rq.json, heading, {what, start, money.rules.credit});
+        return;
+    }
+    ProgressionColumns pc;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t p = 0; p < money.rules.progressions.size(); ++p)
+            pc.push_back({columns[c], money.rules.progressions[p], &played[cs.setOf[c]].columns[p],
+                          combos[cs.setOf[c] * money.rules.progressions.size() + p]});
+    if (rq.json)
+        out << progressionBacktestJson(spins, start, pc).dump() << '\n';
+    else
+        printProgressionBacktest(out, spins, start, pc, money.rules.credit);
+}
+
+void runMoneySimulation(const engine::SimulationOptions& sim,
+                        const std::optional<std::string>& chart, bool json,
+                        const MoneyOptions& money, std::ostream& out, std::ostream& err) {
+    const std::vector<Column> columns = cli::columnsFor(sim.games);
+    const cli::ColumnSets cs = cli::columnSets(columns);
+    const std::vector<GameSet> sets = money.compare ? gameSubsets(sim.games) : cs.sets;
+    std::vector<std::vector<SimulatedColumn>> played;
+    {
+        cli::Progress progress(err, cli::Progress::wantedFor(err), "Sitzungen");
+        played = playSimulation(
+            {sim.sessions, sim.spins, sim.seed, sim.startingBalance, sim.threads, &progress}, sets,
+            money.rules);
+    }
+    const std::int64_t start = startingBalanceOf(sim.startingBalance);
+    const std::size_t progressions = money.rules.progressions.size();
+    std::vector<ComboFigures> combos;
+    for (std::size_t s = 0; s < sets.size(); ++s)
+        for (std::size_t p = 0; p < progressions; ++p)
+            combos.push_back(comboFigures(sets[s], money.rules.progressions[p],
+                                          played[s][p].sessions, start, played[s][p].counts,
+                                          std::nullopt));
+    const std::string what = "Simulation, " + sessionsText(sim.sessions, sim.spins) + ", Seed " +
+                             std::to_string(sim.seed);
+    writeSpread(chart, combos, sim.games, what, start);
+    if (money.compare) {
+        const nlohmann::ordered_json heading{{"sessions", sim.sessions},
+                                             {"spins", sim.spins},
+                                             {"seed", sim.seed},
+                                             {"anfangssaldo", start}};
+        putComparison(out, combos, json, heading, {what, start, money.rules.credit});
+        return;
+    }
+    engine::SimulationRun run;
+    run.startingBalance = start;
+    std::vector<MoneyCounts> counts;
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t p = 0; p < progressions; ++p) {
+            run.columns.push_back(progressionColumn(columns[c], money.rules.progressions[p]));
+            std::vector<engine::SessionEnd> ends;
+            for (const SessionResult& r : played[cs.setOf[c]][p].sessions)
+                ends.push_back({r.finalBalance, r.lowestBalance, r.staked, r.ruined});
+            run.ends.push_back(std::move(ends));
+            counts.push_back(played[cs.setOf[c]][p].counts);
+        }
+    commands::SimulationSummary summary = commands::summarize(run, sim);
+    if (!money.rules.credit) summary.ruinCaption = "Ruin (Saldo deckte keinen Einsatz mehr)";
+    if (json) {
+        nlohmann::ordered_json j = commands::simulationJson(summary);
+        addCounts(j["games"], run.columns, counts);
+        out << j.dump() << '\n';
+    } else {
+        commands::printSimulationSummary(out, summary);
+        printCounts(out, run.columns, counts, money.rules.credit);
+    }
+}
+
+}  // namespace zandolor::commands
