@@ -25,12 +25,10 @@ bool undoable(const PlayerAction& action) {
            action.kind != Kind::AfterHitType;
 }
 
-void QuietWindowSystem::showModal(Dialog d) {
-    if (input != nullptr) input->answerDialog(d);
-}
-
 RebuiltPlay::RebuiltPlay() {
-    ws_.input = &input_;
+    ws_.record = false;
+    ws_.date.clear();
+    ws_.answerDialog = [this](Dialog d) { input_.answerDialog(d); };
     input_.start();
 }
 

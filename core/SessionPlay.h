@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HeadlessWindowSystem.h"
 #include "core/PlayerAction.h"
 #include "core/PlayerInput.h"
 #include "core/UndoLog.h"
@@ -24,20 +25,6 @@ SessionLine parseSessionLine(std::string_view line);
 // Whether "undo" can take the action back (every action but an after-hit answer).
 bool undoable(const PlayerAction& action);
 
-// The window system of a play rebuilt without a player: every dialog is answered as the
-// lines say, and nothing is shown.
-class QuietWindowSystem : public WindowSystem {
-  public:
-    PlayerInput* input = nullptr;  // answers the dialogs
-
-    void showModal(Dialog d) override;
-    void closeDialog(Dialog) override {}
-    void showError(const std::string&) override {}
-    void requestFocus(FocusTarget) override {}
-    void setStayOnTop(bool) override {}
-    std::string shortDateToday() override { return {}; }
-};
-
 // A fresh play, started as at program start, that has played a session's lines in effect.
 class RebuiltPlay {
   public:
@@ -54,7 +41,7 @@ class RebuiltPlay {
     const PlayerInput& input() const { return input_; }
 
   private:
-    QuietWindowSystem ws_;
+    HeadlessWindowSystem ws_;  // answers every dialog as the lines say, records nothing
     PlayerInput input_{ws_};
 };
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "core/HeadlessWindowSystem.h"
 #include "core/MainWindowLogic.h"
 #include "core/PlayerInput.h"
 #include "core/WindowSystem.h"
-#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::test {
 
-// The tests' window system: the tools' headless one, which records every request. A modal
+// The tests' window system: the core's headless one, which records every request. A modal
 // dialog runs `answerDialog` (if set) while it is "open", the way a player would act in it.
 using RecordingWindowSystem = HeadlessWindowSystem;
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "core/Glossary.h"
+#include "core/HeadlessWindowSystem.h"
 #include "tests/ui/UiTest.h"
-#include "tools/headless/HeadlessWindowSystem.h"
 #include "ui/ErrorBox.h"
 #include "ui/ShortDate.h"
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/HeadlessWindowSystem.h"
 #include "tests/ui/UiTest.h"
-#include "tools/headless/HeadlessWindowSystem.h"
 #include "tools/replay/Replay.h"
 #include "tools/replay/Snapshot.h"
 

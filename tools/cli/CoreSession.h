@@ -1,20 +1,20 @@
 #pragma once
 
-// tools/cli/: a play core run from the command line, the layer above tools/headless that every
-// mode shares: CoreSession (one core with the chosen games, GameSelection), the arguments and
-// their errors (Arguments, CommandError), checked output files (OutputFile), the progress line
-// and the yes/no question (Progress, Question) and the worker threads (Workers). The tools'
-// layers, each linking only to those before it: headless < cli < report < engine < analyse <
-// commands < replay (tools/CMakeLists.txt; scripts/check-layers.sh checks the order).
+// tools/cli/: a play core run from the command line (over the core's HeadlessWindowSystem), the
+// lowest layer of the tools, which every mode shares: CoreSession (one core with the chosen games,
+// GameSelection), the arguments and their errors (Arguments, CommandError), checked output files
+// (OutputFile), the progress line and the yes/no question (Progress, Question) and the worker
+// threads (Workers). The tools' layers, each linking only to those before it: cli < report < engine
+// < analyse < commands < replay (tools/CMakeLists.txt; scripts/check-layers.sh checks the order).
 // A back-test spin: BacktestCommand reads the permanence, Backtest hands every number to one
 // CoreSession per column, CoreSession::spin hands it to the core as "spin N".
 
 #include <cstdint>
 #include <string_view>
 
+#include "core/HeadlessWindowSystem.h"
 #include "core/PlayerInput.h"
 #include "tools/cli/GameSelection.h"
-#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::cli {
 

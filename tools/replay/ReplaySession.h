@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/HeadlessWindowSystem.h"
 #include "core/PlayerAction.h"
 #include "core/PlayerInput.h"
-#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::replay {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/HeadlessWindowSystem.h"
 #include "core/MainWindowLogic.h"
-#include "tools/headless/HeadlessWindowSystem.h"
 
 namespace zandolor::replay {
 

@@ -1,4 +1,4 @@
-#include "tools/headless/HeadlessWindowSystem.h"
+#include "core/HeadlessWindowSystem.h"
 
 namespace zandolor {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// tools/headless/: the lowest layer of the tools, the play core's window system without a
-// window. Every tool's core (CoreSession, the script mode) runs over one: when a spin asks for
-// an error box or a dialog, it is recorded or answered here instead of shown.
+// The play core's window system without a window. Every play without a player runs over one
+// (the tools' CoreSession and script mode, a play rebuilt from a session's lines): when a spin
+// asks for an error box or a dialog, it is recorded or answered here instead of shown.
 
 #include <functional>
 #include <string>
