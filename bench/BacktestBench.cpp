@@ -6,25 +6,25 @@
 #include "bench/BareGames.h"
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
-#include "tools/cli/CoreSession.h"
+#include "tools/cli/CorePlay.h"
 #include "tools/engine/Backtest.h"
 #include "tools/engine/Permanence.h"
 
 namespace zandolor::bench {
 
-using cli::CoreSession;
+using cli::CorePlay;
 using cli::GameSet;
 
 namespace {
 
-using cli::CoreSession;
+using cli::CorePlay;
 using cli::GameSet;
 
 // One "OK" per recorded spin, all three games ticked, through one session that plays the
 // recorded permanence from its start over and over.
 void BM_Button1Click_AllGames(benchmark::State& state) {
     const auto& spins = recordedSpins();
-    auto session = std::make_unique<CoreSession>(GameSet::all(), "1000");
+    auto session = std::make_unique<CorePlay>(GameSet::all(), "1000");
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(session->spin(spins[i]));
@@ -40,7 +40,7 @@ void BM_BareGames_AllGames(benchmark::State& state) {
     {
         // Both must agree, or the comparison means nothing.
         BareGames bare;
-        CoreSession core(GameSet::all(), "1000");
+        CorePlay core(GameSet::all(), "1000");
         for (std::size_t k = 0; k < 300000 && k < spins.size(); ++k) {
             bare.spin(spins[k]);
             core.spin(spins[k]);

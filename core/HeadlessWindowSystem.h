@@ -1,7 +1,7 @@
 #pragma once
 
 // The play core's window system without a window. Every play without a player runs over one
-// (the tools' CoreSession and script mode, a play rebuilt from a session's lines): when a spin
+// (the tools' CorePlay and script mode, a play rebuilt from a session's lines): when a spin
 // asks for an error box or a dialog, it is recorded or answered here instead of shown.
 
 #include <functional>

@@ -6,7 +6,7 @@
 // CompareReport, SpreadChart) and the analysis with the plan (AnalyseCommand).
 // The back-test mode, `--permanence FILE...`: the recorded spins of a table played through the
 // games. A spin: PermanenceReader reads the numbers, Backtest hands each number to one
-// CoreSession per column (each game alone and the games together), and the stake and win the
+// CorePlay per column (each game alone and the games together), and the stake and win the
 // core charged and paid go to the column's ColumnStats; BacktestReport prints the figures. With
 // progressions or stop rules the run goes to MoneyCommands instead.
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 #include "tools/commands/MoneyOptions.h"
 #include "tools/engine/MoneyPlay.h"
 #include "tools/engine/Parallel.h"

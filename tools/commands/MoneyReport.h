@@ -4,7 +4,7 @@
 #include <ostream>
 #include <vector>
 
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 #include "tools/engine/Comparison.h"
 #include "tools/engine/MoneyColumn.h"
 

@@ -9,7 +9,7 @@ namespace zandolor::engine {
 
 using cli::Column;
 using cli::columnsFor;
-using cli::CoreSession;
+using cli::CorePlay;
 using cli::GameSet;
 using cli::Progress;
 using cli::SpinOutcome;
@@ -23,7 +23,7 @@ Backtest::Backtest(GameSet chosen, std::string_view startingBalance)
         while (s < sets.size() && sets[s] != c.games) ++s;
         if (s == sets.size()) {
             sets.push_back(c.games);
-            sessions_.push_back(std::make_unique<CoreSession>(c.games, startingBalance));
+            sessions_.push_back(std::make_unique<CorePlay>(c.games, startingBalance));
             stats_.emplace_back(sessions_.back()->startingBalance());
         }
         sessionOf_.push_back(s);

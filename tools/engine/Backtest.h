@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/cli/CoreSession.h"
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/CorePlay.h"
+#include "tools/cli/GameSets.h"
 #include "tools/engine/MoneyPlay.h"
 #include "tools/report/ColumnStats.h"
 
@@ -20,7 +20,7 @@ class Progress;
 namespace zandolor::engine {
 
 using cli::Column;
-using cli::CoreSession;
+using cli::CorePlay;
 using cli::GameSet;
 using report::ColumnFigures;
 using report::ColumnStats;
@@ -54,9 +54,9 @@ class Backtest {
 
   private:
     std::vector<Column> columns_;
-    std::vector<std::unique_ptr<CoreSession>> sessions_;  // one per distinct set of games
-    std::vector<ColumnStats> stats_;                      // one per session
-    std::vector<std::size_t> sessionOf_;                  // column -> session
+    std::vector<std::unique_ptr<CorePlay>> sessions_;  // one per distinct set of games
+    std::vector<ColumnStats> stats_;                   // one per session
+    std::vector<std::size_t> sessionOf_;               // column -> session
     std::int64_t spins_ = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 #include "tools/engine/MoneyColumn.h"
 #include "tools/engine/Progression.h"
 

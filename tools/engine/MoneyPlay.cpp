@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "tools/cli/CoreSession.h"
+#include "tools/cli/CorePlay.h"
 #include "tools/cli/Progress.h"
 #include "tools/engine/FairWheel.h"
 #include "tools/engine/Parallel.h"
@@ -18,7 +18,7 @@ namespace zandolor::engine {
 
 namespace {
 
-using cli::CoreSession;
+using cli::CorePlay;
 using cli::SpinOutcome;
 
 std::vector<MoneyColumn> columnsFor(const MoneyRules& rules, std::int64_t start) {
@@ -73,7 +73,7 @@ class BlockPlay {
         cost_ = setCosts(sets);
         for (std::size_t s = 0; s < n; ++s) {
             cores_.push_back(parts_[s].empty()
-                                 ? std::make_unique<CoreSession>(sets[s], run.startingBalance)
+                                 ? std::make_unique<CorePlay>(sets[s], run.startingBalance)
                                  : nullptr);
             if (!parts_[s].empty()) cost_[s] = 0.5;  // no core of its own
         }
@@ -134,7 +134,7 @@ class BlockPlay {
             if (sessionSpins_ > 0) {
                 const auto at = static_cast<std::int64_t>(from) + played_;
                 if (at > 0 && at % sessionSpins_ == 0)
-                    cores_[s] = std::make_unique<CoreSession>(sets_[s], startingBalance_);
+                    cores_[s] = std::make_unique<CorePlay>(sets_[s], startingBalance_);
                 const auto left = static_cast<std::size_t>(sessionSpins_ - at % sessionSpins_);
                 to = std::min(to, from + left);
             }
@@ -166,7 +166,7 @@ class BlockPlay {
     std::vector<std::vector<std::size_t>> parts_;  // the single-game sets a set is made of
     std::vector<SetNotes> notes_;                  // of the current block
     std::vector<bool> withBets_;
-    std::vector<std::unique_ptr<CoreSession>> cores_;  // none for a set made of others
+    std::vector<std::unique_ptr<CorePlay>> cores_;  // none for a set made of others
     std::vector<ColumnJob> columnJobs_;
     std::vector<std::vector<std::size_t>> after_;
     std::vector<double> cost_;
@@ -177,7 +177,7 @@ class BlockPlay {
 }  // namespace
 
 std::int64_t startingBalanceOf(std::string_view text) {
-    return CoreSession(GameSet::all(), text).startingBalance();
+    return CorePlay(GameSet::all(), text).startingBalance();
 }
 
 void VectorSpins::nextBlock(std::vector<std::int32_t>& block, std::size_t most) {
@@ -227,10 +227,10 @@ std::vector<std::vector<SimulatedColumn>> playSimulation(const SimulationSetup& 
     std::mutex countsMutex;
     std::atomic<std::int64_t> done{0};
     auto play = [&](std::size_t i) {
-        std::vector<std::unique_ptr<CoreSession>> cores;
+        std::vector<std::unique_ptr<CorePlay>> cores;
         std::vector<std::vector<MoneyColumn>> columns;
         for (GameSet g : sets) {
-            cores.push_back(std::make_unique<CoreSession>(g, setup.startingBalance));
+            cores.push_back(std::make_unique<CorePlay>(g, setup.startingBalance));
             columns.push_back(columnsFor(rules, start));
         }
         engine::FairWheel wheel(setup.seed, i);

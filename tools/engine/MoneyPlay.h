@@ -2,7 +2,7 @@
 
 // tools/engine/: the spins played through the games, without an option read or a line printed.
 // Recorded spins: PermanenceReader and Permanence read a table's numbers, Backtest hands each
-// number to one CoreSession per column (each game alone and the games together) and the stake
+// number to one CorePlay per column (each game alone and the games together) and the stake
 // and win go to the column's ColumnStats. Fair-wheel spins: FairWheel draws them, seeded per
 // session, and Simulation plays the sessions on worker threads (SimulationEstimate says how long
 // that takes). Money management, this file: one play core per game set decides what the games
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 #include "tools/engine/MoneyColumn.h"
 #include "tools/engine/MoneyRules.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "tools/cli/CoreSession.h"
+#include "tools/cli/CorePlay.h"
 
 namespace zandolor::engine {
 
@@ -16,14 +16,14 @@ std::uint64_t betMask(const PlayState& st) {
 
 }  // namespace
 
-void playBlock(cli::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+void playBlock(cli::CorePlay& core, std::span<const std::int32_t> numbers, bool withBets,
                SetNotes& notes) {
     notes.spins.resize(numbers.size());
     notes.bets.resize(withBets ? numbers.size() : 0);
     noteSpins(core, numbers, withBets, notes, 0);
 }
 
-void noteSpins(cli::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+void noteSpins(cli::CorePlay& core, std::span<const std::int32_t> numbers, bool withBets,
                SetNotes& notes, std::size_t at) {
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         if (withBets) notes.bets[at + i] = betMask(core.state());
@@ -36,7 +36,7 @@ void noteSpins(cli::CoreSession& core, std::span<const std::int32_t> numbers, bo
 
 SetNotes playCore(const std::vector<std::int32_t>& numbers, cli::GameSet games,
                   const std::string& startingBalance, bool withBets) {
-    cli::CoreSession core(games, startingBalance);
+    cli::CorePlay core(games, startingBalance);
     SetNotes notes;
     playBlock(core, numbers, withBets, notes);
     return notes;

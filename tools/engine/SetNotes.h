@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 
 namespace zandolor::cli {
-class CoreSession;
+class CorePlay;
 }
 
 namespace zandolor::engine {
@@ -25,11 +25,11 @@ inline constexpr std::uint8_t HitBit = 0x80;
 
 // Plays `numbers` through `core`, which goes on from where it stood, and replaces `notes` by
 // what its games bet on them (with the bets when `withBets`).
-void playBlock(cli::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+void playBlock(cli::CorePlay& core, std::span<const std::int32_t> numbers, bool withBets,
                SetNotes& notes);
 
 // The same into `notes` from index `at` on, for notes already sized to hold them.
-void noteSpins(cli::CoreSession& core, std::span<const std::int32_t> numbers, bool withBets,
+void noteSpins(cli::CorePlay& core, std::span<const std::int32_t> numbers, bool withBets,
                SetNotes& notes, std::size_t at);
 
 // Plays every number through a fresh core of `games`.

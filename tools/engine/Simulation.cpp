@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "tools/cli/CoreSession.h"
+#include "tools/cli/CorePlay.h"
 #include "tools/cli/Progress.h"
 #include "tools/cli/Workers.h"
 #include "tools/engine/FairWheel.h"
@@ -13,7 +13,7 @@
 namespace zandolor::engine {
 
 using cli::ColumnSets;
-using cli::CoreSession;
+using cli::CorePlay;
 using cli::Progress;
 using report::ColumnFigures;
 using report::ColumnStats;
@@ -23,10 +23,10 @@ namespace {
 // One session: a fresh core per set of games, all playing the same spins of the wheel.
 void playSession(const SimulationOptions& o, const ColumnSets& cs, std::int64_t index,
                  std::vector<SessionEnd>& ends) {
-    std::vector<std::unique_ptr<CoreSession>> cores;
+    std::vector<std::unique_ptr<CorePlay>> cores;
     std::vector<ColumnStats> stats;
     for (cli::GameSet g : cs.sets) {
-        cores.push_back(std::make_unique<CoreSession>(g, o.startingBalance));
+        cores.push_back(std::make_unique<CorePlay>(g, o.startingBalance));
         stats.emplace_back(cores.back()->startingBalance());
     }
     FairWheel wheel(o.seed, static_cast<std::uint64_t>(index));
@@ -49,7 +49,7 @@ void playSession(const SimulationOptions& o, const ColumnSets& cs, std::int64_t 
 SimulationRun runSimulation(const SimulationOptions& o, Progress* progress) {
     SimulationRun run;
     run.columns = cli::columnsFor(o.games);
-    run.startingBalance = CoreSession(o.games, o.startingBalance).startingBalance();
+    run.startingBalance = CorePlay(o.games, o.startingBalance).startingBalance();
     const ColumnSets cs = cli::columnSets(run.columns);
     const auto sessions = static_cast<std::size_t>(o.sessions);
     std::vector<std::vector<SessionEnd>> bySet(cs.sets.size(), std::vector<SessionEnd>(sessions));

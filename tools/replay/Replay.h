@@ -2,7 +2,7 @@
 
 // tools/replay/: the program zandolor-replay and its script mode. runReplay chooses the mode
 // from the arguments (script, back-test, simulation, analysis). A spin in the script mode: the
-// line "spin 17" becomes PlayerAction::spin("17") (parseScriptLine), ReplaySession hands it to
+// line "spin 17" becomes PlayerAction::spin("17") (parseScriptLine), ReplayPlay hands it to
 // PlayerInput, which runs it on the core over a HeadlessWindowSystem, and Snapshot writes the
 // window model as one JSON line.
 

@@ -4,7 +4,7 @@
 
 namespace zandolor::replay {
 
-ScriptPlayer::ScriptPlayer() : session_(std::make_unique<ReplaySession>()) {}
+ScriptPlayer::ScriptPlayer() : session_(std::make_unique<ReplayPlay>()) {}
 
 void ScriptPlayer::play(const session::SessionLine& line, std::string_view text) {
     using Kind = session::SessionLine::Kind;
@@ -27,7 +27,7 @@ void ScriptPlayer::play(const session::SessionLine& line, std::string_view text)
 
 void ScriptPlayer::undo() {
     if (log_.undo().has_value()) {
-        auto rebuilt = std::make_unique<ReplaySession>();
+        auto rebuilt = std::make_unique<ReplayPlay>();
         rebuilt->windowSystem.record = false;
         for (const UndoLog::Line& l : log_.inEffect())
             rebuilt->play(session::parseSessionLine(l.text).action);

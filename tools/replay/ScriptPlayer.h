@@ -5,7 +5,7 @@
 
 #include "core/SessionPlay.h"
 #include "core/UndoLog.h"
-#include "tools/replay/ReplaySession.h"
+#include "tools/replay/ReplayPlay.h"
 
 namespace zandolor::replay {
 
@@ -27,7 +27,7 @@ class ScriptPlayer {
     void undo();
     void redo();
 
-    std::unique_ptr<ReplaySession> session_;
+    std::unique_ptr<ReplayPlay> session_;
     UndoLog log_;
 };
 

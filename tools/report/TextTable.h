@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 
 namespace zandolor::report {
 

@@ -6,7 +6,7 @@
 
 #include "tools/cli/Arguments.h"
 #include "tools/cli/CommandError.h"
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 #include "tools/cli/Progress.h"
 #include "tools/cli/Question.h"
 #include "tools/cli/Workers.h"

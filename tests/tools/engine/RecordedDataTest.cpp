@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "tools/cli/CoreSession.h"
+#include "tools/cli/CorePlay.h"
 #include "tools/engine/Permanence.h"
 #include "tools/report/ColumnStats.h"
 
 namespace zandolor::engine {
 
-using cli::CoreSession;
+using cli::CorePlay;
 using cli::GameSet;
 using cli::SpinOutcome;
 using report::ColumnFigures;
@@ -39,7 +39,7 @@ TEST(RecordedData, ResultPerPieceOfTheThreeGamesAgreesWithTheExpectation) {
 #ifdef ZANDOLOR_SANITIZE
     numbers.resize(100000);  // the sanitizers make the whole set too slow
 #endif
-    CoreSession session(GameSet::all(), "1000");
+    CorePlay session(GameSet::all(), "1000");
     ColumnStats stats(1000);
     for (std::int32_t n : numbers) {
         const SpinOutcome o = session.spin(n);

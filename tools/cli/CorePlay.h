@@ -1,20 +1,20 @@
 #pragma once
 
 // tools/cli/: a play core run from the command line (over the core's HeadlessWindowSystem), the
-// lowest layer of the tools, which every mode shares: CoreSession (one core with the chosen games,
-// GameSelection), the arguments and their errors (Arguments, CommandError), checked output files
+// lowest layer of the tools, which every mode shares: CorePlay (one core with the chosen games,
+// GameSets), the arguments and their errors (Arguments, CommandError), checked output files
 // (OutputFile), the progress line and the yes/no question (Progress, Question) and the worker
 // threads (Workers). The tools' layers, each linking only to those before it: cli < report < engine
 // < analyse < commands < replay (tools/CMakeLists.txt; scripts/check-layers.sh checks the order).
 // A back-test spin: BacktestCommand reads the permanence, Backtest hands every number to one
-// CoreSession per column, CoreSession::spin hands it to the core as "spin N".
+// CorePlay per column, CorePlay::spin hands it to the core as "spin N".
 
 #include <cstdint>
 #include <string_view>
 
 #include "core/HeadlessWindowSystem.h"
 #include "core/PlayerInput.h"
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 
 namespace zandolor::cli {
 
@@ -28,13 +28,13 @@ struct SpinOutcome {
 // its dialogs with their design texts, the start sequence run once, the chosen games' check
 // boxes ticked and "Fiktiven Verlust abwarten" unticked, the starting balance entered through
 // the dialog "Anfangssaldo". Every spin is typed into the entry field and confirmed with "OK".
-class CoreSession {
+class CorePlay {
   public:
     // Throws CommandError with the core's own message when the dialog rejects the starting
     // balance text.
-    CoreSession(GameSet games, std::string_view startingBalance);
-    CoreSession(const CoreSession&) = delete;
-    CoreSession& operator=(const CoreSession&) = delete;
+    CorePlay(GameSet games, std::string_view startingBalance);
+    CorePlay(const CorePlay&) = delete;
+    CorePlay& operator=(const CorePlay&) = delete;
 
     SpinOutcome spin(std::int32_t number);
 

@@ -1,10 +1,10 @@
-#include "tools/cli/CoreSession.h"
+#include "tools/cli/CorePlay.h"
 
 #include "tools/cli/CommandError.h"
 
 namespace zandolor::cli {
 
-CoreSession::CoreSession(GameSet games, std::string_view startingBalance) {
+CorePlay::CorePlay(GameSet games, std::string_view startingBalance) {
     ws_.answerDialog = [this](Dialog d) { input_.answerDialog(d); };
     input_.start();
     for (Game g : AllGames) input_.apply(PlayerAction::check(gameBox(g), games.contains(g)));
@@ -19,7 +19,7 @@ CoreSession::CoreSession(GameSet games, std::string_view startingBalance) {
     ws_.record = false;  // nothing to record on the hot path
 }
 
-SpinOutcome CoreSession::spin(std::int32_t number) {
+SpinOutcome CorePlay::spin(std::int32_t number) {
     const std::int32_t stake = state().EinsatzCoup;
     input_.spin(DecimalText(number));
     return {stake, state().Gewinn};

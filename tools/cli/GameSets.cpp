@@ -1,4 +1,4 @@
-#include "tools/cli/GameSelection.h"
+#include "tools/cli/GameSets.h"
 
 #include "tools/cli/Arguments.h"
 #include "tools/cli/CommandError.h"

@@ -1,13 +1,13 @@
-#include "tools/replay/ReplaySession.h"
+#include "tools/replay/ReplayPlay.h"
 
 namespace zandolor::replay {
 
-ReplaySession::ReplaySession() {
+ReplayPlay::ReplayPlay() {
     windowSystem.answerDialog = [this](Dialog d) { input.answerDialog(d); };
     input.start();
 }
 
-void ReplaySession::play(const PlayerAction& a) {
+void ReplayPlay::play(const PlayerAction& a) {
     windowSystem.clearRecords();
     input.apply(a);
 }

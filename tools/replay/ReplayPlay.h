@@ -6,13 +6,13 @@
 
 namespace zandolor::replay {
 
-// One session of the program without a window: the window system and the play, started as at
+// One play of the program without a window: the window system and the play, started as at
 // program start, its dialogs answered as the script's actions say.
-class ReplaySession {
+class ReplayPlay {
   public:
-    ReplaySession();
-    ReplaySession(const ReplaySession&) = delete;
-    ReplaySession& operator=(const ReplaySession&) = delete;
+    ReplayPlay();
+    ReplayPlay(const ReplayPlay&) = delete;
+    ReplayPlay& operator=(const ReplayPlay&) = delete;
 
     // Plays one action. The error boxes and dialogs it shows are recorded in `ws`, whose
     // records are cleared first.
