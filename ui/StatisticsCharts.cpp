@@ -1,0 +1,180 @@
+#include "ui/StatisticsCharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace zandolor::ui {
+
+namespace {
+
+QChart* plainChart(const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setVisible(false);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    return chart;
+}
+
+QLineSeries* bandLine(QChart* chart, const QString& name, Qt::PenStyle style) {
+    auto* line = new QLineSeries;
+    line->setName(name);
+    QPen pen(QColor(40, 40, 40));
+    pen.setStyle(style);
+    pen.setWidthF(1.5);
+    line->setPen(pen);
+    chart->addSeries(line);
+    return line;
+}
+
+void horizontal(QLineSeries* line, double from, double to, double y) {
+    line->replace(QList<QPointF>{{from, y}, {to, y}});
+}
+
+}  // namespace
+
+QColor deviationColour(double z) {
+    const double t = std::clamp(std::abs(z) / 3.0, 0.0, 1.0);
+    const int fade = static_cast<int>(std::lround(255 * (1 - t)));
+    return z >= 0 ? QColor(255, fade, fade) : QColor(fade, fade, 255);
+}
+
+NumbersChart::NumbersChart(QWidget* parent)
+    : QChartView(parent), counts_(new QBarSet("Anzahl")) {
+    QChart* chart = plainChart("Häufigkeit der Zahlen");
+    auto* bars = new QBarSeries;
+    bars->append(counts_);
+    bars->setBarWidth(0.8);
+    counts_->setColor(QColor(70, 110, 170));
+    for (int n = 0; n < analyse::Pockets; ++n) counts_->append(0);
+    chart->addSeries(bars);
+    expected_ = bandLine(chart, "Erwartung", Qt::SolidLine);
+    low_ = bandLine(chart, "95-%-Bereich unten", Qt::DashLine);
+    high_ = bandLine(chart, "95-%-Bereich oben", Qt::DashLine);
+    auto* x = new QBarCategoryAxis;
+    for (int n = 0; n < analyse::Pockets; ++n) x->append(QString::number(n));
+    x->setTitleText("Zahl");
+    y_ = new QValueAxis;
+    y_->setLabelFormat("%d");
+    y_->setTitleText("Coups");
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y_, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y_);
+    }
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(480, 260);
+}
+
+void NumbersChart::showCounts(const std::array<std::int64_t, analyse::Pockets>& counts,
+                              const FairBand& band) {
+    std::int64_t most = band.high;
+    for (int n = 0; n < analyse::Pockets; ++n) {
+        counts_->replace(n, static_cast<double>(counts[static_cast<std::size_t>(n)]));
+        most = std::max(most, counts[static_cast<std::size_t>(n)]);
+    }
+    horizontal(expected_, -0.5, analyse::Pockets - 0.5, band.expected);
+    horizontal(low_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.low));
+    horizontal(high_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.high));
+    y_->setRange(0, std::max<double>(1, std::ceil(static_cast<double>(most) * 1.1)));
+}
+
+double NumbersChart::shownCount(int n) const {
+    return counts_->at(n);
+}
+
+WheelRing::WheelRing(QWidget* parent) : QChartView(parent), ring_(new QPieSeries) {
+    QChart* chart = plainChart("Kessel: Abweichung je Fach");
+    ring_->setHoleSize(0.55);
+    ring_->setPieSize(0.85);
+    for (int pocket : analyse::WheelOrder) {
+        QPieSlice* slice = ring_->append(QString::number(pocket), 1);
+        slice->setLabelVisible(true);
+        slice->setLabelPosition(QPieSlice::LabelInsideNormal);
+        slice->setBorderColor(QColor(90, 90, 90));
+        slice->setExplodeDistanceFactor(0.08);
+    }
+    chart->addSeries(ring_);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(300, 300);
+}
+
+void WheelRing::showDeviations(const std::array<double, analyse::Pockets>& z,
+                               const analyse::Arc* arc) {
+    const QList<QPieSlice*> slices = ring_->slices();
+    for (int i = 0; i < analyse::Pockets; ++i) {
+        const int pocket = analyse::WheelOrder[static_cast<std::size_t>(i)];
+        const bool inArc = arc != nullptr && (i - arc->start + analyse::Pockets) %
+                                                     analyse::Pockets <
+                                                 arc->length;
+        slices[i]->setColor(deviationColour(z[static_cast<std::size_t>(pocket)]));
+        slices[i]->setExploded(inArc);
+        slices[i]->setBorderWidth(inArc ? 2 : 1);
+    }
+}
+
+BalanceChart::BalanceChart(QWidget* parent)
+    : QChartView(parent), balance_(new QLineSeries), x_(new QValueAxis), y_(new QValueAxis) {
+    QChart* chart = plainChart("Saldo Neu über die Coups");
+    balance_->setName("Saldo Neu");
+    chart->addSeries(balance_);
+    start_ = bandLine(chart, "Anfangssaldo", Qt::DashLine);
+    x_->setLabelFormat("%d");
+    x_->setTitleText("Coup");
+    y_->setLabelFormat("%d");
+    y_->setTitleText("Saldo Neu");
+    chart->addAxis(x_, Qt::AlignBottom);
+    chart->addAxis(y_, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(x_);
+        s->attachAxis(y_);
+    }
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(480, 240);
+}
+
+QList<QPointF> BalanceChart::points() const {
+    return balance_->points();
+}
+
+// One more coup is appended to the line; anything else draws the line anew.
+void BalanceChart::showBalances(const std::vector<std::int32_t>& balances, std::int32_t start) {
+    const auto n = static_cast<qsizetype>(balances.size());
+    if (n == balance_->count() + 1 && n > 1) {
+        balance_->append(static_cast<double>(n), balances.back());
+        low_ = std::min(low_, balances.back());
+        high_ = std::max(high_, balances.back());
+    } else {
+        QList<QPointF> points;
+        points.reserve(n);
+        low_ = high_ = start;
+        for (qsizetype k = 0; k < n; ++k) {
+            const std::int32_t b = balances[static_cast<std::size_t>(k)];
+            points.append(QPointF(static_cast<double>(k + 1), b));
+            low_ = std::min(low_, b);
+            high_ = std::max(high_, b);
+        }
+        balance_->replace(points);
+    }
+    const double right = std::max<double>(1, static_cast<double>(n));
+    horizontal(start_, 0, right, start);
+    const double lo = std::min(low_, start), hi = std::max(high_, start);
+    const double pad = std::max(1.0, (hi - lo) * 0.05);
+    x_->setRange(0, right);
+    y_->setRange(lo - pad, hi + pad);
+}
+
+}  // namespace zandolor::ui
