@@ -72,7 +72,7 @@ NumbersChart::NumbersChart(QWidget* parent)
     }
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(480, 260);
+    setMinimumSize(340, 170);
 }
 
 void NumbersChart::showCounts(const std::array<std::int64_t, analyse::Pockets>& counts,
@@ -106,7 +106,7 @@ WheelRing::WheelRing(QWidget* parent) : QChartView(parent), ring_(new QPieSeries
     chart->addSeries(ring_);
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(300, 300);
+    setMinimumSize(200, 200);
 }
 
 void WheelRing::showDeviations(const std::array<double, analyse::Pockets>& z,
@@ -143,7 +143,7 @@ BalanceChart::BalanceChart(QWidget* parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     setChart(chart);
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(480, 240);
+    setMinimumSize(340, 150);
 }
 
 QList<QPointF> BalanceChart::points() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/MainWindow.h"
+#include "core/PlayerAction.h"
 #include "core/UndoLog.h"
 
 namespace zandolor::ui {

@@ -3,6 +3,7 @@
 // reader gets German names and descriptions of both windows.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -175,8 +176,8 @@ class GermanTest : public QObject {
             const bool control = x->focusPolicy() != Qt::NoFocus && x->isVisible() &&
                                  qobject_cast<QAbstractButton*>(x) == nullptr &&
                                  qobject_cast<QLabel*>(x) == nullptr;
-            if (control && x->parentWidget() != nullptr &&
-                qobject_cast<QAbstractItemView*>(x->parentWidget()) == nullptr)
+            auto* area = qobject_cast<QAbstractScrollArea*>(x->parentWidget());
+            if (control && (area == nullptr || area->viewport() != x))
                 QVERIFY2(!name(x).isEmpty(), x->metaObject()->className());
         }
     }
