@@ -56,6 +56,28 @@ BENCHMARK(BM_StatisticsFollowAndDrawOneSpin_10000Coups)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The parts: following the lines, and the figures of 10,000 numbers.
+void BM_StatisticsFeedOneSpin_10000Coups(benchmark::State& state) {
+    SpunSession session(10000);
+    ui::StatisticsFeed feed;
+    feed.follow(session.log.inEffect(), session.play.logic());
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.spin();
+        state.ResumeTiming();
+        feed.follow(session.log.inEffect(), session.play.logic());
+    }
+}
+BENCHMARK(BM_StatisticsFeedOneSpin_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StatisticsFigures_10000Coups(benchmark::State& state) {
+    SpunSession session(0);
+    std::vector<std::int32_t> numbers;
+    for (int i = 0; i < 10000; ++i) numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
+    for (auto _ : state) benchmark::DoNotOptimize(ui::statisticsFigures(numbers));
+}
+BENCHMARK(BM_StatisticsFigures_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
 
 }  // namespace zandolor::bench

@@ -35,7 +35,17 @@ QLineSeries* bandLine(QChart* chart, const QString& name, Qt::PenStyle style) {
 }
 
 void horizontal(QLineSeries* line, double from, double to, double y) {
+    if (line->count() == 2 && line->at(0) == QPointF(from, y) && line->at(1) == QPointF(to, y))
+        return;
     line->replace(QList<QPointF>{{from, y}, {to, y}});
+}
+
+// The end of an axis at or above x, in steps of a tenth of x's power of ten: the axis keeps its
+// range (and its labels) over many spins.
+double roomyEnd(double x) {
+    if (x <= 10) return 10;
+    const double step = std::pow(10.0, std::floor(std::log10(x))) / 10;
+    return std::ceil(x / step) * step;
 }
 
 }  // namespace
@@ -78,14 +88,17 @@ NumbersChart::NumbersChart(QWidget* parent)
 void NumbersChart::showCounts(const std::array<std::int64_t, analyse::Pockets>& counts,
                               const FairBand& band) {
     std::int64_t most = band.high;
-    for (int n = 0; n < analyse::Pockets; ++n) {
-        counts_->replace(n, static_cast<double>(counts[static_cast<std::size_t>(n)]));
-        most = std::max(most, counts[static_cast<std::size_t>(n)]);
+    QList<qreal> heights;
+    for (std::int64_t c : counts) {
+        heights.append(static_cast<qreal>(c));
+        most = std::max(most, c);
     }
+    counts_->remove(0, counts_->count());
+    counts_->append(heights);
     horizontal(expected_, -0.5, analyse::Pockets - 0.5, band.expected);
     horizontal(low_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.low));
     horizontal(high_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.high));
-    y_->setRange(0, std::max<double>(1, std::ceil(static_cast<double>(most) * 1.1)));
+    y_->setRange(0, roomyEnd(static_cast<double>(most) * 1.05));
 }
 
 double NumbersChart::shownCount(int n) const {
@@ -150,31 +163,47 @@ QList<QPointF> BalanceChart::points() const {
     return balance_->points();
 }
 
-// One more coup is appended to the line; anything else draws the line anew.
+// The line shows every coup up to MaxBalancePoints coups; a longer session is shown by the lowest
+// and the highest balance of each of MaxBalancePoints / 2 runs of coups (in their order), so
+// that the drawing costs the same however long the session is and no swing is lost.
 void BalanceChart::showBalances(const std::vector<std::int32_t>& balances, std::int32_t start) {
     const auto n = static_cast<qsizetype>(balances.size());
-    if (n == balance_->count() + 1 && n > 1) {
+    if (n <= MaxBalancePoints && n == balance_->count() + 1 && n > 1)
         balance_->append(static_cast<double>(n), balances.back());
-        low_ = std::min(low_, balances.back());
-        high_ = std::max(high_, balances.back());
-    } else {
-        QList<QPointF> points;
-        points.reserve(n);
-        low_ = high_ = start;
-        for (qsizetype k = 0; k < n; ++k) {
-            const std::int32_t b = balances[static_cast<std::size_t>(k)];
-            points.append(QPointF(static_cast<double>(k + 1), b));
-            low_ = std::min(low_, b);
-            high_ = std::max(high_, b);
-        }
-        balance_->replace(points);
-    }
-    const double right = std::max<double>(1, static_cast<double>(n));
+    else
+        balance_->replace(balancePoints(balances));
+    const auto [lowest, highest] = balances.empty()
+                                       ? std::pair{start, start}
+                                       : std::pair{*std::min_element(balances.begin(), balances.end()),
+                                                   *std::max_element(balances.begin(), balances.end())};
+    const double right = roomyEnd(static_cast<double>(n));
     horizontal(start_, 0, right, start);
-    const double lo = std::min(low_, start), hi = std::max(high_, start);
+    const double lo = std::min(lowest, start), hi = std::max(highest, start);
     const double pad = std::max(1.0, (hi - lo) * 0.05);
     x_->setRange(0, right);
     y_->setRange(lo - pad, hi + pad);
+}
+
+QList<QPointF> balancePoints(const std::vector<std::int32_t>& balances) {
+    const auto n = static_cast<qsizetype>(balances.size());
+    QList<QPointF> points;
+    auto point = [&](qsizetype k) {
+        points.append(QPointF(static_cast<double>(k + 1), balances[static_cast<std::size_t>(k)]));
+    };
+    if (n <= MaxBalancePoints) {
+        for (qsizetype k = 0; k < n; ++k) point(k);
+        return points;
+    }
+    const qsizetype runs = MaxBalancePoints / 2;
+    for (qsizetype r = 0; r < runs; ++r) {
+        const auto from = balances.begin() + r * n / runs;
+        const auto to = balances.begin() + (r + 1) * n / runs;
+        const auto [low, high] = std::minmax_element(from, to);
+        const qsizetype a = low - balances.begin(), b = high - balances.begin();
+        point(std::min(a, b));
+        if (a != b) point(std::max(a, b));
+    }
+    return points;
 }
 
 }  // namespace zandolor::ui

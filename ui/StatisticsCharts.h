@@ -63,8 +63,13 @@ class BalanceChart : public QChartView {
     QLineSeries* start_;
     QValueAxis* x_;
     QValueAxis* y_;
-    std::int32_t low_ = 0, high_ = 0;  // of the points shown
 };
+
+// The most points the balance line draws.
+inline constexpr qsizetype MaxBalancePoints = 400;
+// The points of the balance line: (coup, balance) of every coup, or of each run's lowest and
+// highest balance when there are more than MaxBalancePoints coups.
+QList<QPointF> balancePoints(const std::vector<std::int32_t>& balances);
 
 // The colour of a deviation z: white at 0, full red at +3 and above, full blue at -3 and below.
 QColor deviationColour(double z);
