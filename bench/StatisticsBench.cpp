@@ -73,7 +73,8 @@ BENCHMARK(BM_StatisticsFeedOneSpin_10000Coups)->Unit(benchmark::kMicrosecond)->U
 void BM_StatisticsFigures_10000Coups(benchmark::State& state) {
     SpunSession session(0);
     std::vector<std::int32_t> numbers;
-    for (int i = 0; i < 10000; ++i) numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
+    for (int i = 0; i < 10000; ++i)
+        numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
     for (auto _ : state) benchmark::DoNotOptimize(ui::statisticsFigures(numbers));
 }
 BENCHMARK(BM_StatisticsFigures_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();

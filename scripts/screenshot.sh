@@ -66,6 +66,7 @@ if [ -n "$statistics" ]; then
   sleep 2
   xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
   xdotool key ctrl+t
+  xdotool windowmove "$id" 1300 0  # the main window, kept above the others, beside it
   id=$(x11_wait_window "Statistik" 30)
   xdotool windowmove "$id" 0 0 windowsize "$id" 1240 860
   sleep 2  # the Monte-Carlo p-value of the hottest arc

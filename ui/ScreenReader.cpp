@@ -11,7 +11,8 @@ namespace zandolor::ui {
 namespace {
 
 void describe(const MainWindowView& view, El e, const QString& caption) {
-    if (auto* label = qobject_cast<QLabel*>(view.widget(e))) label->setAccessibleDescription(caption);
+    if (auto* label = qobject_cast<QLabel*>(view.widget(e)))
+        label->setAccessibleDescription(caption);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "ui/StatisticsCharts.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -48,6 +48,22 @@ double roomyEnd(double x) {
     return std::ceil(x / step) * step;
 }
 
+// A step of 1, 2 or 5 times a power of ten, near a fifth of `span`: whole-numbered ticks.
+double niceStep(double span) {
+    const double rough = std::max(1.0, span / 5);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= rough) return m * power;
+    return 10 * power;
+}
+
+void setNiceRange(QValueAxis* axis, double from, double to) {
+    axis->setRange(from, to);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(niceStep(to - from));
+}
+
 }  // namespace
 
 QColor deviationColour(double z) {
@@ -56,8 +72,7 @@ QColor deviationColour(double z) {
     return z >= 0 ? QColor(255, fade, fade) : QColor(fade, fade, 255);
 }
 
-NumbersChart::NumbersChart(QWidget* parent)
-    : QChartView(parent), counts_(new QBarSet("Anzahl")) {
+NumbersChart::NumbersChart(QWidget* parent) : QChartView(parent), counts_(new QBarSet("Anzahl")) {
     QChart* chart = plainChart("Häufigkeit der Zahlen");
     auto* bars = new QBarSeries;
     bars->append(counts_);
@@ -68,8 +83,13 @@ NumbersChart::NumbersChart(QWidget* parent)
     expected_ = bandLine(chart, "Erwartung", Qt::SolidLine);
     low_ = bandLine(chart, "95-%-Bereich unten", Qt::DashLine);
     high_ = bandLine(chart, "95-%-Bereich oben", Qt::DashLine);
-    auto* x = new QBarCategoryAxis;
-    for (int n = 0; n < analyse::Pockets; ++n) x->append(QString::number(n));
+    // A value axis with a label on every other number (all 37 do not fit side by side): the
+    // bars stand at 0 to 36.
+    auto* x = new QCategoryAxis;
+    x->setRange(-0.5, analyse::Pockets - 0.5);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int n = 0; n < analyse::Pockets; n += 2) x->append(QString::number(n), n);
+    x->setGridLineVisible(false);
     x->setTitleText("Zahl");
     y_ = new QValueAxis;
     y_->setLabelFormat("%d");
@@ -98,7 +118,7 @@ void NumbersChart::showCounts(const std::array<std::int64_t, analyse::Pockets>& 
     horizontal(expected_, -0.5, analyse::Pockets - 0.5, band.expected);
     horizontal(low_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.low));
     horizontal(high_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.high));
-    y_->setRange(0, roomyEnd(static_cast<double>(most) * 1.05));
+    setNiceRange(y_, 0, roomyEnd(static_cast<double>(most) * 1.05));
 }
 
 double NumbersChart::shownCount(int n) const {
@@ -106,7 +126,7 @@ double NumbersChart::shownCount(int n) const {
 }
 
 WheelRing::WheelRing(QWidget* parent) : QChartView(parent), ring_(new QPieSeries) {
-    QChart* chart = plainChart("Kessel: Abweichung je Fach");
+    QChart* chart = plainChart("Kessel: rot öfter, blau seltener als erwartet");
     ring_->setHoleSize(0.55);
     ring_->setPieSize(0.85);
     for (int pocket : analyse::WheelOrder) {
@@ -122,14 +142,19 @@ WheelRing::WheelRing(QWidget* parent) : QChartView(parent), ring_(new QPieSeries
     setMinimumSize(200, 200);
 }
 
-void WheelRing::showDeviations(const std::array<double, analyse::Pockets>& z,
-                               const analyse::Arc* arc) {
+void WheelRing::showDeviations(const std::array<std::int64_t, analyse::Pockets>& counts,
+                               std::int64_t spins, const analyse::Arc* arc) {
+    std::array<double, analyse::Pockets> z{};
+    if (spins > 0) {
+        const double p = 1.0 / analyse::Pockets, n = static_cast<double>(spins);
+        for (std::size_t k = 0; k < z.size(); ++k)
+            z[k] = (static_cast<double>(counts[k]) - n * p) / std::sqrt(n * p * (1 - p));
+    }
     const QList<QPieSlice*> slices = ring_->slices();
     for (int i = 0; i < analyse::Pockets; ++i) {
         const int pocket = analyse::WheelOrder[static_cast<std::size_t>(i)];
-        const bool inArc = arc != nullptr && (i - arc->start + analyse::Pockets) %
-                                                     analyse::Pockets <
-                                                 arc->length;
+        const bool inArc =
+            arc != nullptr && (i - arc->start + analyse::Pockets) % analyse::Pockets < arc->length;
         slices[i]->setColor(deviationColour(z[static_cast<std::size_t>(pocket)]));
         slices[i]->setExploded(inArc);
         slices[i]->setBorderWidth(inArc ? 2 : 1);
@@ -172,16 +197,16 @@ void BalanceChart::showBalances(const std::vector<std::int32_t>& balances, std::
         balance_->append(static_cast<double>(n), balances.back());
     else
         balance_->replace(balancePoints(balances));
-    const auto [lowest, highest] = balances.empty()
-                                       ? std::pair{start, start}
-                                       : std::pair{*std::min_element(balances.begin(), balances.end()),
-                                                   *std::max_element(balances.begin(), balances.end())};
+    const auto [lowest, highest] =
+        balances.empty() ? std::pair{start, start}
+                         : std::pair{*std::min_element(balances.begin(), balances.end()),
+                                     *std::max_element(balances.begin(), balances.end())};
     const double right = roomyEnd(static_cast<double>(n));
     horizontal(start_, 0, right, start);
     const double lo = std::min(lowest, start), hi = std::max(highest, start);
     const double pad = std::max(1.0, (hi - lo) * 0.05);
-    x_->setRange(0, right);
-    y_->setRange(lo - pad, hi + pad);
+    setNiceRange(x_, 0, right);
+    setNiceRange(y_, lo - pad, hi + pad);
 }
 
 QList<QPointF> balancePoints(const std::vector<std::int32_t>& balances) {

@@ -42,7 +42,9 @@ class WheelRing : public QChartView {
   public:
     explicit WheelRing(QWidget* parent = nullptr);
     // `arc`: the hottest arc, or nullptr while there are too few spins for it.
-    void showDeviations(const std::array<double, analyse::Pockets>& z, const analyse::Arc* arc);
+    // Each pocket's deviation z = (count - expectation) / standard deviation of `spins` spins.
+    void showDeviations(const std::array<std::int64_t, analyse::Pockets>& counts,
+                        std::int64_t spins, const analyse::Arc* arc);
 
   private:
     QPieSeries* ring_;

@@ -75,7 +75,8 @@ bool StatisticsFeed::append(const std::vector<UndoLog::Line>& lines, std::size_t
             spin = n;
             spinLine = added.size();
         }
-        if (action.kind == PlayerAction::Kind::Type) entry = action.text;
+        if (action.kind == PlayerAction::Kind::Type)
+            entry = action.text;
         else if (i + 1 < lines.size() && action.kind != PlayerAction::Kind::AfterHitType &&
                  action.kind != PlayerAction::Kind::AfterHitKeep &&
                  action.kind != PlayerAction::Kind::AfterHitClose)

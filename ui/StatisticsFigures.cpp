@@ -28,8 +28,7 @@ std::array<std::int64_t, Pockets> currentAbsences(std::span<const std::int32_t> 
     return since;
 }
 
-LongestAbsence longestAbsence(const std::array<std::int64_t, Pockets>& since,
-                              std::int64_t spins) {
+LongestAbsence longestAbsence(const std::array<std::int64_t, Pockets>& since, std::int64_t spins) {
     LongestAbsence l;
     const auto longest = std::max_element(since.begin(), since.end());
     l.number = static_cast<std::int32_t>(longest - since.begin());

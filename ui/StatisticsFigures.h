@@ -34,8 +34,8 @@ struct StatisticsFigures {
     analyse::NumbersTest numbers;
     analyse::SectorTest sectors;
     std::vector<analyse::CategoryTest> categories;
-    analyse::AbsenceTest history;  // the longest absence in the whole session
-    FairBand band;                 // of one number's count
+    analyse::AbsenceTest history;                        // the longest absence in the whole session
+    FairBand band;                                       // of one number's count
     std::array<std::int64_t, analyse::Pockets> since{};  // spins since each number came
     std::array<double, analyse::Pockets> sinceChance{};  // (36/37)^since
     LongestAbsence longest;

@@ -57,8 +57,7 @@ void StatisticsWindow::fillAbsences() {
         setCell(t, n, 0, countText(n));
         setCell(t, n, 1, QString("seit %1 Coups").arg(countText(figures_.since[k])));
         const double percent = 100 * figures_.sinceChance[k];
-        setCell(t, n, 2,
-                percent < 0.1 ? QString("unter 0,1 %") : decimalText(percent, 1) + " %");
+        setCell(t, n, 2, percent < 0.1 ? QString("unter 0,1 %") : decimalText(percent, 1) + " %");
     }
 }
 

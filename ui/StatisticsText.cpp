@@ -23,8 +23,8 @@ QString zText(double z) {
 QString arcPockets(const analyse::Arc& a) {
     QStringList pockets;
     for (int k = 0; k < a.length; ++k)
-        pockets << countText(analyse::WheelOrder[static_cast<std::size_t>((a.start + k) %
-                                                                          analyse::Pockets)]);
+        pockets << countText(
+            analyse::WheelOrder[static_cast<std::size_t>((a.start + k) % analyse::Pockets)]);
     return pockets.join("–");
 }
 
@@ -81,34 +81,38 @@ QString coldestText(const StatisticsFigures& f) {
 QString arcText(const StatisticsFigures& f, double arcP) {
     if (!f.sectors.enough) return "Heißester Bogen: " + tooFew(f.sectors.needed);
     const analyse::Arc& a = f.sectors.best;
-    return QString("Heißester Bogen: %1 (%2 Fächer), %3-mal statt %4 (z = %5, p korrigiert für "
-                   "alle Bögen = %6)")
-        .arg(arcPockets(a), countText(a.length), countText(a.count), decimalText(a.expected),
-             zText(a.z), arcP < 0 ? QString("wird berechnet …") : pValueText(arcP));
+    return QString(
+               "Heißester Bogen: %1 (%2), %3-mal statt %4 (z = %5, p korrigiert für alle "
+               "Bögen = %6)")
+        .arg(arcPockets(a), a.length == 1 ? QString("1 Fach") : countText(a.length) + " Fächer",
+             countText(a.count), decimalText(a.expected), zText(a.z),
+             arcP < 0 ? QString("wird berechnet …") : pValueText(arcP));
 }
 
 QString longestText(const StatisticsFigures& f) {
     if (f.tally.spins == 0) return "Längste Abwesenheit: zu wenige Coups";
     const LongestAbsence& l = f.longest;
-    return QString("Längste Abwesenheit jetzt: %1 seit %2 Coups (fair: Median %3, 95 % bis %4; "
-                   "p = %5)")
-        .arg(countText(l.number), countText(l.spins), countText(l.fairMedian),
-             countText(l.fair95), pValueText(l.pValue));
+    return QString(
+               "Längste Abwesenheit jetzt: die %1, seit %2 Coups (am fairen Kessel: Median "
+               "%3 Coups, in 95 % der Fälle höchstens %4; p = %5)")
+        .arg(countText(l.number), countText(l.spins), countText(l.fairMedian), countText(l.fair95),
+             pValueText(l.pValue));
 }
 
 QString historyText(const StatisticsFigures& f) {
     const analyse::AbsenceTest& a = f.history;
     if (!a.enough) return "Längste Abwesenheit der Sitzung: " + tooFew(a.needed);
-    return QString("Längste Abwesenheit der Sitzung: %1 Coups ohne die %2 (fair typisch %3; "
-                   "p = %4)")
-        .arg(countText(a.longest), countText(a.number), countText(a.typical),
-             pValueText(a.pValue));
+    return QString(
+               "Längste Abwesenheit der Sitzung: %1 Coups ohne die %2 (fair typisch %3; "
+               "p = %4)")
+        .arg(countText(a.longest), countText(a.number), countText(a.typical), pValueText(a.pValue));
 }
 
 QString meaningText(const StatisticsFigures& f, double arcP) {
     if (!f.numbers.enough)
-        return QString("Noch zu wenige Coups für eine Aussage: Erst ab %1 Coups sagen die "
-                       "Zahlen etwas über den Kessel; bis dahin ist jede Abweichung Zufall.")
+        return QString(
+                   "Noch zu wenige Coups für eine Aussage: Erst ab %1 Coups sagen die "
+                   "Zahlen etwas über den Kessel; bis dahin ist jede Abweichung Zufall.")
             .arg(countText(f.numbers.needed));
     const QStringList found = findings(f, arcP);
     if (found.isEmpty())

@@ -41,6 +41,7 @@ QTableWidget* table(const char* name, const QString& accessible, const QStringLi
     t->verticalHeader()->setVisible(false);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
 }
@@ -116,8 +117,8 @@ void StatisticsWindow::buildLayout() {
     auto* findings = new QVBoxLayout;
     for (QLabel* l : {hottest_, coldest_, arc_, longest_, history_}) findings->addWidget(l);
     grid->addLayout(findings, 4, 0, 1, 2);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(2, 3);
     grid->setRowStretch(3, 3);
 }
@@ -134,7 +135,7 @@ void StatisticsWindow::showFigures() {
     arcP_ = -1;
     if (figures_.sectors.enough) arcTimer_->start();
     numbersChart_->showCounts(figures_.tally.counts, figures_.band);
-    ring_->showDeviations(figures_.numbers.z,
+    ring_->showDeviations(figures_.tally.counts, figures_.tally.spins,
                           figures_.sectors.enough ? &figures_.sectors.best : nullptr);
     balanceChart_->showBalances(feed_.balances(), feed_.startingBalance());
     showTexts();
@@ -143,7 +144,8 @@ void StatisticsWindow::showFigures() {
 }
 
 void StatisticsWindow::showTexts() {
-    spins_->setText(QString("Coups mit Zahlen des Kessels: %1").arg(countText(figures_.tally.spins)));
+    spins_->setText(
+        QString("Coups mit Zahlen des Kessels: %1").arg(countText(figures_.tally.spins)));
     outside_->setText(outsideText(feed_.outside()));
     meaning_->setText(meaningText(figures_, arcP_));
     hottest_->setText(hottestText(figures_));
@@ -161,9 +163,8 @@ void StatisticsWindow::startArcReplicates() {
     arcGeneration_ = generation_;
     const analyse::MonteCarloTarget target{figures_.tally.spins, figures_.numbers.maxAbsZ,
                                            figures_.sectors.best.z, 0};
-    arcWatcher_.setFuture(QtConcurrent::run([target] {
-        return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1);
-    }));
+    arcWatcher_.setFuture(QtConcurrent::run(
+        [target] { return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1); }));
 }
 
 void StatisticsWindow::arcReplicatesDone() {

@@ -28,15 +28,51 @@ namespace zandolor::ui::test {
 namespace {
 
 // Words of Qt's own English texts; none of them is German.
-const QStringList EnglishWords = {
-    "Open",      "Cancel",      "Save",           "Look in",   "File name",   "Files of type",
-    "Yes",       "No",          "Close",          "Size",      "Type",        "Date Modified",
-    "Back",      "Forward",     "Parent Directory", "Create New Folder", "List View",
-    "Detail View", "Apply",     "Discard",        "Help",      "Abort",       "Retry",
-    "Ignore",    "Delete",      "Rename",         "Show hidden files", "New Folder",
-    "Directory", "Recent Places", "Choose",       "All Files", "Undo",        "Redo",
-    "Cut",       "Copy",        "Paste",          "Select All", "Save All",   "Yes to All",
-    "No to All", "Restore Defaults", "Date", "Folder", "Drive"};
+const QStringList EnglishWords = {"Open",
+                                  "Cancel",
+                                  "Save",
+                                  "Look in",
+                                  "File name",
+                                  "Files of type",
+                                  "Yes",
+                                  "No",
+                                  "Close",
+                                  "Size",
+                                  "Type",
+                                  "Date Modified",
+                                  "Back",
+                                  "Forward",
+                                  "Parent Directory",
+                                  "Create New Folder",
+                                  "List View",
+                                  "Detail View",
+                                  "Apply",
+                                  "Discard",
+                                  "Help",
+                                  "Abort",
+                                  "Retry",
+                                  "Ignore",
+                                  "Delete",
+                                  "Rename",
+                                  "Show hidden files",
+                                  "New Folder",
+                                  "Directory",
+                                  "Recent Places",
+                                  "Choose",
+                                  "All Files",
+                                  "Undo",
+                                  "Redo",
+                                  "Cut",
+                                  "Copy",
+                                  "Paste",
+                                  "Select All",
+                                  "Save All",
+                                  "Yes to All",
+                                  "No to All",
+                                  "Restore Defaults",
+                                  "Date",
+                                  "Folder",
+                                  "Drive"};
 
 // The visible texts of a window and of everything in it.
 QStringList textsOf(QWidget& window) {
@@ -100,9 +136,7 @@ class GermanTest : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() {
-        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    }
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void init() {
         data_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", data_->path().toUtf8());
@@ -112,7 +146,9 @@ class GermanTest : public QObject {
         seen_.clear();
         found_.clear();
     }
-    void cleanup() { SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; }); }
+    void cleanup() {
+        SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; });
+    }
 
     void everyWindowTheProgramOpensIsGerman() {
         {

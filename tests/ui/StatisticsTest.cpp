@@ -24,10 +24,9 @@
 namespace zandolor::ui::test {
 namespace {
 
-const char* const Labels[] = {"Aussage",         "Coups",
-                              "Ausserhalb",      "HeissesteZahl",
-                              "KaeltesteZahl",   "HeissesterBogen",
-                              "LaengsteAbwesenheit", "AbwesenheitSitzung"};
+const char* const Labels[] = {
+    "Aussage",       "Coups",           "Ausserhalb",          "HeissesteZahl",
+    "KaeltesteZahl", "HeissesterBogen", "LaengsteAbwesenheit", "AbwesenheitSitzung"};
 
 QString shown(const StatisticsWindow& s, const char* name) {
     auto* label = s.findChild<QLabel*>(name);
@@ -165,8 +164,8 @@ class StatisticsTest : public QObject {
         f.history.number = la["number"];
         f.history.typical = la["fairMedian"];
         f.history.pValue = la["p"];
-        QCOMPARE(shown(s, "Coups"), QString("Coups mit Zahlen des Kessels: %1")
-                                        .arg(t["spins"].get<std::int64_t>()));
+        QCOMPARE(shown(s, "Coups"),
+                 QString("Coups mit Zahlen des Kessels: %1").arg(t["spins"].get<std::int64_t>()));
         QCOMPARE(shown(s, "HeissesteZahl"), hottestText(f));
         QCOMPARE(shown(s, "KaeltesteZahl"), coldestText(f));
         QCOMPARE(shown(s, "HeissesterBogen"), arcText(f, t["sectors"]["pMonteCarlo"]));
@@ -227,8 +226,8 @@ class StatisticsTest : public QObject {
         auto w = startedWindow();
         StatisticsWindow& s = open(*w);
         play(*w, 12);
-        for (const char* name : {"Aussage", "HeissesteZahl", "KaeltesteZahl", "HeissesterBogen",
-                                 "AbwesenheitSitzung"})
+        for (const char* name :
+             {"Aussage", "HeissesteZahl", "KaeltesteZahl", "HeissesterBogen", "AbwesenheitSitzung"})
             QVERIFY2(shown(s, name).contains("zu wenige Coups"), qPrintable(shown(s, name)));
         QVERIFY(!shown(s, "HeissesteZahl").contains("p "));
         QCOMPARE(cells(s, "Chancen")[5], QString("zu wenige Coups"));
