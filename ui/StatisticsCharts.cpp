@@ -57,7 +57,10 @@ double niceStep(double span) {
     return 10 * power;
 }
 
+// Sets the range and its ticks, only when the range changes (each change lays the axis out anew).
 void setNiceRange(QValueAxis* axis, double from, double to) {
+    if (axis->min() == from && axis->max() == to && axis->tickType() == QValueAxis::TicksDynamic)
+        return;
     axis->setRange(from, to);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);

@@ -26,10 +26,17 @@ int rowsOf(const std::vector<analyse::CategoryTest>& divisions) {
     return rows;
 }
 
+// The columns fit their texts once, when the rows are first filled: fitting them at every spin
+// would cost more than all the figures.
+void fitOnce(QTableWidget& t, bool first) {
+    if (first) t.resizeColumnsToContents();
+}
+
 }  // namespace
 
 void StatisticsWindow::fillDivisions() {
     QTableWidget& t = *divisions_;
+    const bool first = t.rowCount() == 0;
     t.setRowCount(rowsOf(figures_.categories));
     const std::int64_t spins = figures_.tally.spins;
     int row = 0;
@@ -47,10 +54,12 @@ void StatisticsWindow::fillDivisions() {
             setCell(t, row, 5, p);
         }
     }
+    fitOnce(t, first);
 }
 
 void StatisticsWindow::fillAbsences() {
     QTableWidget& t = *absences_;
+    const bool first = t.rowCount() == 0;
     t.setRowCount(analyse::Pockets);
     for (int n = 0; n < analyse::Pockets; ++n) {
         const auto k = static_cast<std::size_t>(n);
@@ -59,6 +68,7 @@ void StatisticsWindow::fillAbsences() {
         const double percent = 100 * figures_.sinceChance[k];
         setCell(t, n, 2, percent < 0.1 ? QString("unter 0,1 %") : decimalText(percent, 1) + " %");
     }
+    fitOnce(t, first);
 }
 
 }  // namespace zandolor::ui
