@@ -57,14 +57,19 @@ double niceStep(double span) {
     return 10 * power;
 }
 
-// Sets the range and its ticks, only when the range changes (each change lays the axis out anew).
+// Sets the range and its ticks, only when they change (each change lays the axis out anew). The
+// ticks never grow many on the way (a balance of a billion with the step of a hundred): the
+// larger of the two steps is set first.
 void setNiceRange(QValueAxis* axis, double from, double to) {
-    if (axis->min() == from && axis->max() == to && axis->tickType() == QValueAxis::TicksDynamic)
+    const double step = niceStep(to - from);
+    if (axis->min() == from && axis->max() == to && axis->tickInterval() == step &&
+        axis->tickType() == QValueAxis::TicksDynamic)
         return;
+    if (step > axis->tickInterval()) axis->setTickInterval(step);
     axis->setRange(from, to);
-    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickInterval(step);
     axis->setTickAnchor(0);
-    axis->setTickInterval(niceStep(to - from));
+    axis->setTickType(QValueAxis::TicksDynamic);
 }
 
 }  // namespace

@@ -233,6 +233,21 @@ class StatisticsTest : public QObject {
         QCOMPARE(cells(s, "Chancen")[5], QString("zu wenige Coups"));
     }
 
+    // Balances of the whole 32-bit range (the play wraps around), then small ones again: the
+    // axis never lays out millions of ticks on the way.
+    void balancesOfBillionsAndThenSmallOnesAreDrawn() {
+        BalanceChart chart;
+        chart.show();
+        for (const std::vector<std::int32_t>& balances : {std::vector<std::int32_t>{1000, 990},
+                                                          {-2147483647 - 1, 2147483647, 5},
+                                                          {3, 4},
+                                                          {-2147483647 - 1, 0}}) {
+            chart.showBalances(balances, 1000);
+            chart.repaint();
+            QCOMPARE(chart.points().size(), static_cast<qsizetype>(balances.size()));
+        }
+    }
+
     void theWindowKeepsItsPlaceAndSizeBetweenStarts() {
         QRect placed;
         {
