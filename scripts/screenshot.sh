@@ -6,6 +6,8 @@
 #   ZANDOLOR_PROGRAM=<path> uses that program instead of building it into build-run/.
 #   ZANDOLOR_SPINS="1 2 3" the results typed (default: a short session).
 #   ZANDOLOR_SCREEN=1024x768 the size of the private screen (default 1920x1080).
+#   ZANDOLOR_STATISTICS=N pictures the window "Statistik" instead, after a session of N random
+#   spins (seed 22) that the program is offered to continue at its start and continues ("Ja").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-zandolor.png}
@@ -33,6 +35,21 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && command -v localedef
    localedef -i de_DE -f UTF-8 "$x11_tmp/de_DE.UTF-8" 2>/dev/null; then
   locpath=(LOCPATH="$x11_tmp")
 fi
+statistics=${ZANDOLOR_STATISTICS:-}
+if [ -n "$statistics" ]; then
+  # An unfinished session of N spins: the program offers to continue it.
+  sessions="$XDG_DATA_HOME/zandolor/sessions"
+  mkdir -p "$sessions"
+  python3 - "$sessions/2026-12-16_20-00-00.session" "$statistics" <<'PY'
+import random, sys
+random.seed(22)
+with open(sys.argv[1], "w") as f:
+    f.write("# Zandolor session file, format 1\n# Started 2026-12-16 20:00:00 +0000\n")
+    f.write("check 3 1\ncheck 4 1\n")
+    for _ in range(int(sys.argv[2])):
+        f.write("spin %d\n" % random.randrange(37))
+PY
+fi
 x11_run env "${locpath[@]}" LANG=de_DE.UTF-8 "$program"
 id=$(x11_wait_window "zando-lor Merlon Version" 30)
 # The start sequence has run once the window is kept above the others.
@@ -42,6 +59,18 @@ for _ in $(seq 100); do
 done
 
 xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+if [ -n "$statistics" ]; then
+  spins=""
+  sleep 1
+  xdotool key Return  # "Ja": the session goes on
+  sleep 2
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key ctrl+t
+  xdotool windowmove "$id" 1300 0  # the main window, kept above the others, beside it
+  id=$(x11_wait_window "Statistik" 30)
+  xdotool windowmove "$id" 0 0 windowsize "$id" 1240 860
+  sleep 2  # the Monte-Carlo p-value of the hottest arc
+fi
 for n in $spins; do
   xdotool key --delay 30 ctrl+a
   xdotool type --delay 30 "$n"

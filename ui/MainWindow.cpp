@@ -1,4 +1,5 @@
 #include "ui/MainWindow.h"
+#include "ui/ScreenReader.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectControls();
     render();
     view_.fitCaptions();
+    describeForScreenReaders(view_);
     view_.entryField()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -28,6 +28,7 @@ class QuitDialog;
 class AboutBox;
 class FictitiousLossDialog;
 class SessionKeeper;
+class StatisticsLink;
 class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
@@ -45,6 +46,8 @@ class MainWindow : public QMainWindow, public WindowSystem {
     QDialog* dialog(Dialog d) const;
     // Whether the window was last asked into the topmost band (true) or out of it.
     bool stayOnTop() const { return stayOnTop_; }
+    // The way to the window "Statistik".
+    StatisticsLink& statistics() const { return *statistics_; }
 
     // --- WindowSystem ---------------------------------------------------------------------------
     void showModal(Dialog d) override;
@@ -93,6 +96,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     mutable FictitiousLossDialog* fictitiousLossDialog_ = nullptr;
     bool stayOnTop_ = false;
     SessionKeeper* session_ = nullptr;
+    StatisticsLink* statistics_ = nullptr;
     WidgetDump* dump_ = nullptr;  // the test seam, when asked for
     bool menuDialog_ = false;     // a menu command is opening its dialog
 };

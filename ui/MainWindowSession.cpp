@@ -5,6 +5,7 @@
 #include "ui/FieldDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/SessionKeeper.h"
+#include "ui/StatisticsLink.h"
 #include "ui/WidgetDump.h"
 
 namespace zandolor::ui {
@@ -17,8 +18,12 @@ void MainWindow::createSession(QMenu* file) {
     host.entry = view_.entryField();
     host.recorded = [this] {
         if (dump_ != nullptr) dump_->schedule();
+        if (statistics_ != nullptr) statistics_->sessionChanged();
     };
     session_ = new SessionKeeper(std::move(host), file);
+    statistics_ = new StatisticsLink(
+        file, [this] { return session_->log(); },
+        [this]() -> const MainWindowLogic& { return core(); }, this);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
     dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),

@@ -61,6 +61,8 @@ class SessionKeeper : public QObject {
 
     QAction* undoAction() const { return undo_; }
     QAction* redoAction() const { return redo_; }
+    // The session's lines; nullptr before the session begins.
+    const UndoLog* log() const { return recorder_ ? &recorder_->log() : nullptr; }
     // The session file; empty while nothing has been written.
     QString sessionFile() const;
     // Bytes of the session file that are on the disk (for the test seam).

@@ -45,10 +45,12 @@ class DialogTest : public QObject {
         QCOMPARE(bar[2]->text(), QString("Info"));
         QStringList items;
         for (QAction* a : bar[0]->menu()->actions()) items << (a->isSeparator() ? "--" : a->text());
-        // The session's entries follow the program's own after a separator.
-        QCOMPARE(items, (QStringList{"1. Anfangssaldo eingeben", "2. Fiktiven Verlust festlegen",
-                                     "Beenden", "--", "Rückgängig", "Wiederholen", "--",
-                                     "Sitzung öffnen …", "Permanenz exportieren …"}));
+        // The session's entries follow the program's own after a separator, the statistics
+        // window's after them.
+        QCOMPARE(items,
+                 (QStringList{"1. Anfangssaldo eingeben", "2. Fiktiven Verlust festlegen",
+                              "Beenden", "--", "Rückgängig", "Wiederholen", "--",
+                              "Sitzung öffnen …", "Permanenz exportieren …", "--", "Statistik …"}));
         const QList<QAction*> file = bar[0]->menu()->actions();
         QCOMPARE(file[4]->shortcut(), QKeySequence("Ctrl+Z"));
         QCOMPARE(file[5]->shortcuts(),

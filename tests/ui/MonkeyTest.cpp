@@ -26,6 +26,8 @@
 #include "core/Int32.h"
 #include "core/Numbers.h"
 #include "tests/ui/UiTest.h"
+#include "ui/StatisticsLink.h"
+#include "ui/StatisticsWindow.h"
 
 #ifndef ZANDOLOR_MONKEY_ACTIONS
 #define ZANDOLOR_MONKEY_ACTIONS 30000
@@ -308,6 +310,12 @@ class Monkey {
     Monkey(MainWindow& w, Random& rng) : w_(w), rng_(rng) {}
 
     QString act() {
+        // The window "Statistik" (from the menu "Datei") follows a few actions, then is closed.
+        if (StatisticsWindow* s = w_.statistics().window();
+            s != nullptr && s->isVisible() && uniform(rng_, 0, 9) == 0) {
+            s->close();
+            return "closed Statistik";
+        }
         const int choice = uniform(rng_, 0, 99);
         if (choice < 25) return pressKey();
         if (choice < 40) return enterSpin();
@@ -503,11 +511,13 @@ void verifyAfterCompleteOk(const MainWindow& w) {
     }
 }
 
-// No window but the main window is open.
+// No window but the main window is open (and the window "Statistik", which the player may
+// leave open beside it).
 void verifyNothingElseOpen(const MainWindow& w) {
     QVERIFY(w.isVisible());
     for (const QWidget* top : QApplication::topLevelWidgets())
-        QVERIFY2(top == &w || !top->isVisible(), qPrintable(top->objectName() + " left open"));
+        QVERIFY2(top == &w || top->objectName() == "Statistik" || !top->isVisible(),
+                 qPrintable(top->objectName() + " left open"));
 }
 
 std::uint64_t seedFromEnvironment() {

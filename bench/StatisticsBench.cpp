@@ -1,0 +1,93 @@
+// The window "Statistik" after one spin in a session of 10,000 coups: following the session's
+// lines, computing the figures, and drawing the window (offscreen platform).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <random>
+
+#include "core/SessionPlay.h"
+#include "ui/StatisticsWindow.h"
+
+namespace zandolor::bench {
+
+namespace {
+
+// A session of `coups` spins: its lines and the play after them.
+struct SpunSession {
+    UndoLog log;
+    session::RebuiltPlay play;
+    std::mt19937 rng{2026};
+
+    explicit SpunSession(int coups) {
+        for (int i = 0; i < coups; ++i) spin();
+    }
+    void spin() {
+        const std::string line = "spin " + std::to_string(rng() % 37);
+        log.add(line, true);
+        play.apply(parseScriptLine(line).action);
+    }
+};
+
+void followOneSpin(benchmark::State& state, bool draw) {
+    SpunSession session(10000);
+    ui::StatisticsWindow window;
+    window.show();
+    window.follow(session.log.inEffect(), session.play.logic());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.spin();
+        state.ResumeTiming();
+        window.follow(session.log.inEffect(), session.play.logic());
+        if (draw) window.repaint();
+    }
+    if (window.feed().numbers().size() < 10000) state.SkipWithError("the spins were not followed");
+}
+
+void BM_StatisticsFollowOneSpin_10000Coups(benchmark::State& state) {
+    followOneSpin(state, false);
+}
+BENCHMARK(BM_StatisticsFollowOneSpin_10000Coups)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StatisticsFollowAndDrawOneSpin_10000Coups(benchmark::State& state) {
+    followOneSpin(state, true);
+}
+BENCHMARK(BM_StatisticsFollowAndDrawOneSpin_10000Coups)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The parts: following the lines, and the figures of 10,000 numbers.
+void BM_StatisticsFeedOneSpin_10000Coups(benchmark::State& state) {
+    SpunSession session(10000);
+    ui::StatisticsFeed feed;
+    feed.follow(session.log.inEffect(), session.play.logic());
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.spin();
+        state.ResumeTiming();
+        feed.follow(session.log.inEffect(), session.play.logic());
+    }
+}
+BENCHMARK(BM_StatisticsFeedOneSpin_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StatisticsFigures_10000Coups(benchmark::State& state) {
+    SpunSession session(0);
+    std::vector<std::int32_t> numbers;
+    for (int i = 0; i < 10000; ++i)
+        numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
+    for (auto _ : state) benchmark::DoNotOptimize(ui::statisticsFigures(numbers));
+}
+BENCHMARK(BM_StatisticsFigures_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+}  // namespace zandolor::bench
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

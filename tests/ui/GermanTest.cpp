@@ -1,0 +1,226 @@
+// Every window the program can open speaks German: each dialog, file dialog and message box is
+// opened as the player opens it and searched for English captions and buttons; and a screen
+// reader gets German names and descriptions of both windows.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/Glossary.h"
+#include "tests/ui/UiTest.h"
+#include "ui/ErrorBox.h"
+#include "ui/SessionKeeper.h"
+#include "ui/StatisticsLink.h"
+#include "ui/StatisticsWindow.h"
+
+namespace zandolor::ui::test {
+namespace {
+
+// Words of Qt's own English texts; none of them is German.
+const QStringList EnglishWords = {"Open",
+                                  "Cancel",
+                                  "Save",
+                                  "Look in",
+                                  "File name",
+                                  "Files of type",
+                                  "Yes",
+                                  "No",
+                                  "Close",
+                                  "Size",
+                                  "Type",
+                                  "Date Modified",
+                                  "Back",
+                                  "Forward",
+                                  "Parent Directory",
+                                  "Create New Folder",
+                                  "List View",
+                                  "Detail View",
+                                  "Apply",
+                                  "Discard",
+                                  "Help",
+                                  "Abort",
+                                  "Retry",
+                                  "Ignore",
+                                  "Delete",
+                                  "Rename",
+                                  "Show hidden files",
+                                  "New Folder",
+                                  "Directory",
+                                  "Recent Places",
+                                  "Choose",
+                                  "All Files",
+                                  "Undo",
+                                  "Redo",
+                                  "Cut",
+                                  "Copy",
+                                  "Paste",
+                                  "Select All",
+                                  "Save All",
+                                  "Yes to All",
+                                  "No to All",
+                                  "Restore Defaults",
+                                  "Date",
+                                  "Folder",
+                                  "Drive"};
+
+// The visible texts of a window and of everything in it.
+QStringList textsOf(QWidget& window) {
+    QStringList texts{window.windowTitle(), window.accessibleName()};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        texts << w->toolTip() << w->accessibleName() << w->windowTitle();
+        if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) texts << e->placeholderText();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) texts << c->itemText(i);
+        if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i) texts << t->tabText(i);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v != nullptr && v->model() != nullptr)
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                texts << v->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return texts;
+}
+
+// The English words among the texts, each with the text it stands in.
+QStringList englishIn(const QStringList& texts) {
+    QStringList found;
+    for (QString text : texts) {
+        text.remove('&');
+        for (const QString& word : EnglishWords)
+            if (text.contains(QRegularExpression("\\b" + QRegularExpression::escape(word) + "\\b")))
+                found << QString("„%1“ in „%2“").arg(word, text);
+    }
+    return found;
+}
+
+class GermanTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> data_;
+    QStringList seen_;   // the windows inspected, by title
+    QStringList found_;  // English words found
+
+    // Inspects the next modal window that opens and closes it.
+    void inspectNextModal() {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [this, timer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible()) return;
+            timer->stop();
+            timer->deleteLater();
+            QTest::qWait(20);  // a file dialog fills its views
+            seen_ << modal->objectName() + ": " + modal->windowTitle();
+            found_ << englishIn(textsOf(*modal));
+            modal->close();
+        });
+        timer->start();
+    }
+    void openModal(MainWindow& w, const char* action) {
+        inspectNextModal();
+        w.findChild<QAction*>(action)->trigger();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+  private Q_SLOTS:
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    void init() {
+        data_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", data_->path().toUtf8());
+        SessionKeeper::setBoxAnswer({});
+        SessionKeeper::setFileChooser({});
+        ErrorBox::setObserver({});
+        seen_.clear();
+        found_.clear();
+    }
+    void cleanup() {
+        SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; });
+    }
+
+    void everyWindowTheProgramOpensIsGerman() {
+        {
+            auto crashed = startedWindow();
+            enterResult(*crashed, "5");
+        }  // gone without its quit paths: the next window offers to continue
+        inspectNextModal();
+        auto w = startedWindow();
+        QTRY_VERIFY(seen_.size() == 1);  // "Die letzte Sitzung wurde nicht beendet …"
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        for (const char* action : {"Anfangssaldoeingeben1", "N2Sp1", "Beenden1", "Info2",
+                                   "SitzungOeffnen1", "PermanenzExportieren1"})
+            openModal(*w, action);
+        inspectNextModal();  // the error box of a text that is no number
+        enterResult(*w, "x");
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        const QString notASession = data_->filePath("keine.session");
+        QFile f(notASession);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("kein Inhalt\n");
+        f.close();
+        SessionKeeper::setFileChooser([notASession](bool) { return notASession; });
+        openModal(*w, "SitzungOeffnen1");  // "… ist keine Sitzung …"
+        QCOMPARE(seen_.size(), 9);
+        w->findChild<QAction*>("Statistik1")->trigger();
+        found_ << englishIn(textsOf(*w->statistics().window()));
+        std::unique_ptr<QMenu> menu(w->view().edit1()->createStandardContextMenu());
+        for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
+        found_ << englishIn(textsOf(*w));
+        QVERIFY2(found_.isEmpty(), qPrintable(seen_.join(" | ") + "\n" + found_.join("\n")));
+    }
+
+    void theEnglishWordsAreFoundWhereTheyStand() {
+        QCOMPARE(englishIn({"&Open", "Look in:", "Öffnen", "Abbrechen", "Datei&name:"}).size(), 2);
+    }
+
+    void aScreenReaderGetsGermanNamesAndCaptionsOfTheFigures() {
+        auto w = startedWindow();
+        enterResult(*w, "17");
+        auto name = [](QWidget* x) {
+            return QAccessible::queryAccessibleInterface(x)->text(QAccessible::Name);
+        };
+        auto description = [](QWidget* x) {
+            return QAccessible::queryAccessibleInterface(x)->text(QAccessible::Description);
+        };
+        QCOMPARE(name(w->view().edit1()), QString("Eingabe der gefallenen Zahl"));
+        auto* balance = qobject_cast<QLabel*>(w->view().widget(BalanceShown));
+        QCOMPARE(name(balance), balance->text());
+        QCOMPARE(description(balance), QString("Saldo Neu"));
+        auto* coup = qobject_cast<QLabel*>(w->view().widget(SpinCounter));
+        QCOMPARE(name(coup), QString("1"));
+        QCOMPARE(description(coup), QString("Coup"));
+        QCOMPARE(description(w->view().widget(cellElement(17))), QString("Satzfeld der Zahl 17"));
+
+        w->findChild<QAction*>("Statistik1")->trigger();
+        StatisticsWindow& s = *w->statistics().window();
+        auto* spins = s.findChild<QLabel*>("Coups");
+        QCOMPARE(name(spins), spins->text());
+        QCOMPARE(description(spins), QString("Coups"));
+        for (QWidget* x : s.findChildren<QWidget*>()) {
+            const bool control = x->focusPolicy() != Qt::NoFocus && x->isVisible() &&
+                                 qobject_cast<QAbstractButton*>(x) == nullptr &&
+                                 qobject_cast<QLabel*>(x) == nullptr;
+            auto* area = qobject_cast<QAbstractScrollArea*>(x->parentWidget());
+            if (control && (area == nullptr || area->viewport() != x))
+                QVERIFY2(!name(x).isEmpty(), x->metaObject()->className());
+        }
+    }
+};
+
+}  // namespace
+}  // namespace zandolor::ui::test
+
+ZANDOLOR_UI_TEST_MAIN(zandolor::ui::test::GermanTest)
+#include "GermanTest.moc"

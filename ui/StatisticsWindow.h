@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QWidget>
+#include <cstdint>
+#include <vector>
+
+#include "core/MainWindow.h"
+#include "core/UndoLog.h"
+#include "tools/analyse/MonteCarlo.h"
+#include "ui/StatisticsFeed.h"
+#include "ui/StatisticsFigures.h"
+
+class QLabel;
+class QTableWidget;
+class QTimer;
+
+namespace zandolor::ui {
+
+class NumbersChart;
+class WheelRing;
+class BalanceChart;
+
+// The window "Statistik": the spins of the session in effect against a fair wheel, with the
+// figures of zandolor-replay --analyse, and the balance over the coups. A window of its own
+// beside the main window; it keeps its place and size between starts.
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    StatisticsWindow();
+    ~StatisticsWindow() override;
+
+    // The session's lines in effect and the play after them: the window shows them.
+    void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play);
+
+    const StatisticsFeed& feed() const { return feed_; }
+    const StatisticsFigures& figures() const { return figures_; }
+    // The hottest arc's p-value from the Monte-Carlo replicates (as zandolor-replay --analyse
+    // computes it); negative while it is being computed or without enough spins.
+    double arcPValue() const { return arcP_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    QLabel* addLabel(const char* name, const QString& description);
+    void buildLayout();
+    void showFigures();
+    void showTexts();
+    void fillDivisions();
+    void fillAbsences();
+    void startArcReplicates();
+    void arcReplicatesDone();
+    void restorePlace();
+
+    StatisticsFeed feed_;
+    StatisticsFigures figures_;
+    double arcP_ = -1;
+    std::uint64_t generation_ = 0;  // of the figures; replicates of older ones are dropped
+    std::uint64_t arcGeneration_ = 0;
+    QTimer* arcTimer_;
+    QFutureWatcher<std::vector<analyse::MonteCarloP>> arcWatcher_;
+
+    QLabel* meaning_;
+    QLabel* spins_;
+    QLabel* outside_;
+    QLabel* hottest_;
+    QLabel* coldest_;
+    QLabel* arc_;
+    QLabel* longest_;
+    QLabel* history_;
+    NumbersChart* numbersChart_;
+    WheelRing* ring_;
+    BalanceChart* balanceChart_;
+    QTableWidget* divisions_;
+    QTableWidget* absences_;
+};
+
+}  // namespace zandolor::ui
