@@ -18,7 +18,7 @@ void describe(const MainWindowView& view, El e, const QString& caption) {
 }  // namespace
 
 void describeForScreenReaders(const MainWindowView& view) {
-    view.edit1()->setAccessibleName("Eingabe der gefallenen Zahl");
+    view.entryField()->setAccessibleName("Eingabe der gefallenen Zahl");
     describe(view, StakeShown, "Einsatz Coup");
     describe(view, WinShown, "Gewinn");
     describe(view, StartingBalanceShown, "Anfangssaldo");

@@ -9,7 +9,7 @@ namespace zandolor::ui {
 namespace {
 
 std::string entryOf(const MainWindowLogic& play) {
-    return std::string(play.window.text(El::Edit1));
+    return std::string(play.window.text(EntryField));
 }
 
 }  // namespace

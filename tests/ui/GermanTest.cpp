@@ -175,7 +175,7 @@ class GermanTest : public QObject {
         QCOMPARE(seen_.size(), 9);
         w->findChild<QAction*>("Statistik1")->trigger();
         found_ << englishIn(textsOf(*w->statistics().window()));
-        std::unique_ptr<QMenu> menu(w->view().edit1()->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));
         QVERIFY2(found_.isEmpty(), qPrintable(seen_.join(" | ") + "\n" + found_.join("\n")));
@@ -194,7 +194,7 @@ class GermanTest : public QObject {
         auto description = [](QWidget* x) {
             return QAccessible::queryAccessibleInterface(x)->text(QAccessible::Description);
         };
-        QCOMPARE(name(w->view().edit1()), QString("Eingabe der gefallenen Zahl"));
+        QCOMPARE(name(w->view().entryField()), QString("Eingabe der gefallenen Zahl"));
         auto* balance = qobject_cast<QLabel*>(w->view().widget(BalanceShown));
         QCOMPARE(name(balance), balance->text());
         QCOMPARE(description(balance), QString("Saldo Neu"));

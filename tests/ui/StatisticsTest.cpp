@@ -86,7 +86,7 @@ class StatisticsTest : public QObject {
                     w.view().button(El::Button4)->click();
                     break;
                 case 2:
-                    w.view().edit1()->setText(QString::number(pick(37)));
+                    w.view().entryField()->setText(QString::number(pick(37)));
                     w.view().button(El::Button1)->click();
                     break;
                 default:
