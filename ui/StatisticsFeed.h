@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 #include "core/PlayerAction.h"
 #include "core/UndoLog.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 #include "core/UndoLog.h"
 
 class QAction;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/MainWindow.h"
+#include "core/MainWindowLogic.h"
 #include "core/UndoLog.h"
 #include "tools/analyse/MonteCarlo.h"
 #include "ui/StatisticsFeed.h"
