@@ -24,6 +24,7 @@ std::vector<fs::path> newestFirst(const fs::path& folder) {
     }
     std::sort(files.begin(), files.end(), std::greater<>());
     std::vector<fs::path> paths;
+    paths.reserve(files.size());
     for (auto& f : files) paths.push_back(std::move(f.second));
     return paths;
 }
