@@ -1,5 +1,6 @@
-// Undo in the window, in a session of 10,000 actions: from the menu command to the window
-// showing the rebuilt play (offscreen platform).
+// The windows' benchmarks (this file holds the program's main). Undo in the window, in a
+// session of 10,000 actions: from the menu command to the window showing the rebuilt play
+// (offscreen platform).
 #include <benchmark/benchmark.h>
 
 #include <QAction>
