@@ -14,6 +14,8 @@ namespace zandolor::ui {
 
 namespace {
 
+// A chart for a view's constructor: a view built without one makes a chart of its own, which
+// setChart() would let go of without deleting it.
 QChart* plainChart(const QString& title) {
     auto* chart = new QChart;
     chart->setTitle(title);
@@ -80,8 +82,9 @@ QColor deviationColour(double z) {
     return z >= 0 ? QColor(255, fade, fade) : QColor(fade, fade, 255);
 }
 
-NumbersChart::NumbersChart(QWidget* parent) : QChartView(parent), counts_(new QBarSet("Anzahl")) {
-    QChart* chart = plainChart("Häufigkeit der Zahlen");
+NumbersChart::NumbersChart(QWidget* parent)
+    : QChartView(plainChart("Häufigkeit der Zahlen"), parent), counts_(new QBarSet("Anzahl")) {
+    QChart* chart = this->chart();
     auto* bars = new QBarSeries;
     bars->append(counts_);
     bars->setBarWidth(0.8);
@@ -108,7 +111,6 @@ NumbersChart::NumbersChart(QWidget* parent) : QChartView(parent), counts_(new QB
         s->attachAxis(x);
         s->attachAxis(y_);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(340, 170);
 }
@@ -133,8 +135,10 @@ double NumbersChart::shownCount(int n) const {
     return counts_->at(n);
 }
 
-WheelRing::WheelRing(QWidget* parent) : QChartView(parent), ring_(new QPieSeries) {
-    QChart* chart = plainChart("Kessel: rot öfter, blau seltener als erwartet");
+WheelRing::WheelRing(QWidget* parent)
+    : QChartView(plainChart("Kessel: rot öfter, blau seltener als erwartet"), parent),
+      ring_(new QPieSeries) {
+    QChart* chart = this->chart();
     ring_->setHoleSize(0.55);
     ring_->setPieSize(0.85);
     for (int pocket : analyse::WheelOrder) {
@@ -145,7 +149,6 @@ WheelRing::WheelRing(QWidget* parent) : QChartView(parent), ring_(new QPieSeries
         slice->setExplodeDistanceFactor(0.08);
     }
     chart->addSeries(ring_);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(200, 200);
 }
@@ -170,8 +173,11 @@ void WheelRing::showDeviations(const std::array<std::int64_t, analyse::Pockets>&
 }
 
 BalanceChart::BalanceChart(QWidget* parent)
-    : QChartView(parent), balance_(new QLineSeries), x_(new QValueAxis), y_(new QValueAxis) {
-    QChart* chart = plainChart("Saldo Neu über die Coups");
+    : QChartView(plainChart("Saldo Neu über die Coups"), parent),
+      balance_(new QLineSeries),
+      x_(new QValueAxis),
+      y_(new QValueAxis) {
+    QChart* chart = this->chart();
     balance_->setName("Saldo Neu");
     chart->addSeries(balance_);
     start_ = bandLine(chart, "Anfangssaldo", Qt::DashLine);
@@ -187,7 +193,6 @@ BalanceChart::BalanceChart(QWidget* parent)
     }
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(340, 150);
 }
