@@ -16,6 +16,23 @@ QPoint placeWithin(QRect outer, QRect available) {
             axis(outer.y(), outer.height(), available.top(), available.bottom() + 1)};
 }
 
+QRect placeBeside(QRect main, QSize outer, int narrowest, QRect available) {
+    const auto beside = [&](bool toTheRight, int width) {
+        const int x = toTheRight ? main.right() + 1 : main.left() - width;
+        return QRect(QPoint(x, main.top()), QSize(width, outer.height()));
+    };
+    for (bool toTheRight : {true, false}) {
+        const QRect r = beside(toTheRight, outer.width());
+        if (available.contains(r)) return r;
+    }
+    const int roomRight = available.right() - main.right();
+    const int roomLeft = main.left() - available.left();
+    const bool toTheRight = roomRight >= roomLeft;
+    const int width = std::max(narrowest, std::min(outer.width(), std::max(roomRight, roomLeft)));
+    const QRect r = beside(toTheRight, width);
+    return QRect(placeWithin(r, available), r.size());
+}
+
 QRect availableAreaAt(QPoint p) {
     QScreen* screen = QGuiApplication::screenAt(p);
     if (!screen) screen = QGuiApplication::primaryScreen();

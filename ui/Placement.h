@@ -13,6 +13,12 @@ namespace zandolor::ui {
 // than the area keeps its top-left corner on it.
 QPoint placeWithin(QRect outer, QRect available);
 
+// Where a window of outer size `outer` opens beside the window whose frame is `main`: to its right,
+// top edges level, when it lies wholly within `available` there, else to its left. When neither
+// fits, on the side with more room, made as narrow as that room (but not narrower than
+// `narrowest`), and moved onto the area, overlapping `main` only when it must.
+QRect placeBeside(QRect main, QSize outer, int narrowest, QRect available);
+
 // The area that windows may take on the screen at `p` (the primary screen when no screen is
 // there), without panels and docks.
 QRect availableAreaAt(QPoint p);

@@ -96,10 +96,10 @@ NumbersChart::NumbersChart(QWidget* parent)
     high_ = bandLine(chart, "95-%-Bereich oben", Qt::DashLine);
     // A value axis with a label on every other number (all 37 do not fit side by side): the
     // bars stand at 0 to 36.
-    auto* x = new QCategoryAxis;
+    auto* x = x_ = new QCategoryAxis;
     x->setRange(-0.5, analyse::Pockets - 0.5);
     x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int n = 0; n < analyse::Pockets; n += 2) x->append(QString::number(n), n);
+    labelNumbers(2);
     x->setGridLineVisible(false);
     x->setTitleText("Zahl");
     y_ = new QValueAxis;
@@ -129,6 +129,21 @@ void NumbersChart::showCounts(const std::array<std::int64_t, analyse::Pockets>& 
     horizontal(low_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.low));
     horizontal(high_, -0.5, analyse::Pockets - 0.5, static_cast<double>(band.high));
     setNiceRange(y_, 0, roomyEnd(static_cast<double>(most) * 1.05));
+}
+
+void NumbersChart::labelNumbers(int step) {
+    if (step == labelStep_) return;
+    for (const QString& label : x_->categoriesLabels()) x_->remove(label);
+    for (int n = 0; n < analyse::Pockets; n += step) x_->append(QString::number(n), n);
+    labelStep_ = step;
+}
+
+// Qt Charts shortens a label that has no room ("..."): with less than about 24 pixels a label
+// (the view's width less some 70 for the axis of the counts), every fourth number is labelled.
+void NumbersChart::resizeEvent(QResizeEvent* e) {
+    QChartView::resizeEvent(e);
+    const double perLabel = (width() - 70) / (analyse::Pockets / 2.0);
+    labelNumbers(perLabel < 24 ? 4 : 2);
 }
 
 double NumbersChart::shownCount(int n) const {

@@ -10,6 +10,7 @@
 
 class QBarSet;
 class QBarCategoryAxis;
+class QCategoryAxis;
 class QLineSeries;
 class QPieSeries;
 class QValueAxis;
@@ -25,9 +26,18 @@ class NumbersChart : public QChartView {
     void showCounts(const std::array<std::int64_t, analyse::Pockets>& counts, const FairBand& band);
     // The height of number n's bar.
     double shownCount(int n) const;
+    // The numbers labelled under the bars: every other one, or every fourth in a narrow window.
+    int labelStep() const { return labelStep_; }
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    void labelNumbers(int step);
+
     QBarSet* counts_;
+    QCategoryAxis* x_;
+    int labelStep_ = 0;
     QLineSeries* expected_;
     QLineSeries* low_;
     QLineSeries* high_;

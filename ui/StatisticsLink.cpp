@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/StatisticsWindow.h"
+#include "ui/ErrorBox.h"
+#include "ui/StatisticsLoader.h"
 
 namespace zandolor::ui {
 
@@ -25,7 +26,16 @@ void StatisticsLink::sessionChanged() {
 }
 
 void StatisticsLink::open() {
-    if (!window_) window_ = std::make_unique<StatisticsWindow>();
+    if (!window_) {
+        QString why;
+        window_ = newStatisticsView(why);
+        if (!window_) {
+            ErrorBox::show(qobject_cast<QWidget*>(parent()),
+                           "Das Fenster „Statistik“ lässt sich nicht öffnen. " + why);
+            return;
+        }
+        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(main->frameGeometry());
+    }
     update();
     window_->show();
     window_->raise();

@@ -12,11 +12,11 @@ class QMenu;
 
 namespace zandolor::ui {
 
-class StatisticsWindow;
+class StatisticsView;
 
 // The main window's way to the window "Statistik": the entry "Statistik …" (Ctrl+T) of the menu
 // "Datei", and the session's changes handed on to the window while it is open. The window is
-// built when it first opens, and a closed window is brought up to date when it opens again.
+// loaded and built when it first opens, and a closed window is brought up to date when it opens again.
 class StatisticsLink : public QObject {
     Q_OBJECT
 
@@ -30,7 +30,7 @@ class StatisticsLink : public QObject {
     void sessionChanged();
     QAction* action() const { return action_; }
     // The window, or nullptr before it first opened.
-    StatisticsWindow* window() const { return window_.get(); }
+    StatisticsView* window() const { return window_.get(); }
 
   public Q_SLOTS:
     void open();
@@ -41,7 +41,7 @@ class StatisticsLink : public QObject {
     std::function<const UndoLog*()> log_;
     std::function<const MainWindowLogic&()> play_;
     QAction* action_;
-    std::unique_ptr<StatisticsWindow> window_;
+    std::unique_ptr<StatisticsView> window_;
 };
 
 }  // namespace zandolor::ui

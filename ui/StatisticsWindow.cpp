@@ -175,8 +175,23 @@ void StatisticsWindow::arcReplicatesDone() {
 
 void StatisticsWindow::restorePlace() {
     const QByteArray saved = settings().value("Statistik/geometry").toByteArray();
-    if (saved.isEmpty() || !restoreGeometry(saved)) resize(DefaultSize);
+    placeKept_ = !saved.isEmpty() && restoreGeometry(saved);
+    if (!placeKept_) resize(DefaultSize);
     placeOnScreen(*this, pos(), size());
+}
+
+void StatisticsWindow::placeBeside(const QRect& mainFrame) {
+    if (placeKept_) return;
+    const QRect available = availableAreaAt(mainFrame.center());
+    if (available.isEmpty()) return;
+    // Before the window manager has framed the window its frame is not known: the window's own
+    // size stands for it.
+    const QRect outer = frameGeometry();
+    const QSize frame = outer.size() - size();
+    const QRect place = ui::placeBeside(mainFrame, outer.size(),
+                                        minimumSizeHint().width() + frame.width(), available);
+    resize(place.size() - frame);
+    placeOnScreen(*this, place.topLeft(), size());
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* e) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFutureWatcher>
-#include <QWidget>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "tools/analyse/MonteCarlo.h"
 #include "ui/StatisticsFeed.h"
 #include "ui/StatisticsFigures.h"
+#include "ui/StatisticsView.h"
 
 class QLabel;
 class QTableWidget;
@@ -24,7 +24,7 @@ class BalanceChart;
 // The window "Statistik": the spins of the session in effect against a fair wheel, with the
 // figures of zandolor-replay --analyse, and the balance over the coups. A window of its own
 // beside the main window; it keeps its place and size between starts.
-class StatisticsWindow : public QWidget {
+class StatisticsWindow : public StatisticsView {
     Q_OBJECT
 
   public:
@@ -32,7 +32,8 @@ class StatisticsWindow : public QWidget {
     ~StatisticsWindow() override;
 
     // The session's lines in effect and the play after them: the window shows them.
-    void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play);
+    void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play) override;
+    void placeBeside(const QRect& mainFrame) override;
 
     const StatisticsFeed& feed() const { return feed_; }
     const StatisticsFigures& figures() const { return figures_; }
@@ -57,6 +58,7 @@ class StatisticsWindow : public QWidget {
     StatisticsFeed feed_;
     StatisticsFigures figures_;
     double arcP_ = -1;
+    bool placeKept_ = false;  // from an earlier start
     std::uint64_t generation_ = 0;  // of the figures; replicates of older ones are dropped
     std::uint64_t arcGeneration_ = 0;
     QTimer* arcTimer_;

@@ -69,12 +69,15 @@ if command -v Xvfb >/dev/null; then
   x11_start 1024x768
   trap cleanup EXIT
   x11_run "$usr/bin/zandolor"
-  x11_wait_window "zando-lor Merlon Version" 30 >/dev/null
+  main_window=$(x11_wait_window "zando-lor Merlon Version" 30)
   program_pid=${x11_pids[-1]}
+  # The window "Statistik" comes from the package's module, loaded on Ctrl+T.
+  xdotool windowactivate --sync "$main_window" key --clearmodifiers ctrl+t
+  x11_wait_window "Statistik" 30 >/dev/null || fail "Ctrl+T did not open the window \"Statistik\""
   kill "$program_pid"  # the program before its X server
   wait "$program_pid" || true
   x11_stop
-  echo "ok: the window maps on a private X server"
+  echo "ok: the window maps on a private X server, and its window \"Statistik\" opens"
 fi
 
 desktop=$(find "$usr/share/applications" -name '*.desktop')

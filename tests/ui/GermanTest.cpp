@@ -174,7 +174,7 @@ class GermanTest : public QObject {
         openModal(*w, "SitzungOeffnen1");  // "… ist keine Sitzung …"
         QCOMPARE(seen_.size(), 9);
         w->findChild<QAction*>("Statistik1")->trigger();
-        found_ << englishIn(textsOf(*w->statistics().window()));
+        found_ << englishIn(textsOf(*statisticsWindow(*w)));
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));
@@ -204,7 +204,7 @@ class GermanTest : public QObject {
         QCOMPARE(description(w->view().widget(cellElement(17))), QString("Satzfeld der Zahl 17"));
 
         w->findChild<QAction*>("Statistik1")->trigger();
-        StatisticsWindow& s = *w->statistics().window();
+        StatisticsWindow& s = *statisticsWindow(*w);
         auto* spins = s.findChild<QLabel*>("Coups");
         QCOMPARE(name(spins), spins->text());
         QCOMPARE(description(spins), QString("Coups"));

@@ -311,7 +311,7 @@ class Monkey {
 
     QString act() {
         // The window "Statistik" (from the menu "Datei") follows a few actions, then is closed.
-        if (StatisticsWindow* s = w_.statistics().window();
+        if (StatisticsWindow* s = statisticsWindow(w_);
             s != nullptr && s->isVisible() && uniform(rng_, 0, 9) == 0) {
             s->close();
             return "closed Statistik";

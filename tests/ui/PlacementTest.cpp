@@ -42,6 +42,33 @@ class PlacementTest : public QObject {
         QCOMPARE(placeWithin(outer, available), expected);
     }
 
+    // The window "Statistik" opens beside the main window, shrunk to the room there when needed.
+    void placeBesideTheMainWindow_data() {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QRect designed(930, 4, 216, 653), leftEdge(0, 0, 216, 653);
+        const QRect fullHd(0, 0, 1920, 1080);
+        QTest::newRow("fits to the right")
+            << leftEdge << QSize(900, 700) << fullHd << QRect(216, 0, 900, 700);
+        QTest::newRow("fits only to the left")
+            << designed << QSize(900, 700) << fullHd << QRect(30, 4, 900, 700);
+        QTest::newRow("fits nowhere: narrowed on the roomier side")
+            << designed << QSize(1240, 860) << fullHd << QRect(0, 4, 930, 860);
+        QTest::newRow("the room narrower than the window can be: overlaps, on the area")
+            << QRect(300, 0, 216, 653) << QSize(1240, 860) << QRect(0, 0, 1024, 768)
+            << QRect(224, 0, 800, 860);
+    }
+
+    void placeBesideTheMainWindow() {
+        QFETCH(QRect, main);
+        QFETCH(QSize, outer);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(placeBeside(main, outer, 800, available), expected);
+    }
+
     // The offscreen screen is 800x600: the main window and each dialog come out on it.
     void theWindowsOpenOnTheScreen() {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "ui/SessionKeeper.h"
 #include "ui/StatisticsCharts.h"
 #include "ui/StatisticsLink.h"
+#include "ui/StatisticsLoader.h"
 #include "ui/StatisticsText.h"
 #include "ui/StatisticsWindow.h"
 
@@ -71,7 +73,7 @@ class StatisticsTest : public QObject {
     static SessionKeeper& keeper(MainWindow& w) { return *w.findChild<SessionKeeper*>(); }
     static StatisticsWindow& open(MainWindow& w) {
         w.findChild<QAction*>("Statistik1")->trigger();
-        return *w.statistics().window();
+        return *statisticsWindow(w);
     }
     int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
 
@@ -263,6 +265,37 @@ class StatisticsTest : public QObject {
         QCOMPARE(s.objectName(), QString("Statistik"));
         QCOMPARE(s.windowTitle(), QString("Statistik"));
         QVERIFY(s.isWindow());
+    }
+
+    // Labels that have no room are shortened by Qt Charts: a narrow window labels fewer numbers.
+    void aNarrowWindowLabelsEveryFourthNumber() {
+        auto w = startedWindow();
+        StatisticsWindow& s = open(*w);
+        auto* chart = s.findChild<NumbersChart*>();
+        for (const auto& [width, step] : {std::pair{1240, 2}, {930, 4}, {1240, 2}}) {
+            s.resize(width, 860);
+            QTRY_COMPARE(chart->labelStep(), step);
+        }
+    }
+
+    // The test program has no module beside it: the program it stands for would tell the
+    // player, in German, and go on.
+    void aMissingModuleIsToldAndThePlayGoesOn() {
+        useStatisticsViewMaker(nullptr);
+        QString told;
+        ErrorBox::setObserver([&told](QMessageBox& box) { told = box.text(); });
+        auto w = startedWindow();
+        w->findChild<QAction*>("Statistik1")->trigger();
+        ErrorBox::setObserver({});
+        linkStatisticsWindow();
+        QVERIFY(w->statistics().window() == nullptr);
+        const QString expected = "Das Fenster „Statistik“ lässt sich nicht öffnen. Die Datei „" +
+                                 statisticsModuleFile() +
+                                 "“ fehlt; das Programm ist nicht vollständig installiert.";
+        QCOMPARE(told, expected);
+        const QString spins = labelText(*w, "Label99");  // the counter of coups
+        enterResult(*w, "17");
+        QVERIFY(labelText(*w, "Label99") != spins);
     }
 };
 

@@ -6,12 +6,23 @@
 #include <QTimer>
 
 #include "ui/SessionKeeper.h"
+#include "ui/StatisticsLink.h"
+#include "ui/StatisticsLoader.h"
+#include "ui/StatisticsWindow.h"
 
 namespace zandolor::ui::test {
 
 void keepSessionsAside(const QString& dataFolder) {
     qputenv("XDG_DATA_HOME", dataFolder.toUtf8());
     SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; });
+}
+
+void linkStatisticsWindow() {
+    useStatisticsViewMaker([]() -> StatisticsView* { return new StatisticsWindow; });
+}
+
+StatisticsWindow* statisticsWindow(const MainWindow& w) {
+    return qobject_cast<StatisticsWindow*>(w.statistics().window());
 }
 
 std::unique_ptr<MainWindow> startedWindow() {

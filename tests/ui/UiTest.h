@@ -11,6 +11,10 @@
 #include "ui/GermanQt.h"
 #include "ui/MainWindow.h"
 
+namespace zandolor::ui {
+class StatisticsWindow;
+}
+
 namespace zandolor::ui::test {
 
 // A main window shown and activated, so that its start sequence has run.
@@ -28,6 +32,9 @@ QString labelText(const MainWindow& w, const char* name);
 // nested event loop of the code under test). `done`, if given, is set once `act` has run.
 void onModal(const QString& name, std::function<void(QWidget&)> act, bool* done = nullptr);
 
+// The window "Statistik" of the main window, nullptr before it first opened.
+StatisticsWindow* statisticsWindow(const MainWindow& w);
+
 // Types the text into the main window's entry field and presses Enter there.
 void enterResult(MainWindow& w, const QString& text, Qt::Key key = Qt::Key_Return);
 
@@ -40,6 +47,8 @@ namespace zandolor::ui::test {
 // The session files of a test program go to a folder of its own, removed at its end, and an
 // unfinished session of an earlier window of the program is not continued.
 void keepSessionsAside(const QString& dataFolder);
+// The window "Statistik" comes from the test program itself, not from the installed module.
+void linkStatisticsWindow();
 }  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
@@ -51,6 +60,7 @@ void keepSessionsAside(const QString& dataFolder);
         zandolor::ui::useGermanQtTexts();                   \
         QTemporaryDir data;                                 \
         zandolor::ui::test::keepSessionsAside(data.path()); \
+        zandolor::ui::test::linkStatisticsWindow();         \
         TestClass tc;                                       \
         return QTest::qExec(&tc, argc, argv);               \
     }
