@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/engine/SetNotes.h"
+
 namespace zandolor::engine {
 
 MoneyColumn::MoneyColumn(const MoneyRules& rules, ProgressionKind kind,
@@ -17,9 +19,25 @@ MoneyColumn::MoneyColumn(const MoneyRules& rules, ProgressionKind kind,
       sLowest_(startingBalance),
       sPeak_(startingBalance) {}
 
+void MoneyColumn::settle(std::int64_t stake, std::int64_t win) {
+    staked_ += stake;
+    won_ += win;
+    const std::int64_t b = balance();
+    lowest_ = std::min(lowest_, b);
+    peak_ = std::max(peak_, b);
+    maxDrawdown_ = std::max(maxDrawdown_, peak_ - b);
+    sStaked_ += stake;
+    sBalance_ += win - stake;
+    sLowest_ = std::min(sLowest_, sBalance_);
+    sPeak_ = std::max(sPeak_, sBalance_);
+    sDrawdown_ = std::max(sDrawdown_, sPeak_ - sBalance_);
+}
+
 std::int32_t MoneyColumn::placedUnit(std::int64_t called, std::int32_t bets) {
     std::int64_t unit = std::clamp<std::int64_t>(called, limits_.min, limits_.max);
-    if (!credit_) {
+    // unit <= MaxUnit and bets <= 37: the product fits. When the balance covers it, the unit
+    // stands without a division.
+    if (!credit_ && unit * bets > sBalance_) {
         const std::int64_t covered = sBalance_ / bets;
         if (covered < limits_.min) return 0;
         unit = std::min(unit, covered);
@@ -31,9 +49,9 @@ std::int32_t MoneyColumn::placedUnit(std::int64_t called, std::int32_t bets) {
     return static_cast<std::int32_t>(unit);
 }
 
-void MoneyColumn::spin(std::int32_t bets, bool hit) {
-    if (bets <= 0 || stopped_) return;  // nothing staked: no figure moves
-    const std::int32_t unit = placedUnit(progression_.unitFor(bets), bets);
+template <ProgressionKind K>
+void MoneyColumn::spinAs(std::int32_t bets, bool hit) {
+    const std::int32_t unit = placedUnit(progression_.unitAs<K>(bets), bets);
     if (unit == 0) {  // the balance cannot cover this spin: the session ends, ruined
         stopped_ = ruined_ = true;
         return;
@@ -51,7 +69,7 @@ void MoneyColumn::spin(std::int32_t bets, bool hit) {
         longestDry_ = std::max(longestDry_, ++dry_);
     }
     settle(stake, win);
-    progression_.record(win - stake, unit);
+    progression_.recordAs<K>(win - stake, unit);
     if (stops_.stopLoss && sBalance_ <= start_ - *stops_.stopLoss) {
         stopped_ = true;
         ++counts_.stopLosses;
@@ -61,18 +79,19 @@ void MoneyColumn::spin(std::int32_t bets, bool hit) {
     }
 }
 
-void MoneyColumn::settle(std::int64_t stake, std::int64_t win) {
-    staked_ += stake;
-    won_ += win;
-    const std::int64_t b = balance();
-    lowest_ = std::min(lowest_, b);
-    peak_ = std::max(peak_, b);
-    maxDrawdown_ = std::max(maxDrawdown_, peak_ - b);
-    sStaked_ += stake;
-    sBalance_ += win - stake;
-    sLowest_ = std::min(sLowest_, sBalance_);
-    sPeak_ = std::max(sPeak_, sBalance_);
-    sDrawdown_ = std::max(sDrawdown_, sPeak_ - sBalance_);
+void MoneyColumn::spin(std::int32_t bets, bool hit) {
+    if (bets <= 0 || stopped_) return;  // nothing staked: no figure moves
+    withKind(progression_.kind(), [&](auto k) { spinAs<decltype(k)::value>(bets, hit); });
+}
+
+void MoneyColumn::play(std::span<const std::uint8_t> notes) {
+    withKind(progression_.kind(), [&](auto k) {
+        for (const std::uint8_t n : notes) {
+            if (stopped_) return;  // sits out the rest of the session
+            const std::int32_t bets = n & ~HitBit;
+            if (bets > 0) spinAs<decltype(k)::value>(bets, (n & HitBit) != 0);
+        }
+    });
 }
 
 void MoneyColumn::endSession() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "tools/engine/MoneyRules.h"
@@ -42,6 +43,9 @@ class MoneyColumn {
 
     // One spin on which the games bet `bets` numbers; `hit` when the result was one of them.
     void spin(std::int32_t bets, bool hit);
+    // The spins of `notes`, all of them within the current session: for each, what spin() does
+    // with its number of bets (the low seven bits) and its hit (the top bit, see SetNotes.h).
+    void play(std::span<const std::uint8_t> notes);
     // Ends the current session (the spins played since the last call) and starts the next.
     void endSession();
 
@@ -55,6 +59,8 @@ class MoneyColumn {
     double varianceUnits() const { return varianceUnits_; }
 
   private:
+    template <ProgressionKind K>
+    void spinAs(std::int32_t bets, bool hit);
     void settle(std::int64_t stake, std::int64_t win);
     // The unit placed for `called` on `bets` numbers, counted when it differs; 0 when the
     // balance cannot cover the least stake (without credit).

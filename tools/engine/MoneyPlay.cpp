@@ -146,12 +146,34 @@ class BlockPlay {
     void stake(ColumnJob& job) {
         const std::vector<std::uint8_t>& notes = notes_[job.set].spins;
         MoneyColumn& column = out_[job.set].columns[job.column];
+        if (job.trace) {
+            traceStake(job, column, notes);
+            return;
+        }
+        // A session's spins at a time, up to its end or the block's.
+        const std::span<const std::uint8_t> all(notes);
+        std::size_t i = 0;
+        while (i < all.size()) {
+            std::size_t take = all.size() - i;
+            if (sessionSpins_ > 0)
+                take = std::min(take, static_cast<std::size_t>(sessionSpins_ - job.inSession));
+            column.play(all.subspan(i, take));
+            i += take;
+            job.inSession += static_cast<std::int64_t>(take);
+            if (job.inSession == sessionSpins_) {
+                column.endSession();
+                job.inSession = 0;
+            }
+        }
+    }
+
+    // The same spin by spin, the balance traced after each.
+    void traceStake(ColumnJob& job, MoneyColumn& column, const std::vector<std::uint8_t>& notes) {
         for (std::size_t i = 0; i < notes.size(); ++i) {
             const std::int32_t bets = notes[i] & ~HitBit;
             if (bets > 0) column.spin(bets, (notes[i] & HitBit) != 0);  // no bet moves no figure
-            if (job.trace)
-                job.trace->add(played_ + static_cast<std::int64_t>(i) + 1, column.balance(),
-                               column.staked());
+            job.trace->add(played_ + static_cast<std::int64_t>(i) + 1, column.balance(),
+                           column.staked());
             if (++job.inSession == sessionSpins_) {
                 column.endSession();
                 job.inSession = 0;

@@ -19,21 +19,6 @@ constexpr std::array<std::string_view, ProgressionCount> Titles = {
 
 }  // namespace
 
-namespace {
-
-// The Fibonacci sequence 1, 1, 2, 3, 5, ... at `step`; from the first number above MaxUnit on,
-// that number.
-std::int64_t fibonacci(std::int32_t step) {
-    static const std::vector<std::int64_t> sequence = [] {
-        std::vector<std::int64_t> s{1, 1};
-        while (s.back() <= MaxUnit) s.push_back(s[s.size() - 1] + s[s.size() - 2]);
-        return s;
-    }();
-    return sequence[std::min(static_cast<std::size_t>(step), sequence.size() - 1)];
-}
-
-}  // namespace
-
 std::string_view progressionKey(ProgressionKind k) {
     return Keys[static_cast<std::size_t>(k)];
 }
@@ -59,90 +44,30 @@ void Progression::reset() {
     seriesProfit_ = 0;
     if (kind_ == ProgressionKind::Labouchere) {
         line_.assign(startLine_.begin(), startLine_.end());
+        front_ = 0;
         labouchereUnit();
     }
 }
 
 std::int64_t Progression::unitFor(std::int32_t bets) const {
-    const std::int64_t perUnitWin = 36 - std::int64_t{bets};
-    if (kind_ != ProgressionKind::Oscar || perUnitWin <= 0) return unit_;
-    // The series stands at seriesProfit_ <= 0: a hit at u pieces adds u * perUnitWin.
-    const std::int64_t needed = 1 - seriesProfit_;
-    return std::min(unit_, (needed + perUnitWin - 1) / perUnitWin);
+    return withKind(kind_, [&](auto k) { return unitAs<decltype(k)::value>(bets); });
 }
 
 void Progression::record(std::int64_t net, std::int32_t placed) {
-    if (net < 0)
-        afterLoss(net, placed);
-    else if (net > 0)
-        afterWin(net, placed);
+    withKind(kind_, [&](auto k) { recordAs<decltype(k)::value>(net, placed); });
 }
 
-// The rules, each in one place: what a net loss and a net win do to the unit.
-void Progression::afterLoss(std::int64_t net, std::int32_t placed) {
-    switch (kind_) {
-        case ProgressionKind::Flat:
-            return;
-        case ProgressionKind::Martingale:  // double
-            unit_ = std::int64_t{placed} * 2;
-            return;
-        case ProgressionKind::DAlembert:  // one more
-            unit_ = std::int64_t{placed} + 1;
-            return;
-        case ProgressionKind::Fibonacci:  // one step on
-            if (step_ < MaxUnit) ++step_;
-            unit_ = fibonacci(step_);
-            return;
-        case ProgressionKind::Labouchere:  // the unit lost joins the end of the line
-            line_.push_back(placed);
-            labouchereUnit();
-            return;
-        case ProgressionKind::Paroli:  // back to the start
-            unit_ = 1;
-            step_ = 0;
-            return;
-        case ProgressionKind::Oscar:  // the same unit again, the series goes on
-            seriesProfit_ += net;
-            unit_ = placed;
-            return;
+void Progression::labouchereWon() {
+    ++front_;  // the first number crossed out
+    if (front_ < line_.size()) line_.pop_back();
+    if (front_ == line_.size()) {
+        line_.assign(startLine_.begin(), startLine_.end());
+        front_ = 0;
+    } else if (front_ >= 256 && front_ * 2 >= line_.size()) {
+        line_.erase(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(front_));
+        front_ = 0;
     }
-}
-
-void Progression::afterWin(std::int64_t net, std::int32_t placed) {
-    switch (kind_) {
-        case ProgressionKind::Flat:
-            return;
-        case ProgressionKind::Martingale:  // back to one
-            unit_ = 1;
-            return;
-        case ProgressionKind::DAlembert:  // one less
-            unit_ = std::max(std::int64_t{placed} - 1, std::int64_t{1});
-            return;
-        case ProgressionKind::Fibonacci:  // two steps back
-            step_ = std::max(step_ - 2, 0);
-            unit_ = fibonacci(step_);
-            return;
-        case ProgressionKind::Labouchere:  // both ends crossed out; a new line when done
-            line_.pop_front();
-            if (!line_.empty()) line_.pop_back();
-            if (line_.empty()) line_.assign(startLine_.begin(), startLine_.end());
-            labouchereUnit();
-            return;
-        case ProgressionKind::Paroli:  // double, at most three times in a row
-            unit_ = step_ < 3 ? std::int64_t{placed} * 2 : 1;
-            step_ = step_ < 3 ? step_ + 1 : 0;
-            return;
-        case ProgressionKind::Oscar:  // one more until the series stands at +1 piece
-            seriesProfit_ += net;
-            unit_ = seriesProfit_ >= 1 ? 1 : std::int64_t{placed} + 1;
-            if (seriesProfit_ >= 1) seriesProfit_ = 0;
-            return;
-    }
-}
-
-void Progression::labouchereUnit() {
-    unit_ = line_.size() == 1 ? std::int64_t{line_.front()}
-                              : std::int64_t{line_.front()} + line_.back();
+    labouchereUnit();
 }
 
 std::vector<ProgressionKind> parseProgressionList(std::string_view list) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <span>
+#include <string>
 
 #include "tools/engine/MoneyColumn.h"
 #include "tools/report/ColumnStats.h"
@@ -69,6 +72,53 @@ TEST(MoneyColumn, FlatGivesTheFiguresOfTheCoresStakes) {
         flat.spin(bets, hit);
     }
     expectSameFigures(flat.figures(), stats.figures());
+}
+
+// Notes played a session at a time give what the same spins give one by one, for every
+// progression, with ruin, table limits and stop rules in play.
+TEST(MoneyColumn, PlayingNotesGivesWhatSpinBySpinGives) {
+    std::mt19937 gen(11);
+    std::vector<std::uint8_t> notes(30000);
+    for (std::uint8_t& n : notes) {
+        const auto bets = static_cast<std::uint8_t>(gen() % 4 == 0 ? 0 : gen() % 38);
+        const bool hit = bets > 0 && gen() % 37 < bets;
+        n = static_cast<std::uint8_t>(bets | (hit ? 0x80 : 0));
+    }
+    for (const bool credit : {false, true})
+        for (const std::optional<std::int64_t> stop : {std::optional<std::int64_t>{}, {400}})
+            for (ProgressionKind kind : allProgressions()) {
+                MoneyRules r = rulesWith(kind, credit);
+                r.limits = {1, 60};
+                r.stops = {stop, stop};
+                MoneyColumn bySpin(r, kind, 500), byNotes(r, kind, 500);
+                for (std::size_t from = 0; from < notes.size();) {
+                    const std::size_t size =
+                        std::min<std::size_t>(gen() % 2000, notes.size() - from);
+                    for (std::size_t i = from; i < from + size; ++i)
+                        bySpin.spin(notes[i] & 0x7f, (notes[i] & 0x80) != 0);
+                    byNotes.play(std::span(notes).subspan(from, size));
+                    bySpin.endSession();
+                    byNotes.endSession();
+                    from += size;
+                }
+                const std::string what = std::string(progressionKey(kind)) +
+                                         (credit ? " credit" : "") + (stop ? " stops" : "");
+                expectSameFigures(byNotes.figures(), bySpin.figures());
+                EXPECT_EQ(byNotes.varianceUnits(), bySpin.varianceUnits()) << what;
+                EXPECT_EQ(byNotes.counts().capped, bySpin.counts().capped) << what;
+                EXPECT_EQ(byNotes.counts().raised, bySpin.counts().raised) << what;
+                EXPECT_EQ(byNotes.counts().stopLosses, bySpin.counts().stopLosses) << what;
+                EXPECT_EQ(byNotes.counts().stopWins, bySpin.counts().stopWins) << what;
+                ASSERT_EQ(byNotes.sessions().size(), bySpin.sessions().size()) << what;
+                for (std::size_t s = 0; s < bySpin.sessions().size(); ++s) {
+                    const SessionResult &a = byNotes.sessions()[s], &b = bySpin.sessions()[s];
+                    EXPECT_EQ(a.finalBalance, b.finalBalance) << what << " session " << s;
+                    EXPECT_EQ(a.lowestBalance, b.lowestBalance) << what << " session " << s;
+                    EXPECT_EQ(a.staked, b.staked) << what << " session " << s;
+                    EXPECT_EQ(a.maxDrawdown, b.maxDrawdown) << what << " session " << s;
+                    EXPECT_EQ(a.ruined, b.ruined) << what << " session " << s;
+                }
+            }
 }
 
 // "LLLLWLWWWW" on 18 numbers with the unit held within the table's limits. Each progression

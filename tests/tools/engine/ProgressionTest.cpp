@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <random>
+
 #include "tools/cli/CommandError.h"
 #include "tools/engine/Progression.h"
 
@@ -55,6 +58,31 @@ TEST(Progression, FollowsItsRuleThroughLossesAndWins) {
 TEST(Progression, LabouchereStartsFromTheLineGiven) {
     Progression p(ProgressionKind::Labouchere, {3});
     EXPECT_EQ(play(p, "LWW"), (std::vector<std::int32_t>{3, 6, 3, 3}));
+}
+
+// A Labouchère line that grows to some hundred numbers over a run of losses and is crossed out
+// again over the wins, checked spin by spin against the line kept the plain way.
+TEST(Progression, LabouchereKeepsItsLineThroughLongRunsOfLossesAndWins) {
+    const std::vector<std::int32_t> start{1, 2, 3, 4};
+    Progression p(ProgressionKind::Labouchere, start);
+    std::deque<std::int32_t> line(start.begin(), start.end());
+    std::mt19937 gen(5);
+    for (int k = 0; k < 20000; ++k) {
+        const std::int64_t called = line.size() == 1 ? line.front() : line.front() + line.back();
+        ASSERT_EQ(p.unitFor(EvenMoney), called) << "spin " << k;
+        const auto placed = static_cast<std::int32_t>(std::min<std::int64_t>(called, MaxUnit));
+        // Long stretches of mostly losses, then of mostly wins.
+        const bool lossy = (k / 1500) % 2 == 0;
+        const bool won = gen() % 10 < (lossy ? 2u : 8u);
+        p.record(won ? placed : -placed, placed);
+        if (!won) {
+            line.push_back(placed);
+            continue;
+        }
+        line.pop_front();
+        if (!line.empty()) line.pop_back();
+        if (line.empty()) line.assign(start.begin(), start.end());
+    }
 }
 
 // Oscar's Grind calls for no more than the smallest unit whose hit on the spin being bet brings
