@@ -12,7 +12,8 @@ package_packages=("${run_packages[@]}" dpkg-dev file)
 test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream man-db groff-base
                libgtest-dev libgmock-dev googletest libbenchmark-dev
                nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool python3 clang libclang-rt-14-dev
-               libxml2-dev locales clang-format clang-tidy)
+               libxml2-dev locales clang-format clang-tidy
+               dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;

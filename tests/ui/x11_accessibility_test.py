@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""The real program on a private X server as a screen reader meets it: through the accessibility
+bus (AT-SPI over D-Bus), not through Qt's interface inside the process. The test starts a private
+D-Bus session bus with the accessibility bus on it, starts the program with its accessibility on,
+types a number of the wheel and an entry outside it, and reads the names and descriptions of both
+windows over the bus:
+
+- main window: the entry field is named "Eingabe der gefallenen Zahl"; the balance (Label36) and
+  the counter of coups (Label99) have their texts as names and "Saldo Neu" and "Coup" as
+  descriptions; each grid cell is named and described by its number, each slot of the
+  permanence and of the sleepers' column says its place;
+- window "Statistik" (Ctrl+T): each figure line has its German caption as description, the
+  charts, the tables and the tabs have German names;
+- no name or description in either window (menus, table headers and cells too) holds an English
+  word.
+
+Exits 77 (skipped) when the packages of the accessibility bus are not installed.
+Usage: scripts/x11-session.sh run x11_accessibility_test.py ZANDOLOR"""
+import importlib.util
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11_session_kill_test import CAPTION, X11, Program, fail  # noqa: E402
+
+SKIP = 77
+# A number of the wheel and an entry outside it, which the window "Statistik" counts apart.
+SPINS = ["17", "37"]
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# Words of Qt's own English texts (as in GermanTest.cpp); none of them is German.
+ENGLISH = ["Open", "Cancel", "Save", "Look in", "File name", "Yes", "No", "Close", "Size", "Type",
+           "Back", "Forward", "Apply", "Discard", "Help", "Abort", "Retry", "Ignore", "Delete",
+           "Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Date", "Folder", "Table",
+           "Chart", "Count", "Number", "Balance", "Window", "Frame", "Statistics"]
+
+# The main window's descriptions that stand on one label each (ui/ScreenReader.cpp).
+MAIN_DESCRIPTIONS = (["Einsatz Coup", "Gewinn", "Anfangssaldo", "Saldo Neu", "Coup", "Datum"] +
+                     ["Satzfeld der Zahl %d" % n for n in range(37)] +
+                     ["Restanten, Zahl %d" % n for n in range(37)] +
+                     ["Permanenz, Platz %d" % k for k in range(1, 13)])
+
+# The window "Statistik": the captions of its figure lines, the names of its charts and tables.
+FIGURE_DESCRIPTIONS = ["Was die Zahlen bedeuten", "Coups", "Eingaben außerhalb von 0 bis 36",
+                       "Heißeste Zahl", "Kälteste Zahl", "Heißester Bogen",
+                       "Längste Abwesenheit jetzt", "Längste Abwesenheit der Sitzung"]
+# The charts and the tab widget by name alone, the tables and tabs with their roles.
+STATISTICS_NAMES = [(None, "Häufigkeit der Zahlen mit Erwartung und 95-%-Bereich"),
+                    (None, "Kessel, jedes Fach nach seiner Abweichung gefärbt"),
+                    (None, "Saldo Neu über die Coups mit dem Anfangssaldo"), (None, "Tabellen"),
+                    ("table", "Einfache Chancen, Dutzende und Kolonnen"),
+                    ("table", "Abwesenheit jeder Zahl"),
+                    ("page tab", "Chancen, Dutzende, Kolonnen"), ("page tab", "Abwesenheit")]
+# What two lines say after SPINS: the names follow the figures the window shows.
+FIGURE_TEXTS = {"Coups": r"^Coups mit Zahlen des Kessels: 1$",
+                "Eingaben außerhalb von 0 bis 36": r"^1 Eingabe außerhalb von 0 bis 36 "}
+
+
+def system_python():
+    """Debian installs pyatspi for its own Python: a python3 of another installation (pyenv,
+    a virtual environment) earlier in PATH hands the test over to it."""
+    system = "/usr/bin/python3"
+    if importlib.util.find_spec("pyatspi") is None and os.path.realpath(sys.executable) != \
+            os.path.realpath(system) and os.access(system, os.X_OK):
+        os.execv(system, [system, os.path.abspath(__file__), *sys.argv[1:]])
+
+
+def missing_packages():
+    """What of the accessibility bus this machine lacks (the test is skipped then)."""
+    missing = [tool for tool in ("dbus-daemon", "dbus-send") if shutil.which(tool) is None]
+    if not os.access(LAUNCHER, os.X_OK):
+        missing.append(LAUNCHER)
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("pyatspi")
+    return missing
+
+
+class AccessibilityBus:
+    """A private D-Bus session bus and the accessibility bus of AT-SPI on it, its registry
+    started by the bus on the first call; ended by stop()."""
+
+    def __init__(self):
+        self.processes = []
+        self.env = self.reader_env = None
+
+    def start(self, runtime):
+        session = self.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                   "--print-address=1"], os.environ)
+        address = session.stdout.readline().strip()
+        if not address:
+            fail("the private session bus did not start")
+        # The launcher puts the socket of the accessibility bus into XDG_RUNTIME_DIR (without
+        # it into the home folder, shared with every other session of the user).
+        self.env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address, XDG_RUNTIME_DIR=runtime)
+        self.env.pop("AT_SPI_BUS_ADDRESS", None)
+        self.spawn([LAUNCHER, "--launch-immediately", "--a11y=1"], self.env)
+        # For the reader only: the program finds the accessibility bus through the session bus,
+        # as on a desktop (Qt 6.4, given AT_SPI_BUS_ADDRESS, connects to that bus but does not
+        # register the program with its registry).
+        self.reader_env = dict(self.env, AT_SPI_BUS_ADDRESS=self.a11y_address())
+
+    def spawn(self, command, env):
+        proc = subprocess.Popen(command, env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(proc)
+        return proc
+
+    def send(self, *args):
+        out = subprocess.run(["dbus-send", "--session", "--print-reply", *args], env=self.env,
+                             capture_output=True, text=True)
+        return out.stdout if out.returncode == 0 else None
+
+    def a11y_address(self, timeout=10):
+        """The address of the accessibility bus, once the launcher holds its name (asked only
+        then: an earlier call would start a second launcher through the session bus)."""
+        end = time.time() + timeout
+        while time.time() < end:
+            owned = self.send("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus")
+            if owned is not None and "boolean true" in owned:
+                reply = self.send("--dest=org.a11y.Bus", "/org/a11y/bus",
+                                  "org.a11y.Bus.GetAddress")
+                match = re.search(r'string "([^"]+)"', reply or "")
+                if match:
+                    return match.group(1)
+            time.sleep(0.05)
+        fail("the accessibility bus did not start")
+
+    def stop(self):
+        for proc in reversed(self.processes):
+            proc.terminate()
+            try:
+                proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+
+class Node:
+    """One object of the program's accessible tree, read once over the bus."""
+
+    def __init__(self, obj, role, name, description, depth):
+        self.obj, self.role, self.name, self.description = obj, role, name, description
+        self.depth = depth
+
+    def __repr__(self):
+        return "%s %r (%r)" % (self.role, self.name, self.description)
+
+
+def tree(root, depth=0):
+    """Every object below `root`, depth first, with its role, name and description."""
+    nodes = [Node(root, root.getRoleName(), root.name or "", root.description or "", depth)]
+    for i in range(root.childCount):
+        child = root.getChildAtIndex(i)
+        if child is not None:
+            nodes += tree(child, depth + 1)
+    return nodes
+
+
+def application(pyatspi, pid, timeout=20):
+    """The program's application object on the bus, found by its process id."""
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        time.sleep(0.1)
+    fail("the program did not appear on the accessibility bus")
+
+
+def window(app, title, timeout=10):
+    end = time.time() + timeout
+    while time.time() < end:
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            if w is not None and w.name == title:
+                return w
+        time.sleep(0.1)
+    fail("no window %r on the accessibility bus (windows: %s)"
+         % (title, [app.getChildAtIndex(i).name for i in range(app.childCount)]))
+
+
+def only(nodes, what, test):
+    found = [n for n in nodes if test(n)]
+    if len(found) != 1:
+        fail("%s: %d objects on the bus, 1 expected %s" % (what, len(found), found[:5]))
+    return found[0]
+
+
+def described(nodes, description):
+    return only(nodes, "described %r" % description, lambda n: n.description == description)
+
+
+def check_main_window(pyatspi, nodes, dump):
+    entry = only(nodes, "the focused entry field", lambda n: n.role == "text" and
+                 n.obj.getState().contains(pyatspi.STATE_FOCUSED))
+    if entry.name != "Eingabe der gefallenen Zahl":
+        fail("the entry field is named %r over the bus" % entry.name)
+    for key, description in (("Label36", "Saldo Neu"), ("Label99", "Coup")):
+        label = described(nodes, description)
+        if label.name != dump["labels"][key] or label.role != "label":
+            fail("%s (%r): %s over the bus, its text %r" % (key, description, label,
+                                                          dump["labels"][key]))
+    if dump["labels"]["Label99"] != str(len(SPINS)):
+        fail("the counter of coups shows %r after %d spins" % (dump["labels"]["Label99"],
+                                                              len(SPINS)))
+    for description in MAIN_DESCRIPTIONS:
+        if described(nodes, description).role != "label":
+            fail("%r is no label over the bus" % description)
+    for n in range(37):
+        cell = described(nodes, "Satzfeld der Zahl %d" % n)
+        if cell.name != str(n):
+            fail("the grid cell of %d: %s over the bus" % (n, cell))
+    print("ok: main window, entry field, balance %r, coup %r, %d descriptions over the bus"
+          % (dump["labels"]["Label36"], dump["labels"]["Label99"], len(MAIN_DESCRIPTIONS)))
+
+
+def check_statistics_window(nodes):
+    for description in FIGURE_DESCRIPTIONS:
+        line = described(nodes, description)
+        if line.role != "label" or not line.name:
+            fail("the figure line %r: %s over the bus" % (description, line))
+        if not re.search(FIGURE_TEXTS.get(description, ""), line.name):
+            fail("the figure line %r is named %r over the bus" % (description, line.name))
+    for role, name in STATISTICS_NAMES:
+        only(nodes, "%s named %r" % (role or "object", name),
+             lambda n, role=role, name=name: n.name == name and role in (None, n.role))
+    print("ok: window \"Statistik\", %d figure lines described, %d charts, tables and tabs named"
+          % (len(FIGURE_DESCRIPTIONS), len(STATISTICS_NAMES)))
+
+
+def english_in(nodes):
+    found = []
+    for n in nodes:
+        for text in (n.name, n.description):
+            for word in ENGLISH:
+                if re.search(r"\b%s\b" % re.escape(word), text.replace("&", "")):
+                    found.append("%r in %r (%s)" % (word, text, n.role))
+    return found
+
+
+def check_german(*trees):
+    """Every name and description of both windows is free of English words."""
+    nodes = [n for t in trees for n in t]
+    found = english_in(nodes)
+    if found:
+        fail("English over the accessibility bus: " + "; ".join(found[:10]))
+    # The check itself: an English name among them would be found.
+    if not english_in([Node(None, "label", "Open File", "", 0)]):
+        fail("the English check finds nothing")
+    print("ok: %d names and descriptions, none English" % len(nodes))
+
+
+def run(path, bus, data):
+    import pyatspi  # after the bus addresses are in the environment
+
+    program = Program(path, X11(), data)
+    program.env.update(bus.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    program.env.pop("AT_SPI_BUS_ADDRESS", None)
+    program.start()
+    try:
+        state = program.wait_dump(0)
+        for entry in SPINS:
+            program.type(entry)
+            program.keys("Return")
+            state = program.wait_dump(state["serial"])
+            if state.get("modal"):
+                fail("%s opened the window %s" % (entry, state["modal"]))
+        app = application(pyatspi, program.proc.pid)
+        main_tree = tree(window(app, CAPTION))
+        check_main_window(pyatspi, main_tree, state)
+        program.keys("ctrl+t")
+        if program.window("Statistik") is None:
+            fail("the window \"Statistik\" did not open (active window: %r)"
+                 % program.xdotool("getactivewindow", "getwindowname"))
+        statistics_tree = tree(window(app, "Statistik"))
+        check_statistics_window(statistics_tree)
+        check_german(main_tree, statistics_tree)
+    finally:
+        program.kill()
+
+
+def main():
+    system_python()
+    missing = missing_packages()
+    if missing:
+        print("SKIP: the accessibility bus needs " + ", ".join(missing))
+        return SKIP
+    path = sys.argv[1]
+    with tempfile.TemporaryDirectory() as runtime, tempfile.TemporaryDirectory() as data:
+        bus = AccessibilityBus()
+        try:
+            bus.start(runtime)
+            os.environ.update(bus.reader_env)
+            run(path, bus, data)
+        finally:
+            bus.stop()
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
