@@ -17,14 +17,13 @@ namespace zandolor::ui {
 
 namespace {
 
-// A number with a decimal comma or point, or a fraction "a/b"; "%" at the end (or `percent`)
-// takes it in per cent. Nothing when it is none of these.
+// A number with a decimal comma or point, or a fraction "a/b"; "%" at the end takes it in per
+// cent, and so does `percent` for a figure of 1 or more ("5" is 5 %, "0,05" a share of 0.05).
+// Nothing when it is none of these.
 std::optional<double> share(QString text, bool percent) {
     text = text.simplified().remove(' ');
-    if (text.endsWith('%')) {
-        percent = true;
-        text.chop(1);
-    }
+    const bool sign = text.endsWith('%');
+    if (sign) text.chop(1);
     text.replace(',', '.');
     auto number = [](const QString& s) -> std::optional<double> {
         bool ok = false;
@@ -39,7 +38,7 @@ std::optional<double> share(QString text, bool percent) {
     } else {
         v = number(text);
     }
-    if (v && percent) *v /= 100;
+    if (v && (sign || (percent && *v >= 1))) *v /= 100;
     return v;
 }
 

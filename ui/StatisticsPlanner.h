@@ -20,9 +20,9 @@ struct PlanRequest {
 };
 
 // Reads the fields. The probability as a fraction ("1/33"), a decimal with comma or point
-// ("0,0303") or in per cent ("3,03 %"); alpha and the power in per cent, the "%" optional
-// ("5 %", "80"). The ranges are those of analyse::plan: 1/37 < P < 1, 0 < alpha < 50 %,
-// 50 % < power < 100 %.
+// ("0,0303") or in per cent ("3,03 %"); alpha and the power in per cent, the "%" optional for
+// figures of 1 or more ("5 %", "80"; "0,05" is a share). The ranges are those of analyse::plan:
+// 1/37 < P < 1, 0 < alpha < 50 %, 50 % < power < 100 %.
 PlanRequest readPlanRequest(const QString& probability, const QString& alpha, const QString& power);
 
 // The statistics window's planner: how many spins it takes to detect a number at a stated

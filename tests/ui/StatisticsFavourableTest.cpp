@@ -217,6 +217,13 @@ class StatisticsFavourableTest : public QObject {
         for (const char* p : {"0.0303", "0,0303", " 3,03 % ", "303/10000", "3,03/100"})
             QVERIFY2(qFuzzyCompare(readPlanRequest(p, "2,5", "90").probability, 0.0303),
                      qPrintable(p));
+        // α and the power in per cent, or as shares below 1 without "%".
+        for (const auto& [alpha, power] : {std::pair{"5", "80"}, std::pair{"0,05", "0,8"},
+                                           std::pair{" 5 % ", "80%"}, std::pair{"1/20", "4/5"}}) {
+            const PlanRequest r = readPlanRequest("1/33", alpha, power);
+            QVERIFY2(qFuzzyCompare(r.alpha, 0.05) && qFuzzyCompare(r.power, 0.8), alpha);
+        }
+        QCOMPARE(readPlanRequest("1/33", "0,5 %", "80").alpha, 0.005);
     }
 
     void badInputIsNamedAndTheLastResultStays_data() {
