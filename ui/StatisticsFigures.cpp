@@ -87,6 +87,9 @@ StatisticsFigures statisticsFigures(std::span<const std::int32_t> numbers) {
     for (std::size_t k = 0; k < f.since.size(); ++k)
         f.sinceChance[k] = std::pow(1.0 - 1.0 / Pockets, static_cast<double>(f.since[k]));
     f.longest = longestAbsence(f.since, f.tally.spins);
+    f.favourable = analyse::favourableTest(f.tally);
+    f.bayes = analyse::bayesView(f.tally);
+    f.kelly = analyse::kellyView(f.bayes.posteriorMean);
     return f;
 }
 

@@ -5,6 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "tools/analyse/Bayes.h"
+#include "tools/analyse/Favourable.h"
+#include "tools/analyse/Kelly.h"
 #include "tools/analyse/Tally.h"
 #include "tools/analyse/Tests.h"
 
@@ -39,6 +42,12 @@ struct StatisticsFigures {
     std::array<std::int64_t, analyse::Pockets> since{};  // spins since each number came
     std::array<double, analyse::Pockets> sinceChance{};  // (36/37)^since
     LongestAbsence longest;
+    // Is any number worth a bet: the favourable-number test (its Monte-Carlo p-value comes with
+    // the hottest arc's replicates), the Bayesian view with the prior of zandolor-replay
+    // --analyse, and the Kelly stakes from its posterior means.
+    analyse::FavourableTest favourable;
+    analyse::BayesView bayes;
+    analyse::KellyView kelly;
 };
 
 StatisticsFigures statisticsFigures(std::span<const std::int32_t> numbers);

@@ -14,6 +14,8 @@
 #include "tools/analyse/Analysis.h"
 #include "ui/Placement.h"
 #include "ui/StatisticsCharts.h"
+#include "ui/StatisticsFavourable.h"
+#include "ui/StatisticsPlanner.h"
 #include "ui/StatisticsText.h"
 
 namespace zandolor::ui {
@@ -104,6 +106,10 @@ void StatisticsWindow::buildLayout() {
     tabs->setAccessibleName("Tabellen");
     tabs->addTab(divisions_, "Chancen, Dutzende, Kolonnen");
     tabs->addTab(absences_, "Abwesenheit");
+    favourable_ = new FavourableBox;
+    tabs->addTab(scrolled(favourable_, "Ist eine Zahl einen Einsatz wert?"), "Günstige Zahl?");
+    planner_ = new PlannerForm;
+    tabs->addTab(scrolled(planner_, "Planer"), "Planer");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(meaning_, 0, 0, 1, 2);
@@ -140,6 +146,7 @@ void StatisticsWindow::showFigures() {
     showTexts();
     fillDivisions();
     fillAbsences();
+    favourable_->showFigures(figures_);
 }
 
 void StatisticsWindow::showTexts() {
@@ -160,8 +167,10 @@ void StatisticsWindow::startArcReplicates() {
         return;
     }
     arcGeneration_ = generation_;
-    const analyse::MonteCarloTarget target{figures_.tally.spins, figures_.numbers.maxAbsZ,
-                                           figures_.sectors.best.z, 0};
+    // With the favourable test's largest count the same replicates give its p-value.
+    const analyse::MonteCarloTarget target{
+        figures_.tally.spins, figures_.numbers.maxAbsZ, figures_.sectors.best.z,
+        figures_.favourable.enough ? figures_.favourable.largest : 0};
     arcWatcher_.setFuture(QtConcurrent::run(
         [target] { return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1); }));
 }
@@ -169,6 +178,8 @@ void StatisticsWindow::startArcReplicates() {
 void StatisticsWindow::arcReplicatesDone() {
     if (arcGeneration_ != generation_ || arcWatcher_.future().resultCount() == 0) return;
     arcP_ = arcWatcher_.result().front().sectors;
+    figures_.favourable.monteCarloP = arcWatcher_.result().front().favourable;
+    favourable_->showFigures(figures_);
     meaning_->setText(meaningText(figures_, arcP_));
     arc_->setText(arcText(figures_, arcP_));
 }

@@ -20,6 +20,8 @@ namespace zandolor::ui {
 class NumbersChart;
 class WheelRing;
 class BalanceChart;
+class FavourableBox;
+class PlannerForm;
 
 // The window "Statistik": the spins of the session in effect against a fair wheel, with the
 // figures of zandolor-replay --analyse, and the balance over the coups. A window of its own
@@ -77,6 +79,8 @@ class StatisticsWindow : public StatisticsView {
     BalanceChart* balanceChart_;
     QTableWidget* divisions_;
     QTableWidget* absences_;
+    FavourableBox* favourable_;
+    PlannerForm* planner_;
 };
 
 }  // namespace zandolor::ui

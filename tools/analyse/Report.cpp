@@ -275,11 +275,14 @@ void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
     out << "\nGünstige Zahlen (5 %):\n";
     for (const TableAnalysis& t : tables)
         out << "  " << t.name << ": " << favourableVerdict(t.favourable) << "\n";
-    out << "Bayes: a priori " << num(o.prior.priorFair * 100)
-        << " % fair, sonst eine unbekannte heiße Zahl, jede gleich wahrscheinlich, mit "
-           "Wahrscheinlichkeit gleichverteilt zwischen 1/37 und "
-        << num(o.prior.upperBound, 4) << ".\n"
-        << KellyOnFairWheel << "\n";
+    out << "Bayes: a priori " << priorText(o.prior) << "\n" << KellyOnFairWheel << "\n";
+}
+
+std::string priorText(const BayesPrior& prior) {
+    return num(prior.priorFair * 100) +
+           " % fair, sonst eine unbekannte heiße Zahl, jede gleich wahrscheinlich, mit "
+           "Wahrscheinlichkeit gleichverteilt zwischen 1/37 und " +
+           num(prior.upperBound, 4) + ".";
 }
 
 std::string pText(double p) {

@@ -13,6 +13,10 @@ namespace zandolor::analyse {
 inline constexpr const char* KellyOnFairWheel =
     "Auf einem fairen Kessel ist jeder Kelly-Anteil 0: keine Zahl ist dort einen Einsatz wert.";
 
+// The prior of the Bayesian view in words, after "a priori": "50 % fair, sonst eine unbekannte
+// heiße Zahl, …".
+std::string priorText(const BayesPrior& prior);
+
 // A p-value in German notation: four decimals, small ones as "3,1e-7".
 std::string pText(double p);
 
