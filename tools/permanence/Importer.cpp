@@ -20,11 +20,6 @@ std::string cutText(std::string_view text) {
     return std::string(text.substr(0, end)) + "…";
 }
 
-std::string separatorName(char c, bool plural) {
-    if (c == ',') return plural ? "Kommas" : "Komma";
-    return plural ? "Semikolons" : "Semikolon";
-}
-
 std::string messageOf(const std::string& file, long line, const std::string& reason) {
     return file + ": " + (line > 0 ? "Zeile " + std::to_string(line) + ": " : "") + reason;
 }
@@ -80,28 +75,33 @@ void PermanenceImporter::feed(std::string_view bytes, std::vector<std::int32_t>&
         throw ImportError(ImportError::Kind::Refused, name_, 0, "Die Datei ist größer als 1 GiB.");
     while (!bytes.empty()) {
         const void* end = std::memchr(bytes.data(), '\n', bytes.size());
-        if (end == nullptr) {
-            carry_.append(bytes);
-            return;
-        }
+        if (end == nullptr) return carryOn(bytes, spins);
         const auto length = static_cast<std::size_t>(static_cast<const char*>(end) - bytes.data());
-        if (carry_.empty()) {
-            readLine(bytes.substr(0, length), spins);
+        const std::string_view head = bytes.substr(0, length);
+        if (longLine_) {
+            carry_.append(head);
+            endLongLine(carry_, spins);
+        } else if (carry_.empty()) {
+            readLine(head, spins);
         } else {
-            carry_.append(bytes.substr(0, length));
+            carry_.append(head);
             readLine(carry_, spins);
-            carry_.clear();
         }
+        carry_.clear();
+        carryScanned_ = 0;
+        carryPlain_ = true;
         bytes.remove_prefix(length + 1);
     }
 }
 
 void PermanenceImporter::finish(std::vector<std::int32_t>& spins) {
-    if (!carry_.empty()) {
+    if (longLine_) {
+        endLongLine(carry_, spins);
+    } else if (!carry_.empty()) {
         const std::string last = std::move(carry_);
-        carry_.clear();
         readLine(last, spins);
     }
+    carry_.clear();
     using Kind = ImportError::Kind;
     if (bytes_ == 0) throw ImportError(Kind::Refused, name_, 0, "Die Datei ist leer.");
     if (summary_.spins == 0)
@@ -117,15 +117,26 @@ void PermanenceImporter::finish(std::vector<std::int32_t>& spins) {
         summary_.layout = "eine Zahl je Zeile";
 }
 
+PreviewLine* PermanenceImporter::startPreview(std::string_view line) {
+    if (static_cast<std::size_t>(line_) > options_.previewLines) return nullptr;
+    PreviewLine& preview = summary_.preview.emplace_back();
+    preview.line = line_;
+    preview.text = cutText(line);
+    return &preview;
+}
+
 void PermanenceImporter::readLine(std::string_view line, std::vector<std::int32_t>& spins) {
     if (line_ == 1 && line.substr(0, ByteOrderMark.size()) == ByteOrderMark)
         line.remove_prefix(ByteOrderMark.size());
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    PreviewLine* preview = nullptr;
-    if (static_cast<std::size_t>(line_) <= options_.previewLines) {
-        preview = &summary_.preview.emplace_back();
-        preview->line = line_;
-        preview->text = cutText(line);
+    PreviewLine* preview = startPreview(line);
+    if (preview == nullptr && mode_ == Mode::Plain) {
+        const std::size_t before = spins.size();
+        if (readPlainNumbers(line, spins)) {
+            ++line_;
+            return;
+        }
+        spins.resize(before);
     }
     bool blank = true;
     if (!onlyNumbersAndSeparators(line, blank))
@@ -135,7 +146,7 @@ void PermanenceImporter::readLine(std::string_view line, std::vector<std::int32_
     else if (mode_ == Mode::Table)
         readRow(line, preview, spins);
     else
-        readNumbers(line, preview, spins);
+        readNumbers(line, preview, spins), endNumbers();
     ++line_;
 }
 
@@ -154,49 +165,7 @@ void PermanenceImporter::readOtherLine(std::string_view line, std::string_view t
     if (isDate(trimmed)) return skip(Skip::Date, preview);
     if (isHeading(trimmed)) return skip(Skip::Heading, preview);
     readNumbers(line, preview, spins);
-}
-
-void PermanenceImporter::useSeparator(char c) {
-    if (separator_ == 0) {
-        separator_ = c;
-        separatorLine_ = line_;
-    } else if (separator_ != c) {
-        refuse(separatorName(c, false) + " als Trennzeichen, aber " +
-               separatorName(separator_, false) + " in Zeile " + std::to_string(separatorLine_) +
-               ": gemischte Trennzeichen, unklar, wie die Zahlen getrennt sind.");
-    }
-}
-
-void PermanenceImporter::readNumbers(std::string_view line, PreviewLine* preview,
-                                     std::vector<std::int32_t>& spins) {
-    std::int64_t count = 0;
-    bool pending = false;  // a separator since the last number
-    for (std::size_t i = 0; i < line.size();) {
-        const char c = line[i];
-        if (isBlank(c)) {
-            ++i;
-        } else if (c == ',' || c == ';') {
-            useSeparator(c);
-            if (pending) refuse("leerer Eintrag zwischen zwei " + separatorName(c, true) + ".");
-            if (count == 0)
-                refuse("leerer Eintrag vor dem ersten " + separatorName(c, false) + ".");
-            pending = true;
-            ++i;
-        } else {
-            const std::size_t start = i;
-            while (i < line.size() && !isBlank(line[i]) && line[i] != ',' && line[i] != ';') ++i;
-            const std::string_view token = line.substr(start, i - start);
-            const std::optional<std::int32_t> n = wheelNumber(token);
-            if (!n) refuse(quoted(token) + " ist keine Zahl des Kessels (0 bis 36).");
-            spins.push_back(*n);
-            if (preview != nullptr) preview->spins.push_back({std::string(token), *n});
-            ++count;
-            pending = false;
-        }
-    }
-    severalOnALine_ = severalOnALine_ || count > 1;
-    numbersSeen_ = numbersSeen_ || count > 0;
-    summary_.spins += count;
+    endNumbers();
 }
 
 void PermanenceImporter::readRow(std::string_view line, PreviewLine* preview,

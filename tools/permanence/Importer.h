@@ -73,7 +73,8 @@ class ImportError : public std::runtime_error {
 // layout of the recorded Wiesbaden files), or a table with a header line whose column of the
 // numbers is found by its name or named in the options. Empty lines, comments (#), dates and
 // headings are skipped and counted. Anything else refuses the whole file with ImportError.
-// A line is held whole until its end has arrived; nothing else of the file is kept.
+// Nothing of the file is kept but the line being read, and of a line of numbers longer than
+// 64 KiB only its last token.
 //
 //     PermanenceImporter importer("t1.txt", options);
 //     while (read a piece) importer.feed(piece, spins);
@@ -95,9 +96,14 @@ class PermanenceImporter {
     enum class Mode { Plain, Table };
 
     void readLine(std::string_view line, std::vector<std::int32_t>& spins);
+    PreviewLine* startPreview(std::string_view line);
+    void carryOn(std::string_view bytes, std::vector<std::int32_t>& spins);
+    void endLongLine(std::string_view rest, std::vector<std::int32_t>& spins);
     void readOtherLine(std::string_view line, std::string_view trimmed, PreviewLine* preview,
                        std::vector<std::int32_t>& spins);
-    void readNumbers(std::string_view line, PreviewLine* preview, std::vector<std::int32_t>& spins);
+    bool readPlainNumbers(std::string_view line, std::vector<std::int32_t>& spins);
+    void readNumbers(std::string_view part, PreviewLine* preview, std::vector<std::int32_t>& spins);
+    void endNumbers();
     void readRow(std::string_view line, PreviewLine* preview, std::vector<std::int32_t>& spins);
     bool readHeader(std::string_view trimmed);
     void useSeparator(char c);
@@ -108,6 +114,12 @@ class PermanenceImporter {
     ImportOptions options_;
     ImportSummary summary_;
     std::string carry_;  // the start of a line whose end has not arrived yet
+    std::size_t carryScanned_ = 0;
+    bool carryPlain_ = true;  // the carry holds only digits, separators and blanks
+    bool longLine_ = false;   // a long line of numbers is read in parts
+    PreviewLine* longPreview_ = nullptr;
+    std::int64_t lineCount_ = 0;  // the numbers of the line of numbers being read
+    bool linePending_ = false;    // a separator since its last number
     long line_ = 1;
     std::int64_t bytes_ = 0;
     Mode mode_ = Mode::Plain;

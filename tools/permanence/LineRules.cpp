@@ -196,6 +196,11 @@ std::string shown(std::string_view token) {
     return out;
 }
 
+std::string separatorName(char c, bool plural) {
+    if (c == ',') return plural ? "Kommas" : "Komma";
+    return plural ? "Semikolons" : "Semikolon";
+}
+
 std::string quoted(std::string_view text) {
     return "„" + shown(text) + "“";
 }

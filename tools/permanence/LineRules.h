@@ -46,6 +46,9 @@ std::vector<std::string_view> splitFields(std::string_view line, char separator)
 // A token as a message shows it: control bytes as \xNN, cut after 40 bytes (at a character).
 std::string shown(std::string_view token);
 
+// The German name of a separator: "Komma", "Kommas", "Semikolon", "Semikolons".
+std::string separatorName(char c, bool plural);
+
 // The German quotation of a text: „text“.
 std::string quoted(std::string_view text);
 

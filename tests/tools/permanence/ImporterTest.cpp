@@ -117,11 +117,25 @@ TEST(Importer, ReadsEachLayoutIntoItsSpins) {
         const Imported imported = importText(l.text, "p.txt", ImportOptions{l.column, 0});
         EXPECT_EQ(imported.summary.skippedLines, l.skipped) << l.what;
         EXPECT_EQ(imported.summary.spins, static_cast<std::int64_t>(imported.spins.size()));
+        // Lines in the preview take the general rules, never the one-pass reading of plain
+        // lines: both give the same.
+        const Imported previewed = importText(l.text, "p.txt", ImportOptions{l.column, 100});
+        EXPECT_EQ(previewed.spins, imported.spins) << l.what;
+        EXPECT_EQ(previewed.summary.skippedBy, imported.summary.skippedBy) << l.what;
+        EXPECT_EQ(previewed.summary.layout, imported.summary.layout) << l.what;
     }
 }
 
 TEST(Importer, RefusesAnUnclearOrBrokenFileNamingLineAndReason) {
-    for (const Refusal& r : Refusals) EXPECT_EQ(outcome(r.text, r.column), r.message) << r.text;
+    for (const Refusal& r : Refusals) {
+        EXPECT_EQ(outcome(r.text, r.column), r.message) << r.text;
+        try {
+            importText(r.text, "p.txt", ImportOptions{r.column, 100});
+            ADD_FAILURE() << r.text;
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.what(), r.message);
+        }
+    }
 }
 
 TEST(Importer, PiecesOfAnySizeGiveWhatTheWholeTextGives) {
@@ -186,6 +200,45 @@ TEST(Importer, PreviewOfATableShowsTheColumnsNumber) {
     ASSERT_EQ(imported.summary.preview[1].spins.size(), 1u);
     EXPECT_EQ(imported.summary.preview[1].spins[0].token, "5");
     EXPECT_EQ(imported.summary.skippedBy[static_cast<std::size_t>(Skip::Header)], 1);
+}
+
+}  // namespace zandolor::permanence
+
+namespace zandolor::permanence {
+
+TEST(Importer, LongLinesAreReadInPartsWithTheSameOutcome) {
+    // A file of one line is read without holding the line: the outcome is that of short lines.
+    std::string numbers;
+    for (int i = 0; i < 100000; ++i) numbers += std::to_string(i % 37) + (i % 3 ? " " : ",");
+    const std::string blanks(200000, ' ');
+    const std::pair<std::string, std::string> cases[] = {
+        {"5\n" + numbers + "\n6", "100002 spins"},
+        {"5\n" + blanks + "\n6" + blanks + "7", "3 spins"},
+        {"5\n" + numbers + "x7\n", "p.txt: Zeile 2: „x7“ ist keine Zahl des Kessels (0 bis 36)."},
+        {"5\n" + numbers + ";1",
+         "p.txt: Zeile 2: Semikolon als Trennzeichen, aber Komma in Zeile "
+         "2: gemischte Trennzeichen, unklar, wie die Zahlen getrennt sind."},
+        {"5\n" + std::string(100000, '7'),
+         "p.txt: Zeile 2: „" + std::string(40, '7') + "…“ ist keine Zahl des Kessels (0 bis 36)."},
+    };
+    for (const auto& [text, expected] : cases) {
+        for (const std::size_t piece : {std::size_t{4096}, std::size_t{65536}, text.size()}) {
+            std::vector<std::int32_t> spins;
+            std::string result;
+            try {
+                PermanenceImporter importer("p.txt", ImportOptions{"", 3});
+                for (std::size_t i = 0; i < text.size(); i += piece)
+                    importer.feed(std::string_view(text).substr(i, piece), spins);
+                importer.finish(spins);
+                result = std::to_string(importer.summary().spins) + " spins";
+                EXPECT_EQ(importer.summary().preview.size(), 3u);
+                EXPECT_LE(importer.summary().preview[1].spins.size(), 500u);
+            } catch (const ImportError& e) {
+                result = e.what();
+            }
+            EXPECT_EQ(result, expected) << piece;
+        }
+    }
 }
 
 }  // namespace zandolor::permanence
