@@ -1,5 +1,7 @@
 // Lines of numbers: the tokens between separators and blanks, the one separator of a file, and
 // lines too long to be held whole, read in parts.
+#include <cstring>
+
 #include "tools/permanence/Importer.h"
 #include "tools/permanence/LineRules.h"
 
@@ -108,6 +110,9 @@ void PermanenceImporter::endNumbers() {
 // Bytes without a line end: kept until the line ends; a long line of numbers is read up to
 // its last whole token instead, so that a file of one line needs no more memory than any other.
 void PermanenceImporter::carryOn(std::string_view bytes, std::vector<std::int32_t>& spins) {
+    // A binary file may have no line end for long: it is refused at its first NUL byte.
+    if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
+        refuse("Nullbyte – keine Textdatei.");
     carry_.append(bytes);
     if (mode_ != Mode::Plain) return;
     for (; carryPlain_ && carryScanned_ < carry_.size(); ++carryScanned_)

@@ -93,6 +93,20 @@ TEST(ImportFile, AMissingFileOrAFolderCannotBeRead) {
               "1 " + dir.file("") + ": Die Datei kann nicht gelesen werden: Sie ist ein Ordner.");
 }
 
+TEST(ImportFile, ABinaryFileIsRefusedAtItsFirstBlock) {
+    // No line end in 4 MB after the first line: the first NUL byte refuses the file before the
+    // line is gathered.
+    TempDir dir;
+    std::string bytes(4 << 20, '\x7f');
+    bytes[100000] = '\0';
+    const std::string path = dir.write("t.txt", "1,2\n" + bytes);
+    int blocks = 0;
+    ImportControl control;
+    control.progress = [&](std::int64_t, std::int64_t) { ++blocks; };
+    EXPECT_EQ(refusalOf(path, {}, control), "0 " + path + ": Zeile 2: Nullbyte – keine Textdatei.");
+    EXPECT_LE(blocks, 2);
+}
+
 TEST(ImportFile, ARefusedFileGivesNothing) {
     TempDir dir;
     const std::string path = dir.write("t.txt", largeText(5000) + "1,2,37\n");
