@@ -38,7 +38,8 @@ namespace {
 
 struct BacktestOptions {
     std::vector<std::string> files;
-    permanence::ImportOptions import;
+    // The back-test plays every entry a session can have accepted, as the window did.
+    permanence::ImportOptions import{.column = {}, .previewLines = 0, .entryRange = true};
     GameSet games = GameSet::all();
     std::string startingBalance = "1000";
     std::optional<std::string> chart;
@@ -194,7 +195,9 @@ Layouts of a permanence file (UTF-8 text of at most 1 GiB), found by its content
   36).", when a token is not a number 0 to 36, an entry between separators is
   empty, commas and semicolons are mixed, a header line has no recognisable
   column of the numbers or two of them, or the file is not UTF-8 text, empty,
-  without numbers or larger than 1 GiB; then nothing is played.
+  without numbers or larger than 1 GiB; then nothing is played. --permanence
+  also plays every other whole number the program's entry field takes (99 or
+  -3 in a session's exported permanence) as a spin that never wins.
 )";
 }
 

@@ -65,6 +65,15 @@ ImportError::ImportError(Kind kind, const std::string& file, long line, const st
 PermanenceImporter::PermanenceImporter(std::string name, ImportOptions options)
     : name_(std::move(name)), options_(std::move(options)) {}
 
+std::int32_t PermanenceImporter::number(std::string_view token) const {
+    if (options_.entryRange) {
+        if (const std::optional<std::int32_t> n = entryNumber(token)) return *n;
+        refuse(quoted(token) + " ist keine ganze Zahl von −2147483648 bis 2147483647.");
+    }
+    if (const std::optional<std::int32_t> n = wheelNumber(token)) return *n;
+    refuse(quoted(token) + " ist keine Zahl des Kessels (0 bis 36).");
+}
+
 void PermanenceImporter::refuse(const std::string& reason) const {
     throw ImportError(ImportError::Kind::Refused, name_, line_, reason);
 }
@@ -177,10 +186,9 @@ void PermanenceImporter::readRow(std::string_view line, PreviewLine* preview,
                (fields.size() == 1 ? " Feld." : " Felder."));
     const std::string_view field = fields[column_];
     if (field.empty()) refuse("die Spalte " + quoted(columnName_) + " ist leer.");
-    const std::optional<std::int32_t> n = wheelNumber(field);
-    if (!n) refuse(quoted(field) + " ist keine Zahl des Kessels (0 bis 36).");
-    spins.push_back(*n);
-    if (preview != nullptr) preview->spins.push_back({std::string(field), *n});
+    const std::int32_t n = number(field);
+    spins.push_back(n);
+    if (preview != nullptr) preview->spins.push_back({std::string(field), n});
     numbersSeen_ = true;
     ++summary_.spins;
 }

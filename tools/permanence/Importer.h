@@ -26,6 +26,10 @@ struct ImportOptions {
     std::string column;
     // How many lines, from the first, the preview shows.
     std::size_t previewLines = 0;
+    // Numbers as the program's entry field takes them: an optional sign and decimal digits
+    // within the signed 32-bit range, outside 0 to 36 spins that never win (the back-test plays
+    // what a session accepted and exported). Otherwise only the numbers 0 to 36 of the wheel.
+    bool entryRange = false;
 };
 
 // A token of a line and the spin it became.
@@ -108,6 +112,8 @@ class PermanenceImporter {
     bool readHeader(std::string_view trimmed);
     void useSeparator(char c);
     void skip(Skip why, PreviewLine* preview);
+    // The spin of a token, or the file refused.
+    std::int32_t number(std::string_view token) const;
     [[noreturn]] void refuse(const std::string& reason) const;
 
     std::string name_;

@@ -1,5 +1,7 @@
 #include "tools/permanence/LineRules.h"
 
+#include <cstdint>
+
 #include <array>
 
 namespace zandolor::permanence::rules {
@@ -112,6 +114,21 @@ bool isNumberColumnName(std::string_view field) {
     constexpr std::array<std::string_view, 5> Names = {"Zahl", "Nummer", "Number", "Coup",
                                                        "Zahlen"};
     return isOneOf(field, Names);
+}
+
+std::optional<std::int32_t> entryNumber(std::string_view token) {
+    const bool negative = !token.empty() && token.front() == '-';
+    if (!token.empty() && (token.front() == '-' || token.front() == '+')) token.remove_prefix(1);
+    if (token.empty()) return std::nullopt;
+    std::int64_t v = 0;
+    for (char c : token) {
+        if (!isDigit(c)) return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > std::int64_t{1} << 31) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(v);
 }
 
 std::optional<std::int32_t> wheelNumber(std::string_view token) {

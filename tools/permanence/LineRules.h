@@ -34,6 +34,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 // The value of a token of decimal digits within 0 to 36; nullopt for anything else.
 std::optional<std::int32_t> wheelNumber(std::string_view token);
+// The value of an optional sign and decimal digits within the signed 32-bit range; nullopt for
+// anything else.
+std::optional<std::int32_t> entryNumber(std::string_view token);
 
 // The first fault of a line that is no text: a NUL byte or bytes that are not UTF-8 (German
 // reason), or nullopt.

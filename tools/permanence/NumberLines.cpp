@@ -88,11 +88,10 @@ void PermanenceImporter::readNumbers(std::string_view part, PreviewLine* preview
             const std::size_t start = i;
             while (i < part.size() && !isBlank(part[i]) && part[i] != ',' && part[i] != ';') ++i;
             const std::string_view token = part.substr(start, i - start);
-            const std::optional<std::int32_t> n = wheelNumber(token);
-            if (!n) refuse(quoted(token) + " ist keine Zahl des Kessels (0 bis 36).");
-            spins.push_back(*n);
+            const std::int32_t n = number(token);
+            spins.push_back(n);
             if (preview != nullptr && preview->spins.size() < PreviewTokens)
-                preview->spins.push_back({std::string(token), *n});
+                preview->spins.push_back({std::string(token), n});
             ++lineCount_;
             ++summary_.spins;
             numbersSeen_ = true;

@@ -55,12 +55,28 @@ TEST(Permanence, FileWithoutSpinsIsRefused) {
 TEST(Permanence, RefusedFileEndsTheBacktestBeforeAnySummary) {
     TempDir dir;
     const std::string good = dir.write("good.txt", "1,2,3\n4,5,6\n");
-    const std::string bad = dir.write("bad.txt", "7,8\n9,10\n11,37,13\n");
+    const std::string bad = dir.write("bad.txt", "7,8\n9,10\n11,1x,13\n");
     const Outcome r = backtest({"--permanence", good, bad});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "zandolor-replay: " + bad +
-                         ": Zeile 3: „37“ ist keine Zahl des Kessels (0 bis 36).\n");
+                         ": Zeile 3: „1x“ ist keine ganze Zahl von −2147483648 bis 2147483647.\n");
+}
+
+// A session's exported permanence holds every entry the play accepted: the back-test plays an
+// entry outside the wheel as the window did (a spin that never wins); the analysis of the wheel
+// refuses it.
+TEST(Permanence, EntriesOutsideTheWheelArePlayedByTheBacktestAndRefusedByTheAnalysis) {
+    TempDir dir;
+    const std::string exported = dir.write("export.txt", "17\n99\n-3\n5\n");
+    const Outcome played = backtest({"--permanence", exported, "--json"});
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("\"spins\":4"), std::string::npos) << played.out;
+    const Outcome analysed = analyse({"--analyse", exported});
+    EXPECT_EQ(analysed.status, 2);
+    EXPECT_NE(analysed.err.find("Zeile 2: „99“ ist keine Zahl des Kessels (0 bis 36)."),
+              std::string::npos)
+        << analysed.err;
 }
 
 TEST(Permanence, MissingFileIsAnInputOutputError) {

@@ -126,6 +126,31 @@ TEST(Importer, ReadsEachLayoutIntoItsSpins) {
     }
 }
 
+// The back-test plays what a session accepted, entries outside the wheel included, as the entry
+// field takes them; only the wheel's numbers otherwise.
+TEST(Importer, TakesTheEntryFieldsNumbersWhenAsked) {
+    const std::string text = "37,40,-5,+7,007\n2147483647\n-2147483648\n";
+    ImportOptions entries;
+    entries.entryRange = true;
+    EXPECT_EQ(importText(text, "p.txt", entries).spins,
+              (Spins{37, 40, -5, 7, 7, 2147483647, -2147483647 - 1}));
+    for (const auto& [bad, message] :
+         {std::pair{"1,2147483648",
+                    "„2147483648“ ist keine ganze Zahl von −2147483648 bis 2147483647."},
+          std::pair{"1\n-2147483649",
+                    "„-2147483649“ ist keine ganze Zahl von −2147483648 bis 2147483647."},
+          std::pair{"1,-,2", "„-“ ist keine ganze Zahl von −2147483648 bis 2147483647."},
+          std::pair{"1,2x", "„2x“ ist keine ganze Zahl von −2147483648 bis 2147483647."}}) {
+        try {
+            importText(bad, "p.txt", entries);
+            ADD_FAILURE() << bad;
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.reason(), message);
+        }
+    }
+    EXPECT_EQ(outcome("37,40"), "p.txt: Zeile 1: „37“ ist keine Zahl des Kessels (0 bis 36).");
+}
+
 TEST(Importer, RefusesAnUnclearOrBrokenFileNamingLineAndReason) {
     for (const Refusal& r : Refusals) {
         EXPECT_EQ(outcome(r.text, r.column), r.message) << r.text;
