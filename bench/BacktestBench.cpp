@@ -8,7 +8,7 @@
 #include "bench/RecordedSpins.h"
 #include "tools/cli/CorePlay.h"
 #include "tools/engine/Backtest.h"
-#include "tools/engine/Permanence.h"
+#include "tools/permanence/ImportFile.h"
 
 namespace zandolor::bench {
 
@@ -87,9 +87,8 @@ void BM_ParsePermanence(benchmark::State& state) {
     for (std::size_t k = 0; k < 200000; ++k)
         text += std::to_string(spins[k]) + (k % 10 == 9 ? "\r\n" : ",");
     for (auto _ : state) {
-        std::vector<std::int32_t> numbers;
-        engine::parsePermanence(text, "bench", numbers);
-        benchmark::DoNotOptimize(numbers.data());
+        const permanence::Imported imported = permanence::importText(text, "bench");
+        benchmark::DoNotOptimize(imported.spins.data());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }

@@ -1,4 +1,4 @@
-// The permanence parser on any bytes: it either reads numbers or throws CommandError, never
+// The permanence importer on any bytes: it either reads numbers or throws ImportError, never
 // anything else, and the pieces a file arrives in change nothing: the input is fed whole and
 // cut at places chosen by its own bytes, and both must give the same numbers or the same error.
 #include <cstdint>
@@ -6,22 +6,22 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/cli/CommandError.h"
-#include "tools/engine/Permanence.h"
+#include "tools/permanence/Importer.h"
 
 namespace {
 
-using zandolor::cli::CommandError;
-using zandolor::engine::PermanenceParser;
+using zandolor::permanence::ImportError;
+using zandolor::permanence::ImportOptions;
+using zandolor::permanence::PermanenceImporter;
 
 std::string outcome(std::string_view text, std::size_t piece) {
     std::vector<std::int32_t> numbers;
     try {
-        PermanenceParser parser("f");
+        PermanenceImporter importer("f", ImportOptions{"", 3});
         for (std::size_t i = 0; i < text.size(); i += piece)
-            parser.feed(text.substr(i, piece), numbers);
-        parser.finish(numbers);
-    } catch (const CommandError& e) {
+            importer.feed(text.substr(i, piece), numbers);
+        importer.finish(numbers);
+    } catch (const ImportError& e) {
         return std::string("error: ") + e.what();
     }
     std::string s;

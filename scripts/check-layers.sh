@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-layers=(cli report engine analyse commands replay)
+layers=(permanence cli report engine analyse commands replay)
 rank() {
   local i
   for i in "${!layers[@]}"; do

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "tools/analyse/Analysis.h"
+#include "tools/permanence/Importer.h"
 
 namespace zandolor::analyse {
 
-// Reads each file as one table, shown under its file name without the extension. Files are read as
-// by the back-test; besides its errors, a number outside 0 to 36 (CommandError naming the file, the
-// line and the number) and a file without spins stop the analysis; every fault of the input, an
-// unreadable file too, throws CommandError with exit status 2.
-std::vector<NamedSpins> readTables(const std::vector<std::string>& paths);
+// Reads each file as one table, shown under its file name without the extension, through the
+// importer as the back-test reads it (with `options` for every file). Every fault of the input,
+// a refused file and an unreadable one, throws CommandError with exit status 2.
+std::vector<NamedSpins> readTables(const std::vector<std::string>& paths,
+                                   const permanence::ImportOptions& options = {});
 
 }  // namespace zandolor::analyse

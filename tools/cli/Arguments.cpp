@@ -40,6 +40,16 @@ std::int64_t parseWholeNumber(std::string_view option, std::string_view text, st
     return v;
 }
 
+std::string parseColumn(std::string_view option, const std::string& text) {
+    const bool digits =
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const bool zero = digits && text.find_first_not_of('0') == std::string::npos;
+    if (text.empty() || zero || (digits && text.size() > 6))
+        throw CommandError(std::string(option) +
+                           " needs a column name or a column number from 1, not '" + text + "'");
+    return text;
+}
+
 void markOnce(std::vector<std::string>& seen, const std::string& option) {
     if (std::find(seen.begin(), seen.end(), option) != seen.end())
         throw CommandError(option + " given twice");

@@ -34,6 +34,10 @@ class Arguments {
 std::int64_t parseWholeNumber(std::string_view option, std::string_view text, std::int64_t min,
                               std::int64_t max);
 
+// The column of --column: a column name, or a column number from 1 (given as decimal digits),
+// else CommandError.
+std::string parseColumn(std::string_view option, const std::string& text);
+
 // The seed of --seed: a whole number from 0 to 2^64 - 1 (a leading '+' allowed, as for every
 // whole-number option), else CommandError.
 std::uint64_t parseSeed(const std::string& text);

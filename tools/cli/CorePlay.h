@@ -1,13 +1,14 @@
 #pragma once
 
 // tools/cli/: a play core run from the command line (over the core's HeadlessWindowSystem), the
-// lowest layer of the tools, which every mode shares: CorePlay (one core with the chosen games,
-// GameSets), the arguments and their errors (Arguments, CommandError), checked output files
-// (OutputFile), the progress line and the yes/no question (Progress, Question) and the worker
-// threads (Workers). The tools' layers, each linking only to those before it: cli < report < engine
-// < analyse < commands < replay (tools/CMakeLists.txt; scripts/check-layers.sh checks the order).
-// A back-test spin: BacktestCommand reads the permanence, Backtest hands every number to one
-// CorePlay per column, CorePlay::spin hands it to the core as "spin N".
+// lowest layer of the tools with the play core, which every mode shares: CorePlay (one core with
+// the chosen games, GameSets), the arguments and their errors (Arguments, CommandError), checked
+// output files (OutputFile), the progress line and the yes/no question (Progress, Question) and the
+// worker threads (Workers). The tools' layers, each linking only to those before it: permanence
+// (the importer of permanence files) < cli < report < engine < analyse < commands < replay
+// (tools/CMakeLists.txt; scripts/check-layers.sh checks the order). A back-test spin:
+// BacktestCommand reads the permanence, Backtest hands every number to one CorePlay per column,
+// CorePlay::spin hands it to the core as "spin N".
 
 #include <cstdint>
 #include <string_view>

@@ -12,6 +12,7 @@
 #include "tools/cli/Arguments.h"
 #include "tools/cli/CommandError.h"
 #include "tools/cli/Progress.h"
+#include "tools/permanence/Importer.h"
 #include "tools/report/BalanceChart.h"
 
 namespace zandolor::commands {
@@ -33,6 +34,7 @@ constexpr std::int64_t MaxThreads = 256;
 
 struct AnalyseOptions {
     std::vector<std::string> files;
+    permanence::ImportOptions import;
     AnalysisOptions analysis;
     std::optional<std::string> chart;
     bool json = false;
@@ -69,6 +71,8 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         else if (opt == "--analyse")
             o.files = a.values(opt);
+        else if (opt == "--column")
+            o.import.column = cli::parseColumn(opt, a.value(opt));
         else if (opt == "--split")
             o.analysis.split = parseSplit(a.value(opt));
         else if (opt == "--replicates")
@@ -102,7 +106,7 @@ void writeCharts(const std::string& prefix, const TableAnalysis& all) {
 int runAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return cli::runCommand<AnalyseOptions>(
         args, out, err, parseOptions, analyseUsage, [&](const AnalyseOptions& o) {
-            const std::vector<NamedSpins> tables = readTables(o.files);
+            const std::vector<NamedSpins> tables = readTables(o.files, o.import);
             std::vector<TableAnalysis> result;
             {
                 const bool bars = cli::Progress::wantedFor(err);

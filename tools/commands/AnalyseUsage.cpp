@@ -3,14 +3,16 @@
 namespace zandolor::commands {
 
 std::string analyseUsage() {
-    return R"(Usage: zandolor-replay --analyse FILE... [--split F] [--replicates R] [--seed S]
-                       [--threads T] [--hot-bound Q] [--chart PREFIX] [--json]
+    return R"(Usage: zandolor-replay --analyse FILE... [--column NAME|N] [--split F]
+                       [--replicates R] [--seed S] [--threads T] [--hot-bound Q]
+                       [--chart PREFIX] [--json]
 
 Wheel-fairness lab: tests recorded spins against a fair single-zero wheel. Each
 file is one table; every test is shown for each table and for all together
 (successive pairs, runs and absences never reach from one table into the next).
-The files are read as by --permanence, but only 0 to 36 are results here: any
-other number is an error naming the file, the line and the token.
+The files are read as by --permanence, in the layouts its help lists (the
+numbers 0 to 36 separated by commas, semicolons, tabs or blanks, or a table with
+a header line); a refused file stops the analysis with its line and reason.
 
   Zahlen        counts against N/37, Pearson chi-square (36 degrees of freedom),
                 each number's z, the hottest and coldest number with p-values
@@ -45,6 +47,8 @@ other number is an error naming the file, the line and the token.
                 every fraction is 0
 
   --analyse FILE...   permanence files, one table each
+  --column NAME|N     the column of the numbers in a file that is a table with a
+                      header line: its name or its number from 1
   --split F           a fraction between 0 and 1: the hottest number, sector and
                       game are chosen on the first F of each table and tested
                       alone on the rest (holdout)
@@ -67,8 +71,8 @@ other number is an error naming the file, the line and the token.
 A test that lacks spins says so ("zu wenige Coups") instead of a figure. While
 the games are played and during the Monte-Carlo part a progress bar appears on
 standard error when it is a terminal. Exit status: 0; 1 when a chart cannot be
-written; 2 for a wrong command line or a permanence file that cannot be read,
-is malformed or empty, or holds a number outside 0 to 36.
+written; 2 for a wrong command line or a permanence file that cannot be read or
+is refused.
 )";
 }
 

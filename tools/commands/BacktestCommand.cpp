@@ -10,6 +10,7 @@
 #include "tools/commands/MoneyCommands.h"
 #include "tools/engine/Backtest.h"
 #include "tools/engine/PermanenceReader.h"
+#include "tools/permanence/Importer.h"
 #include "tools/report/BalanceChart.h"
 #include "tools/report/BalanceTrace.h"
 #include "tools/report/Summary.h"
@@ -37,6 +38,8 @@ namespace {
 
 struct BacktestOptions {
     std::vector<std::string> files;
+    // The back-test plays every entry a session can have accepted, as the window did.
+    permanence::ImportOptions import{.column = {}, .previewLines = 0, .entryRange = true};
     GameSet games = GameSet::all();
     std::string startingBalance = "1000";
     std::optional<std::string> chart;
@@ -54,6 +57,8 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         else if (opt == "--permanence")
             o.files = a.values(opt);
+        else if (opt == "--column")
+            o.import.column = cli::parseColumn(opt, a.value(opt));
         else if (opt == "--games")
             o.games = parseGameList(a.value(opt));
         else if (opt == "--anfangssaldo")
@@ -80,8 +85,8 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
             // Every output is checked before the work starts; the chart is written at the end.
             std::optional<OutputFile> chartFile;
             if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
-            const std::optional<std::int64_t> spinCount = countSpinsBeforehand(o.files);
-            PermanenceReader reader(o.files);
+            const std::optional<std::int64_t> spinCount = countSpinsBeforehand(o.files, o.import);
+            PermanenceReader reader(o.files, o.import);
             PermanenceSpins spins(reader);
             const unsigned threads = o.money.threads.value_or(engine::defaultThreads());
             if (o.money.active()) {
@@ -113,8 +118,8 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
 }
 
 std::string backtestUsage() {
-    return R"(Usage: zandolor-replay --permanence FILE... [--games LIST] [--anfangssaldo N]
-                       [--chart FILE.svg] [--json] [--progression LIST]
+    return R"(Usage: zandolor-replay --permanence FILE... [--column NAME|N] [--games LIST]
+                       [--anfangssaldo N] [--chart FILE.svg] [--json] [--progression LIST]
                        [--labouchere-line L] [--table-min N] [--table-max N]
                        [--stop-loss N] [--stop-win N] [--session-spins N]
                        [--threads T] [--credit] [--compare]
@@ -125,15 +130,12 @@ games' check boxes ticked before the first spin and "Fiktiven Verlust abwarten"
 unticked, and prints a summary: one column per chosen game played alone and one
 for the chosen games together, all computed in the same pass.
 
-  --permanence FILE...  files of decimal numbers separated by commas, blanks or
-                        line breaks, read a piece at a time. Every whole number
-                        in the signed 32-bit range is a spin, as in the entry
-                        field of the program: numbers outside 0 to 36 win
-                        nothing and cost the stake (37 is the program's empty
-                        slot). Any other token, an empty entry between two
-                        commas or before the first comma of a line, and a file
-                        without spins, are errors naming the file and line; no
-                        summary is printed then.
+  --permanence FILE...  permanence files in the layouts below, read a piece at a
+                        time; the spins of all files are played as one sequence
+  --column NAME|N       the column of the numbers in a file that is a table with
+                        a header line: its name (any case) or its number from 1
+                        (default: the column named Zahl, Nummer, Number, Coup or
+                        Zahlen)
   --games LIST          comma-separated: zandolor, restanten, favoriten
                         (default: all three)
   --anfangssaldo N      starting balance in pieces, entered as in the dialog
@@ -148,7 +150,8 @@ for the chosen games together, all computed in the same pass.
   --threads T           worker threads for the columns' cores, 1 to 256
                         (default: every core); the output does not depend on it
   --help                prints this text
-)" + commands::moneyUsage(commands::Mode::Backtest) +
+)" + permanenceLayoutsUsage() +
+           commands::moneyUsage(commands::Mode::Backtest) +
            R"(
 Figures per column: spins with a bet (betSpins), pieces staked (staked), hits,
 pieces won (won), net result (net), result per piece staked (perPiece) beside
@@ -162,7 +165,7 @@ sums are exact 64-bit figures.
 A progress bar appears on standard error while the work lasts, when standard
 error is a terminal. Exit status: 0; 1 when a file cannot be read to its end or
 the chart or standard output cannot be written (with the reason); 2 for a wrong
-command line, a chart named like one of the permanence files, a malformed
+command line, a chart named like one of the permanence files, a refused
 permanence file or a starting balance the dialog rejects. The chart is checked
 before the work starts and replaces an existing file only when it has been
 written whole.
@@ -175,6 +178,26 @@ the stops and how often the unit placed was below the unit called for (table
 maximum, balance) or above it (table minimum).
 The balance runs on from session to session in the first table; each session
 starts afresh from the starting balance in the second.
+)";
+}
+
+std::string permanenceLayoutsUsage() {
+    return R"(
+Layouts of a permanence file (UTF-8 text of at most 1 GiB), found by its content:
+  numbers 0 to 36 separated by commas, semicolons, tabs or blanks, one or more
+  to a line ("12,13,16", "12;13;16", "12 13 16", or one number a line), as in
+  the recorded Wiesbaden files; or a table with a header line ("Datum;Zahl")
+  whose column of the numbers is found by its name or named with --column.
+  Skipped and counted: empty lines, comments (#), dates ("16.12.2026",
+  "2026-12-16", "Mittwoch, 16. Dezember 2026") and headings ("Tisch 3",
+  "Abend", "Permanenz ..."). A file is refused, naming it, the line and the
+  reason in German, e.g. "Zeile 7: „37“ ist keine Zahl des Kessels (0 bis
+  36).", when a token is not a number 0 to 36, an entry between separators is
+  empty, commas and semicolons are mixed, a header line has no recognisable
+  column of the numbers or two of them, or the file is not UTF-8 text, empty,
+  without numbers or larger than 1 GiB; then nothing is played. --permanence
+  also plays every other whole number the program's entry field takes (99 or
+  -3 in a session's exported permanence) as a spin that never wins.
 )";
 }
 

@@ -25,4 +25,7 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
 // The text of --help for the back-test mode.
 std::string backtestUsage();
 
+// The layouts of a permanence file that --permanence and --analyse read, for their --help.
+std::string permanenceLayoutsUsage();
+
 }  // namespace zandolor::commands

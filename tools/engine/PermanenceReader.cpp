@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "tools/cli/CommandError.h"
+#include "tools/permanence/Importer.h"
 
 namespace zandolor::engine {
 
@@ -17,8 +18,9 @@ namespace {
 constexpr std::size_t ChunkSize = 1 << 16;
 }  // namespace
 
-PermanenceReader::PermanenceReader(std::vector<std::string> paths)
-    : paths_(std::move(paths)), chunk_(ChunkSize) {
+PermanenceReader::PermanenceReader(std::vector<std::string> paths,
+                                   permanence::ImportOptions options)
+    : paths_(std::move(paths)), options_(std::move(options)), chunk_(ChunkSize) {
     // A missing or unreadable file is found before the first spin, not after the files before
     // it have been played (without opening it: a pipe would lose its writer).
     bool sizesKnown = true;
@@ -28,18 +30,23 @@ PermanenceReader::PermanenceReader(std::vector<std::string> paths)
             throw CommandError("cannot read '" + path + "': " + reasonOf(errno), 1);
         if (S_ISDIR(st.st_mode))
             throw CommandError("cannot read '" + path + "': is a directory", 1);
+        if (S_ISREG(st.st_mode) && st.st_size > permanence::MaxFileBytes)
+            throw CommandError(permanence::ImportError(permanence::ImportError::Kind::Refused, path,
+                                                       0, "Die Datei ist größer als 1 GiB.")
+                                   .what());
         sizesKnown = sizesKnown && S_ISREG(st.st_mode);
         totalBytes_ += st.st_size;
     }
     if (!sizesKnown) totalBytes_ = 0;
 }
 
-std::optional<std::int64_t> countSpinsBeforehand(const std::vector<std::string>& paths) {
+std::optional<std::int64_t> countSpinsBeforehand(const std::vector<std::string>& paths,
+                                                 const permanence::ImportOptions& options) {
     for (const std::string& path : paths) {
         struct stat st {};
         if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
     }
-    PermanenceReader reader(paths);
+    PermanenceReader reader(paths, options);
     std::int64_t spins = 0;
     while (reader.next()) ++spins;
     return spins;
@@ -65,8 +72,7 @@ void PermanenceReader::openNext() {
     struct stat st {};
     if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode))
         throw CommandError("cannot read '" + path + "': is a directory", 1);
-    parser_.emplace(path);
-    spinsInFile_ = 0;
+    importer_.emplace(path, options_);
 }
 
 void PermanenceReader::closeCurrent() {
@@ -87,19 +93,20 @@ bool PermanenceReader::refill() {
         n = ::read(fd_, chunk_.data(), chunk_.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0)
-        throw CommandError("cannot read '" + path + "' at line " + std::to_string(parser_->line()) +
-                               ": " + reasonOf(errno),
+        throw CommandError("cannot read '" + path + "' at line " +
+                               std::to_string(importer_->line()) + ": " + reasonOf(errno),
                            1);
-    if (n == 0) {
-        parser_->finish(numbers_);
-        spinsInFile_ += static_cast<std::int64_t>(numbers_.size());
-        closeCurrent();
-        if (spinsInFile_ == 0) throw CommandError(path + ": no spins");
-        return true;
+    try {
+        if (n == 0) {
+            closeCurrent();
+            importer_->finish(numbers_);
+            return true;
+        }
+        bytesRead_ += n;
+        importer_->feed(std::string_view(chunk_.data(), static_cast<std::size_t>(n)), numbers_);
+    } catch (const permanence::ImportError& e) {
+        throw CommandError(e.what(), 2);
     }
-    bytesRead_ += n;
-    parser_->feed(std::string_view(chunk_.data(), static_cast<std::size_t>(n)), numbers_);
-    spinsInFile_ += static_cast<std::int64_t>(numbers_.size());
     return true;
 }
 

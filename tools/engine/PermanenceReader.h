@@ -5,25 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "tools/engine/Permanence.h"
+#include "tools/permanence/Importer.h"
 
 namespace zandolor::engine {
 
-// Reads permanence files in order as one sequence of spins, a piece at a time: its memory stays
-// the same whatever the size of the files. Every read is checked to the end of every file.
+// Reads permanence files in order as one sequence of spins, a piece at a time, each file through
+// the importer (permanence::PermanenceImporter, with `options` for every file): its memory stays
+// the same whatever the size of the files, but for the longest line. Every read is checked to
+// the end of every file.
 //
 //     PermanenceReader reader(paths);
 //     while (const auto number = reader.next()) play(*number);
 class PermanenceReader {
   public:
-    explicit PermanenceReader(std::vector<std::string> paths);
+    explicit PermanenceReader(std::vector<std::string> paths,
+                              permanence::ImportOptions options = {});
     ~PermanenceReader();
     PermanenceReader(const PermanenceReader&) = delete;
     PermanenceReader& operator=(const PermanenceReader&) = delete;
 
     // The next spin; nullopt after the last spin of the last file. Throws CommandError with exit
     // status 1 when a file cannot be opened or read (naming the file, the line reached and the
-    // reason), and with exit status 2 for malformed content or a file without spins.
+    // reason), and with exit status 2 with the importer's message when it refuses a file.
     std::optional<std::int32_t> next();
 
     // The bytes read so far, and the size of all files together (0 when not known beforehand,
@@ -39,8 +42,8 @@ class PermanenceReader {
     std::vector<std::string> paths_;
     std::size_t nextPath_ = 0;
     int fd_ = -1;
-    std::optional<PermanenceParser> parser_;
-    std::int64_t spinsInFile_ = 0;
+    permanence::ImportOptions options_;
+    std::optional<permanence::PermanenceImporter> importer_;
     std::vector<char> chunk_;
     std::vector<std::int32_t> numbers_;
     std::size_t taken_ = 0;
@@ -51,6 +54,7 @@ class PermanenceReader {
 // Reads regular files once to their end before the play: every fault of the input is then found
 // before the first spin, and the number of spins is known. Returns nullopt, reading nothing, when
 // any input is not a regular file (a pipe can be read only once). Throws as next() does.
-std::optional<std::int64_t> countSpinsBeforehand(const std::vector<std::string>& paths);
+std::optional<std::int64_t> countSpinsBeforehand(const std::vector<std::string>& paths,
+                                                 const permanence::ImportOptions& options = {});
 
 }  // namespace zandolor::engine

@@ -136,9 +136,11 @@ TEST(AnalyseCommand, BadInputGetsAClearMessageAndStatusTwo) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {{"--analyse", empty}, empty + ": no spins"},
-        {{"--analyse", outside}, outside + ":2: '037' is not a result of the wheel (0 to 36)"},
-        {{"--analyse", malformed}, malformed + ":2: 'x' is not a decimal number"},
+        {{"--analyse", empty}, empty + ": Die Datei enthält keine Zahlen."},
+        {{"--analyse", outside},
+         outside + ": Zeile 2: „037“ ist keine Zahl des Kessels (0 bis 36)."},
+        {{"--analyse", malformed}, malformed + ": Zeile 2: „x“ ist keine Zahl des Kessels"},
+        {{"--analyse", good, "--column", "0"}, "--column needs a column name or a column number"},
         {{"--analyse", dir.file("missing.txt")}, "cannot read '" + dir.file("missing.txt")},
         {{"--analyse", dir.file("")}, "is a directory"},
         {{"--analyse"}, "--analyse needs at least one value"},

@@ -1,0 +1,63 @@
+// Reading the five recorded permanence files from disk, as every mode that names them does.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/engine/Permanence.h"
+#include "tools/permanence/ImportFile.h"
+
+namespace zandolor::bench {
+
+namespace {
+
+std::vector<std::string> recordedFiles() {
+    const std::filesystem::path dir = ZANDOLOR_PERMANENCE_DIR;
+    std::vector<std::string> files;
+    for (const char* t : {"t1", "t2", "t5", "t6", "t7"})
+        files.push_back((dir / ("wiesbaden-" + std::string(t) + ".txt")).string());
+    return files;
+}
+
+std::int64_t sizeOf(const std::vector<std::string>& files) {
+    std::int64_t bytes = 0;
+    for (const auto& f : files) bytes += static_cast<std::int64_t>(std::filesystem::file_size(f));
+    return bytes;
+}
+
+// All five files, 11.3 MB and 4,058,755 spins, each read whole by the importer with a preview
+// of 20 lines, a cancel flag and a progress report after every block, as a window would.
+void BM_ImportRecordedFiles(benchmark::State& state) {
+    const std::vector<std::string> files = recordedFiles();
+    std::int64_t reported = 0;
+    bool cancel = false;
+    const permanence::ImportControl control{
+        [&] { return cancel; }, [&](std::int64_t done, std::int64_t) { reported = done; }};
+    for (auto _ : state) {
+        for (const std::string& f : files) {
+            const permanence::Imported imported =
+                permanence::importFile(f, permanence::ImportOptions{"", 20}, control);
+            benchmark::DoNotOptimize(imported.spins.data());
+        }
+    }
+    benchmark::DoNotOptimize(reported);
+    state.SetBytesProcessed(state.iterations() * sizeOf(files));
+}
+BENCHMARK(BM_ImportRecordedFiles)->Unit(benchmark::kMillisecond);
+
+// The same files as --permanence and --analyse read them: through the importer into one
+// sequence (engine::readPermanenceFiles).
+void BM_ReadRecordedFiles(benchmark::State& state) {
+    const std::vector<std::string> files = recordedFiles();
+    for (auto _ : state) {
+        const std::vector<std::int32_t> spins = engine::readPermanenceFiles(files);
+        benchmark::DoNotOptimize(spins.data());
+    }
+    state.SetBytesProcessed(state.iterations() * sizeOf(files));
+}
+BENCHMARK(BM_ReadRecordedFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace zandolor::bench
