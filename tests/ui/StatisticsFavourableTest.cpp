@@ -89,7 +89,7 @@ class StatisticsFavourableTest : public QObject {
 
     static StatisticsWindow& open(MainWindow& w) {
         w.findChild<QAction*>("Statistik1")->trigger();
-        return *w.statistics().window();
+        return *statisticsWindow(w);
     }
 
     // The planner's fields filled and "Berechnen" clicked.
