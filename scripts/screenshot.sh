@@ -8,6 +8,8 @@
 #   ZANDOLOR_SCREEN=1024x768 the size of the private screen (default 1920x1080).
 #   ZANDOLOR_STATISTICS=N pictures the window "Statistik" instead, after a session of N random
 #   spins (seed 22) that the program is offered to continue at its start and continues ("Ja").
+#   ZANDOLOR_CLICK="X,Y" clicks there on the screen before the picture (the window "Statistik"
+#   stands at 0,0 at 1240x860: "988,436" is its tab "Günstige Zahl?", "1076,436" "Planer").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-zandolor.png}
@@ -79,6 +81,9 @@ for n in $spins; do
 done
 if [ -n "$width" ]; then
   xdotool windowmove "$id" 40 4 windowsize "$id" "$width" "$(xwininfo -id "$id" | awk '/Height:/ {print $2}')"
+fi
+if [ -n "${ZANDOLOR_CLICK:-}" ]; then
+  xdotool mousemove "${ZANDOLOR_CLICK%,*}" "${ZANDOLOR_CLICK#*,}" click 1
 fi
 sleep 0.5
 
