@@ -34,7 +34,8 @@ void StatisticsLink::open() {
                            "Das Fenster „Statistik“ lässt sich nicht öffnen. " + why);
             return;
         }
-        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(main->frameGeometry());
+        if (auto* main = qobject_cast<QWidget*>(parent()))
+            window_->placeBeside(main->frameGeometry());
     }
     update();
     window_->show();

@@ -16,7 +16,8 @@ class StatisticsView;
 
 // The main window's way to the window "Statistik": the entry "Statistik …" (Ctrl+T) of the menu
 // "Datei", and the session's changes handed on to the window while it is open. The window is
-// loaded and built when it first opens, and a closed window is brought up to date when it opens again.
+// loaded and built when it first opens, and a closed window is brought up to date when it opens
+// again.
 class StatisticsLink : public QObject {
     Q_OBJECT
 

@@ -60,7 +60,7 @@ class StatisticsWindow : public StatisticsView {
     StatisticsFeed feed_;
     StatisticsFigures figures_;
     double arcP_ = -1;
-    bool placeKept_ = false;  // from an earlier start
+    bool placeKept_ = false;        // from an earlier start
     std::uint64_t generation_ = 0;  // of the figures; replicates of older ones are dropped
     std::uint64_t arcGeneration_ = 0;
     QTimer* arcTimer_;
