@@ -109,9 +109,13 @@ void PermanenceImporter::endNumbers() {
 // Bytes without a line end: kept until the line ends; a long line of numbers is read up to
 // its last whole token instead, so that a file of one line needs no more memory than any other.
 void PermanenceImporter::carryOn(std::string_view bytes, std::vector<std::int32_t>& spins) {
-    // A binary file may have no line end for long: it is refused at its first NUL byte.
-    if (std::memchr(bytes.data(), 0, bytes.size()) != nullptr)
-        refuse("Nullbyte – keine Textdatei.");
+    // A binary file may have no line end for long: it is refused at its first NUL byte, for the
+    // first fault of the line up to there (bytes that are not UTF-8 may stand before it), as the
+    // whole line would be.
+    if (const void* nul = std::memchr(bytes.data(), 0, bytes.size())) {
+        const auto upTo = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data());
+        refuse(*binaryFault(carry_ + std::string(bytes.substr(0, upTo + 1))));
+    }
     carry_.append(bytes);
     if (mode_ != Mode::Plain) return;
     for (; carryPlain_ && carryScanned_ < carry_.size(); ++carryScanned_)

@@ -101,6 +101,7 @@ const Refusal Refusals[] = {
     {"Datum;Zahl\n1;2", "Wert", "p.txt: Zeile 1: keine Spalte „Wert“ in der Kopfzeile."},
     {"Datum;Zahl\n1;2", "5", "p.txt: Zeile 1: die Kopfzeile hat 2 Spalten, keine Spalte 5."},
     {"1,2\n3\0,4"s, "", "p.txt: Zeile 2: Nullbyte – keine Textdatei."},
+    {"1\n12\xD0,1\0\0"s, "", "p.txt: Zeile 2: kein gültiges UTF-8 – keine Textdatei."},
     {"1\n# \xff\xfe", "", "p.txt: Zeile 2: kein gültiges UTF-8 – keine Textdatei."},
     {"1\nZahl \xC3", "", "p.txt: Zeile 2: kein gültiges UTF-8 – keine Textdatei."},
     {"", "", "p.txt: Die Datei ist leer."},
