@@ -7,6 +7,7 @@
 
 #include "tools/analyse/Report.h"
 #include "ui/QtText.h"
+#include "ui/StatisticsLine.h"
 #include "ui/StatisticsText.h"
 
 namespace zandolor::ui {
@@ -28,32 +29,20 @@ QString wideText(double v) {
     return QString::number(v, 'e', 1).replace('.', ',');
 }
 
-QLabel* line(const char* name, const QString& description) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleDescription(description);
-    return label;
-}
-
 }  // namespace
 
 FavourableBox::FavourableBox() : QGroupBox("Ist eine Zahl einen Einsatz wert?") {
     setObjectName("Guenstig");
-    verdict_ = line("GuenstigUrteil", "Urteil über günstige Zahlen");
-    QFont bold = verdict_->font();
-    bold.setBold(true);
-    verdict_->setFont(bold);
-    largest_ = line("GuenstigZaehlung", "Größte Zählung");
-    cutOffs_ = line("GuenstigSchwellen", "Schwellen für 5 %");
-    factor_ = line("BayesFaktor", "Bayes-Faktor");
-    auto* prior = line("BayesVorannahme", "Vorannahme der Bayes-Rechnung");
+    verdict_ = figureLine("GuenstigUrteil", "Urteil über günstige Zahlen", true);
+    largest_ = figureLine("GuenstigZaehlung", "Größte Zählung");
+    cutOffs_ = figureLine("GuenstigSchwellen", "Schwellen für 5 %");
+    factor_ = figureLine("BayesFaktor", "Bayes-Faktor");
+    auto* prior = figureLine("BayesVorannahme", "Vorannahme der Bayes-Rechnung");
     prior->setText(priorSentence());
-    hottest_ = line("BayesHeisseZahl", "Wahrscheinlichste heiße Zahl");
-    kelly_ = line("KellyAnteil", "Kelly-Anteil");
-    growth_ = line("KellyWachstum", "Wachstum je Coup");
-    auto* fair = line("KellyFairerKessel", "Kelly am fairen Kessel");
+    hottest_ = figureLine("BayesHeisseZahl", "Wahrscheinlichste heiße Zahl");
+    kelly_ = figureLine("KellyAnteil", "Kelly-Anteil");
+    growth_ = figureLine("KellyWachstum", "Wachstum je Coup");
+    auto* fair = figureLine("KellyFairerKessel", "Kelly am fairen Kessel");
     fair->setText(qText(analyse::KellyOnFairWheel));
     auto* column = new QVBoxLayout(this);
     for (QLabel* l :

@@ -15,6 +15,7 @@
 #include "ui/Placement.h"
 #include "ui/StatisticsCharts.h"
 #include "ui/StatisticsFavourable.h"
+#include "ui/StatisticsLine.h"
 #include "ui/StatisticsPlanner.h"
 #include "ui/StatisticsText.h"
 
@@ -67,27 +68,15 @@ StatisticsWindow::~StatisticsWindow() {
     arcWatcher_.waitForFinished();
 }
 
-QLabel* StatisticsWindow::addLabel(const char* name, const QString& description) {
-    auto* label = new QLabel;
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setAccessibleDescription(description);
-    return label;
-}
-
 void StatisticsWindow::buildLayout() {
-    meaning_ = addLabel("Aussage", "Was die Zahlen bedeuten");
-    QFont bold = meaning_->font();
-    bold.setBold(true);
-    meaning_->setFont(bold);
-    spins_ = addLabel("Coups", "Coups");
-    outside_ = addLabel("Ausserhalb", "Eingaben außerhalb von 0 bis 36");
-    hottest_ = addLabel("HeissesteZahl", "Heißeste Zahl");
-    coldest_ = addLabel("KaeltesteZahl", "Kälteste Zahl");
-    arc_ = addLabel("HeissesterBogen", "Heißester Bogen");
-    longest_ = addLabel("LaengsteAbwesenheit", "Längste Abwesenheit jetzt");
-    history_ = addLabel("AbwesenheitSitzung", "Längste Abwesenheit der Sitzung");
+    meaning_ = figureLine("Aussage", "Was die Zahlen bedeuten", true);
+    spins_ = figureLine("Coups", "Coups");
+    outside_ = figureLine("Ausserhalb", "Eingaben außerhalb von 0 bis 36");
+    hottest_ = figureLine("HeissesteZahl", "Heißeste Zahl");
+    coldest_ = figureLine("KaeltesteZahl", "Kälteste Zahl");
+    arc_ = figureLine("HeissesterBogen", "Heißester Bogen");
+    longest_ = figureLine("LaengsteAbwesenheit", "Längste Abwesenheit jetzt");
+    history_ = figureLine("AbwesenheitSitzung", "Längste Abwesenheit der Sitzung");
     numbersChart_ = new NumbersChart;
     numbersChart_->setObjectName("Zahlenhaeufigkeit");
     numbersChart_->setAccessibleName("Häufigkeit der Zahlen mit Erwartung und 95-%-Bereich");

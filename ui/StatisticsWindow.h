@@ -47,7 +47,6 @@ class StatisticsWindow : public StatisticsView {
     void closeEvent(QCloseEvent* e) override;
 
   private:
-    QLabel* addLabel(const char* name, const QString& description);
     void buildLayout();
     void showFigures();
     void showTexts();

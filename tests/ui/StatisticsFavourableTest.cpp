@@ -31,20 +31,6 @@ const char* const FavourableLabels[] = {"GuenstigUrteil", "GuenstigZaehlung", "G
                                         "BayesFaktor",    "BayesHeisseZahl",  "KellyAnteil",
                                         "KellyWachstum"};
 
-QString shown(const QWidget& s, const char* name) {
-    auto* label = s.findChild<QLabel*>(name);
-    return label != nullptr ? label->text() : QString("(kein Feld %1)").arg(name);
-}
-
-QStringList cells(const QWidget& s, const char* name) {
-    QStringList out;
-    auto* t = s.findChild<QTableWidget*>(name);
-    for (int r = 0; r < t->rowCount(); ++r)
-        for (int c = 0; c < t->columnCount(); ++c)
-            out << (t->item(r, c) != nullptr ? t->item(r, c)->text() : QString());
-    return out;
-}
-
 // What zandolor-replay prints for these arguments.
 std::string replayed(const std::vector<std::string>& args) {
     std::istringstream in;
@@ -86,11 +72,6 @@ class StatisticsFavourableTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> data_;
-
-    static StatisticsWindow& open(MainWindow& w) {
-        w.findChild<QAction*>("Statistik1")->trigger();
-        return *statisticsWindow(w);
-    }
 
     // The planner's fields filled and "Berechnen" clicked.
     static void plan(StatisticsWindow& s, const QString& p, const QString& alpha,
@@ -139,7 +120,7 @@ class StatisticsFavourableTest : public QObject {
         QFETCH(int, hot);
         QFETCH(bool, favourable);
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         std::mt19937 rng(5);
         std::vector<std::int32_t> numbers;
         for (int i = 0; i < 320; ++i) {
@@ -148,8 +129,8 @@ class StatisticsFavourableTest : public QObject {
             numbers.push_back(n);
             enterResult(*w, QString::number(n));
         }
-        QVERIFY2(shown(s, "GuenstigUrteil").contains("wird berechnet"),
-                 qPrintable(shown(s, "GuenstigUrteil")));
+        QVERIFY2(labelText(s, "GuenstigUrteil").contains("wird berechnet"),
+                 qPrintable(labelText(s, "GuenstigUrteil")));
         QTRY_VERIFY_WITH_TIMEOUT(s.figures().favourable.monteCarloP >= 0, 60000);
         QCOMPARE(s.feed().numbers(), numbers);
 
@@ -161,59 +142,60 @@ class StatisticsFavourableTest : public QObject {
         const Json t =
             Json::parse(replayed({"--analyse", file.toStdString(), "--json"}))["tables"][0];
         QCOMPARE(t["favourable"]["favourable"].get<bool>(), favourable);
-        QCOMPARE(shown(s, "GuenstigUrteil"), qText(t["favourable"]["verdict"].get<std::string>()));
+        QCOMPARE(labelText(s, "GuenstigUrteil"),
+                 qText(t["favourable"]["verdict"].get<std::string>()));
         const StatisticsFigures f = fromJson(t);
-        QCOMPARE(shown(s, "GuenstigZaehlung"), largestCountText(f.favourable));
-        QCOMPARE(shown(s, "GuenstigSchwellen"), cutOffsText(f.favourable, f.tally.spins));
-        QCOMPARE(shown(s, "BayesFaktor"), bayesFactorText(f.bayes));
-        QCOMPARE(shown(s, "BayesHeisseZahl"), likeliestHotText(f.bayes));
-        QCOMPARE(shown(s, "KellyAnteil"), kellyText(f.bayes, f.kelly));
-        QCOMPARE(shown(s, "KellyWachstum"), growthText(f.bayes, f.kelly));
+        QCOMPARE(labelText(s, "GuenstigZaehlung"), largestCountText(f.favourable));
+        QCOMPARE(labelText(s, "GuenstigSchwellen"), cutOffsText(f.favourable, f.tally.spins));
+        QCOMPARE(labelText(s, "BayesFaktor"), bayesFactorText(f.bayes));
+        QCOMPARE(labelText(s, "BayesHeisseZahl"), likeliestHotText(f.bayes));
+        QCOMPARE(labelText(s, "KellyAnteil"), kellyText(f.bayes, f.kelly));
+        QCOMPARE(labelText(s, "KellyWachstum"), growthText(f.bayes, f.kelly));
         QCOMPARE(f.kelly.best.growth > 0, favourable);
-        QVERIFY(shown(s, "KellyWachstum").contains("verdoppelt") == favourable);
-        QCOMPARE(shown(s, "KellyFairerKessel"), qText(t["kelly"]["note"].get<std::string>()));
+        QVERIFY(labelText(s, "KellyWachstum").contains("verdoppelt") == favourable);
+        QCOMPARE(labelText(s, "KellyFairerKessel"), qText(t["kelly"]["note"].get<std::string>()));
 
         // The prior in the words of the command's report.
         const std::string report = replayed({"--analyse", file.toStdString()});
         const std::size_t at = report.find("Bayes: a priori ");
         QVERIFY(at != std::string::npos);
         const QString prior = qText(report.substr(at + 7, report.find('\n', at) - at - 7));
-        QCOMPARE(shown(s, "BayesVorannahme"), "Vorannahme: " + prior);
+        QCOMPARE(labelText(s, "BayesVorannahme"), "Vorannahme: " + prior);
     }
 
     void tooFewSpinsSaySoInsteadOfAFigure() {
         StatisticsWindow empty;
         for (const char* name : FavourableLabels)
-            QVERIFY2(shown(empty, name).contains("zu wenige Coups (ab "),
-                     qPrintable(shown(empty, name)));
+            QVERIFY2(labelText(empty, name).contains("zu wenige Coups (ab "),
+                     qPrintable(labelText(empty, name)));
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         for (int i = 0; i < 12; ++i) enterResult(*w, QString::number(i));
         for (const char* name : {"GuenstigUrteil", "GuenstigZaehlung", "GuenstigSchwellen"})
-            QVERIFY2(shown(s, name).endsWith("zu wenige Coups (ab 185)"),
-                     qPrintable(shown(s, name)));
+            QVERIFY2(labelText(s, name).endsWith("zu wenige Coups (ab 185)"),
+                     qPrintable(labelText(s, name)));
         // The Bayesian view and the stake are figures from the first spin on.
-        QVERIFY(shown(s, "BayesFaktor").startsWith("Bayes-Faktor heiß : fair = "));
-        QVERIFY(shown(s, "KellyAnteil").contains("der Bankroll"));
+        QVERIFY(labelText(s, "BayesFaktor").startsWith("Bayes-Faktor heiß : fair = "));
+        QVERIFY(labelText(s, "KellyAnteil").contains("der Bankroll"));
     }
 
     void thePlannerShowsTheFiguresOfThePlan() {
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         plan(s, "1/33", "5 %", "80 %");
-        QCOMPARE(shown(s, "PlanerMeldung"), QString());
-        const QStringList table = cells(s, "PlanerErgebnis");
+        QCOMPARE(labelText(s, "PlanerMeldung"), QString());
+        const QStringList table = tableCells(s, "PlanerErgebnis");
         QCOMPARE(table, plannedByTheCommand("1/33", "0.05", "0.8"));
         // About 16,300, 38,100 and 64,800 spins by exact binomial tails.
         for (const auto& [row, about] :
              {std::pair{0, 16300}, std::pair{1, 38100}, std::pair{2, 64800}})
             QVERIFY2(std::abs(table[row * 3 + 2].toInt() - about) < about / 100,
                      qPrintable(table[row * 3 + 2]));
-        QVERIFY(shown(s, "PlanerFuer").contains("(1/33), Fehlalarm α 5 %, Trennschärfe 80 %"));
+        QVERIFY(labelText(s, "PlanerFuer").contains("(1/33), Fehlalarm α 5 %, Trennschärfe 80 %"));
 
         // A decimal comma, a point, per cent and a fraction for the same figures.
         plan(s, "0,0303", "2,5", "90%");
-        QCOMPARE(cells(s, "PlanerErgebnis"), plannedByTheCommand("0.0303", "0.025", "0.9"));
+        QCOMPARE(tableCells(s, "PlanerErgebnis"), plannedByTheCommand("0.0303", "0.025", "0.9"));
         for (const char* p : {"0.0303", "0,0303", " 3,03 % ", "303/10000", "3,03/100"})
             QVERIFY2(qFuzzyCompare(readPlanRequest(p, "2,5", "90").probability, 0.0303),
                      qPrintable(p));
@@ -274,15 +256,15 @@ class StatisticsFavourableTest : public QObject {
         QFETCH(QString, power);
         QFETCH(QString, message);
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         plan(s, "1/33", "5 %", "80 %");
-        const QStringList before = cells(s, "PlanerErgebnis");
-        const QString shownFor = shown(s, "PlanerFuer");
+        const QStringList before = tableCells(s, "PlanerErgebnis");
+        const QString shownFor = labelText(s, "PlanerFuer");
         plan(s, probability, alpha, power);
-        QVERIFY2(shown(s, "PlanerMeldung").contains(message),
-                 qPrintable(shown(s, "PlanerMeldung")));
-        QCOMPARE(cells(s, "PlanerErgebnis"), before);
-        QCOMPARE(shown(s, "PlanerFuer"), shownFor);
+        QVERIFY2(labelText(s, "PlanerMeldung").contains(message),
+                 qPrintable(labelText(s, "PlanerMeldung")));
+        QCOMPARE(tableCells(s, "PlanerErgebnis"), before);
+        QCOMPARE(labelText(s, "PlanerFuer"), shownFor);
         QCOMPARE(s.findChild<QLineEdit*>("PlanerWahrscheinlichkeit")->text(), probability);
         QCOMPARE(s.findChild<QLineEdit*>("PlanerAlpha")->text(), alpha);
         // Enter in a field computes as well, and a good result clears the message.
@@ -291,8 +273,8 @@ class StatisticsFavourableTest : public QObject {
         s.findChild<QLineEdit*>("PlanerWahrscheinlichkeit")->setText("1/33");
         s.findChild<QLineEdit*>("PlanerAlpha")->setText("5");
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(shown(s, "PlanerMeldung"), QString());
-        QCOMPARE(cells(s, "PlanerErgebnis"), before);
+        QCOMPARE(labelText(s, "PlanerMeldung"), QString());
+        QCOMPARE(tableCells(s, "PlanerErgebnis"), before);
     }
 };
 

@@ -30,25 +30,11 @@ const char* const Labels[] = {
     "Aussage",       "Coups",           "Ausserhalb",          "HeissesteZahl",
     "KaeltesteZahl", "HeissesterBogen", "LaengsteAbwesenheit", "AbwesenheitSitzung"};
 
-QString shown(const StatisticsWindow& s, const char* name) {
-    auto* label = s.findChild<QLabel*>(name);
-    return label != nullptr ? label->text() : QString("(kein Feld %1)").arg(name);
-}
-
-QStringList cells(const StatisticsWindow& s, const char* name) {
-    QStringList out;
-    auto* t = s.findChild<QTableWidget*>(name);
-    for (int r = 0; r < t->rowCount(); ++r)
-        for (int c = 0; c < t->columnCount(); ++c)
-            out << (t->item(r, c) != nullptr ? t->item(r, c)->text() : QString());
-    return out;
-}
-
 // Everything the window shows, as text.
 QStringList everything(const StatisticsWindow& s) {
     QStringList all;
-    for (const char* name : Labels) all << shown(s, name);
-    all << cells(s, "Chancen") << cells(s, "Abwesenheiten");
+    for (const char* name : Labels) all << labelText(s, name);
+    all << tableCells(s, "Chancen") << tableCells(s, "Abwesenheiten");
     for (int n = 0; n < 37; ++n)
         all << QString::number(s.findChild<NumbersChart*>()->shownCount(n));
     for (const QPointF& p : s.findChild<BalanceChart*>()->points())
@@ -71,10 +57,6 @@ class StatisticsTest : public QObject {
     std::mt19937 rng_{22};
 
     static SessionKeeper& keeper(MainWindow& w) { return *w.findChild<SessionKeeper*>(); }
-    static StatisticsWindow& open(MainWindow& w) {
-        w.findChild<QAction*>("Statistik1")->trigger();
-        return *statisticsWindow(w);
-    }
     int pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
 
     // Spins with now and then an entry outside the wheel, a typed text left standing, "Reset".
@@ -125,7 +107,7 @@ class StatisticsTest : public QObject {
 
     void theFiguresShownAreThoseOfTheAnalysisOfTheSessionsNumbers() {
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         play(*w, 420);
         QTRY_VERIFY_WITH_TIMEOUT(s.arcPValue() >= 0, 60000);
         const std::vector<std::int32_t> numbers = wheelNumbers(*keeper(*w).log());
@@ -166,15 +148,15 @@ class StatisticsTest : public QObject {
         f.history.number = la["number"];
         f.history.typical = la["fairMedian"];
         f.history.pValue = la["p"];
-        QCOMPARE(shown(s, "Coups"),
+        QCOMPARE(labelText(s, "Coups"),
                  QString("Coups mit Zahlen des Kessels: %1").arg(t["spins"].get<std::int64_t>()));
-        QCOMPARE(shown(s, "HeissesteZahl"), hottestText(f));
-        QCOMPARE(shown(s, "KaeltesteZahl"), coldestText(f));
-        QCOMPARE(shown(s, "HeissesterBogen"), arcText(f, t["sectors"]["pMonteCarlo"]));
-        QCOMPARE(shown(s, "AbwesenheitSitzung"), historyText(f));
+        QCOMPARE(labelText(s, "HeissesteZahl"), hottestText(f));
+        QCOMPARE(labelText(s, "KaeltesteZahl"), coldestText(f));
+        QCOMPARE(labelText(s, "HeissesterBogen"), arcText(f, t["sectors"]["pMonteCarlo"]));
+        QCOMPARE(labelText(s, "AbwesenheitSitzung"), historyText(f));
 
         // The divisions: counts and p-values as the analysis gives them.
-        const QStringList table = cells(s, "Chancen");
+        const QStringList table = tableCells(s, "Chancen");
         int row = 0;
         for (const analyse::CategoryTest& c : s.figures().categories) {
             const Json& j = t["categories"][c.key];
@@ -183,12 +165,12 @@ class StatisticsTest : public QObject {
                 if (k == 0) QCOMPARE(table[row * 6 + 5], pValueText(j["p"]));
             }
         }
-        QCOMPARE(shown(s, "Ausserhalb"), outsideText(s.feed().outside()));
+        QCOMPARE(labelText(s, "Ausserhalb"), outsideText(s.feed().outside()));
     }
 
     void undoRedoAndOpeningASessionShowWhatAFreshWindowShows() {
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         play(*w, 230);
         compareWithFresh(*w, s);
         const QString copy = data_->filePath("copy.session");
@@ -214,25 +196,26 @@ class StatisticsTest : public QObject {
         auto w = startedWindow();
         QVERIFY(w->statistics().window() == nullptr);  // built on first use only
         play(*w, 10);
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         compareWithFresh(*w, s);
         s.close();
         const std::vector<std::int32_t> before = s.feed().numbers();
         play(*w, 10);
         QCOMPARE(s.feed().numbers(), before);
-        open(*w);
+        openStatistics(*w);
         compareWithFresh(*w, s);
     }
 
     void tooFewSpinsSaySoInsteadOfAFigure() {
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         play(*w, 12);
         for (const char* name :
              {"Aussage", "HeissesteZahl", "KaeltesteZahl", "HeissesterBogen", "AbwesenheitSitzung"})
-            QVERIFY2(shown(s, name).contains("zu wenige Coups"), qPrintable(shown(s, name)));
-        QVERIFY(!shown(s, "HeissesteZahl").contains("p "));
-        QCOMPARE(cells(s, "Chancen")[5], QString("zu wenige Coups"));
+            QVERIFY2(labelText(s, name).contains("zu wenige Coups"),
+                     qPrintable(labelText(s, name)));
+        QVERIFY(!labelText(s, "HeissesteZahl").contains("p "));
+        QCOMPARE(tableCells(s, "Chancen")[5], QString("zu wenige Coups"));
     }
 
     // Balances of the whole 32-bit range (the play wraps around), then small ones again: the
@@ -254,13 +237,13 @@ class StatisticsTest : public QObject {
         QRect placed;
         {
             auto w = startedWindow();
-            StatisticsWindow& s = open(*w);
+            StatisticsWindow& s = openStatistics(*w);
             s.setGeometry(QRect(QPoint(10, 20), s.minimumSizeHint().expandedTo(QSize(620, 480))));
             placed = s.geometry();
             s.close();
         }
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         QCOMPARE(s.geometry(), placed);
         QCOMPARE(s.objectName(), QString("Statistik"));
         QCOMPARE(s.windowTitle(), QString("Statistik"));
@@ -270,7 +253,7 @@ class StatisticsTest : public QObject {
     // Labels that have no room are shortened by Qt Charts: a narrow window labels fewer numbers.
     void aNarrowWindowLabelsEveryFourthNumber() {
         auto w = startedWindow();
-        StatisticsWindow& s = open(*w);
+        StatisticsWindow& s = openStatistics(*w);
         auto* chart = s.findChild<NumbersChart*>();
         for (const auto& [width, step] : {std::pair{1240, 2}, {930, 4}, {1240, 2}}) {
             s.resize(width, 860);

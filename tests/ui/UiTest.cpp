@@ -1,8 +1,10 @@
 #include "tests/ui/UiTest.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "ui/SessionKeeper.h"
@@ -25,6 +27,20 @@ StatisticsWindow* statisticsWindow(const MainWindow& w) {
     return qobject_cast<StatisticsWindow*>(w.statistics().window());
 }
 
+StatisticsWindow& openStatistics(MainWindow& w) {
+    w.findChild<QAction*>("Statistik1")->trigger();
+    return *statisticsWindow(w);
+}
+
+QStringList tableCells(const QWidget& w, const char* name) {
+    QStringList out;
+    auto* t = w.findChild<QTableWidget*>(name);
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            out << (t->item(r, c) != nullptr ? t->item(r, c)->text() : QString());
+    return out;
+}
+
 std::unique_ptr<MainWindow> startedWindow() {
     auto w = std::make_unique<MainWindow>();
     w->show();
@@ -33,7 +49,7 @@ std::unique_ptr<MainWindow> startedWindow() {
     return w;
 }
 
-QString labelText(const MainWindow& w, const char* name) {
+QString labelText(const QWidget& w, const char* name) {
     auto* l = child<QLabel>(w, name);
     return l ? l->text() : QString("<no label %1>").arg(name);
 }

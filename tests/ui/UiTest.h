@@ -20,13 +20,16 @@ namespace zandolor::ui::test {
 // A main window shown and activated, so that its start sequence has run.
 std::unique_ptr<MainWindow> startedWindow();
 
-// The child of the main window with this objectName.
+// The child of the window with this objectName.
 template <class T = QWidget>
-T* child(const MainWindow& w, const char* name) {
+T* child(const QWidget& w, const char* name) {
     return w.findChild<T*>(QString::fromLatin1(name));
 }
 
-QString labelText(const MainWindow& w, const char* name);
+// The text of the label with this objectName in the window `w`.
+QString labelText(const QWidget& w, const char* name);
+// The texts of the cells of the table with this objectName in `w`, row by row.
+QStringList tableCells(const QWidget& w, const char* name);
 
 // Runs `act` on the modal window with this objectName as soon as it is open and active (within a
 // nested event loop of the code under test). `done`, if given, is set once `act` has run.
@@ -34,6 +37,8 @@ void onModal(const QString& name, std::function<void(QWidget&)> act, bool* done 
 
 // The window "Statistik" of the main window, nullptr before it first opened.
 StatisticsWindow* statisticsWindow(const MainWindow& w);
+// The window "Statistik" opened through the main window's menu entry.
+StatisticsWindow& openStatistics(MainWindow& w);
 
 // Types the text into the main window's entry field and presses Enter there.
 void enterResult(MainWindow& w, const QString& text, Qt::Key key = Qt::Key_Return);
