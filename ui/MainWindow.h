@@ -29,6 +29,7 @@ class AboutBox;
 class FictitiousLossDialog;
 class SessionKeeper;
 class StatisticsLink;
+class EvaluationLink;
 class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
@@ -48,6 +49,8 @@ class MainWindow : public QMainWindow, public WindowSystem {
     bool stayOnTop() const { return stayOnTop_; }
     // The way to the window "Statistik".
     StatisticsLink& statistics() const { return *statistics_; }
+    // The way to the window "Permanenzen auswerten".
+    EvaluationLink& evaluation() const { return *evaluation_; }
 
     // --- WindowSystem ---------------------------------------------------------------------------
     void showModal(Dialog d) override;
@@ -97,6 +100,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     bool stayOnTop_ = false;
     SessionKeeper* session_ = nullptr;
     StatisticsLink* statistics_ = nullptr;
+    EvaluationLink* evaluation_ = nullptr;
     WidgetDump* dump_ = nullptr;  // the test seam, when asked for
     bool menuDialog_ = false;     // a menu command is opening its dialog
 };

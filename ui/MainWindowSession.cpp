@@ -2,6 +2,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 
+#include "core/SessionPlay.h"
+#include "ui/EvaluationLink.h"
 #include "ui/FieldDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/SessionKeeper.h"
@@ -24,6 +26,14 @@ void MainWindow::createSession(QMenu* file) {
     statistics_ = new StatisticsLink(
         file, [this] { return session_->log(); },
         [this]() -> const MainWindowLogic& { return core(); }, this);
+    evaluation_ = new EvaluationLink(
+        file,
+        [this] {
+            const UndoLog* log = session_->log();
+            return log != nullptr ? session::acceptedSpins(log->inEffect())
+                                  : std::vector<std::int32_t>{};
+        },
+        this);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
     dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),

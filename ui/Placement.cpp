@@ -49,4 +49,15 @@ void placeOnScreen(QWidget& window, QPoint place, QSize designedOuter) {
     if (to != frame.topLeft()) window.move(to);
 }
 
+void placeBesideMain(QWidget& window, QRect mainFrame) {
+    const QRect available = availableAreaAt(mainFrame.center());
+    if (available.isEmpty()) return;
+    const QRect outer = window.frameGeometry();
+    const QSize frame = outer.size() - window.size();
+    const QRect place = placeBeside(mainFrame, outer.size(),
+                                    window.minimumSizeHint().width() + frame.width(), available);
+    window.resize(place.size() - frame);
+    placeOnScreen(window, place.topLeft(), window.size());
+}
+
 }  // namespace zandolor::ui

@@ -19,6 +19,11 @@ QPoint placeWithin(QRect outer, QRect available);
 // `narrowest`), and moved onto the area, overlapping `main` only when it must.
 QRect placeBeside(QRect main, QSize outer, int narrowest, QRect available);
 
+// Places a top-level window beside the main window, whose frame is `mainFrame`, as placeBeside
+// says, made no narrower than its minimum size hint. Before the window manager has framed the
+// window its frame is not known: the window's own size stands for it.
+void placeBesideMain(QWidget& window, QRect mainFrame);
+
 // The area that windows may take on the screen at `p` (the primary screen when no screen is
 // there), without panels and docks.
 QRect availableAreaAt(QPoint p);

@@ -181,17 +181,7 @@ void StatisticsWindow::restorePlace() {
 }
 
 void StatisticsWindow::placeBeside(const QRect& mainFrame) {
-    if (placeKept_) return;
-    const QRect available = availableAreaAt(mainFrame.center());
-    if (available.isEmpty()) return;
-    // Before the window manager has framed the window its frame is not known: the window's own
-    // size stands for it.
-    const QRect outer = frameGeometry();
-    const QSize frame = outer.size() - size();
-    const QRect place = ui::placeBeside(mainFrame, outer.size(),
-                                        minimumSizeHint().width() + frame.width(), available);
-    resize(place.size() - frame);
-    placeOnScreen(*this, place.topLeft(), size());
+    if (!placeKept_) placeBesideMain(*this, mainFrame);
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* e) {

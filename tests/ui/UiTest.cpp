@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "ui/EvaluationWindow.h"
 #include "ui/SessionKeeper.h"
 #include "ui/StatisticsLink.h"
 #include "ui/StatisticsLoader.h"
@@ -21,6 +22,10 @@ void keepSessionsAside(const QString& dataFolder) {
 
 void linkStatisticsWindow() {
     useStatisticsViewMaker([]() -> StatisticsView* { return new StatisticsWindow; });
+}
+
+void linkEvaluationWindow() {
+    useEvaluationViewMaker([]() -> EvaluationView* { return new EvaluationWindow; });
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {

@@ -54,6 +54,8 @@ namespace zandolor::ui::test {
 void keepSessionsAside(const QString& dataFolder);
 // The window "Statistik" comes from the test program itself, not from the installed module.
 void linkStatisticsWindow();
+// So does the window "Permanenzen auswerten".
+void linkEvaluationWindow();
 }  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
@@ -66,6 +68,7 @@ void linkStatisticsWindow();
         QTemporaryDir data;                                 \
         zandolor::ui::test::keepSessionsAside(data.path()); \
         zandolor::ui::test::linkStatisticsWindow();         \
+        zandolor::ui::test::linkEvaluationWindow();         \
         TestClass tc;                                       \
         return QTest::qExec(&tc, argc, argv);               \
     }

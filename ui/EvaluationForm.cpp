@@ -1,0 +1,150 @@
+#include "ui/EvaluationForm.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <thread>
+
+#include "tools/cli/Progress.h"
+#include "tools/engine/Progression.h"
+
+namespace zandolor::ui {
+
+namespace {
+
+// The ranges of the command line's options.
+constexpr std::int64_t MaxStop = 1'000'000'000'000'000;
+constexpr std::int64_t MaxSessionSpins = 100'000'000;
+constexpr std::int64_t MaxReplicates = 1'000'000;
+
+QCheckBox* tick(const char* name, const QString& text, bool on) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(name);
+    box->setChecked(on);
+    return box;
+}
+
+QLineEdit* field(const char* name, const QString& text, const QString& placeholder = {}) {
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    edit->setPlaceholderText(placeholder);
+    return edit;
+}
+
+QString grouped(std::int64_t v) {
+    return QString::fromStdString(cli::groupedNumber(v));
+}
+
+// A whole number from `least` to `most` typed into the field `caption`; an empty field gives
+// nothing when `optional`.
+bool wholeNumber(const QLineEdit* edit, const QString& caption, std::int64_t least,
+                 std::int64_t most, std::optional<std::int64_t>& value, QString& error,
+                 bool optional = true) {
+    const QString text = edit->text().trimmed();
+    value.reset();
+    if (text.isEmpty() && optional) return true;
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    bool digits = !text.isEmpty();
+    for (QChar c : text) digits = digits && c.isDigit();
+    if (!ok || !digits || v < least || v > most) {
+        error = QString("„%1“ ist für „%2“ keine ganze Zahl von %3 bis %4.")
+                    .arg(text, caption, grouped(least), grouped(most));
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+QGroupBox* group(const QString& title, QLayout* layout) {
+    auto* box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+}  // namespace
+
+EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
+    backtest_ = tick("TeilBackTest", "Back-Test der Spiele", true);
+    fairness_ = tick("TeilFairness", "Fairness des Kessels", true);
+    comparison_ = tick("TeilVergleich", "Vergleich der Spiele und Progressionen", true);
+    games_[0] = tick("SpielZandolor", "Zandolor", true);
+    games_[1] = tick("SpielRestanten", "Restanten", true);
+    games_[2] = tick("SpielFavoriten", "Favoriten", true);
+    startingBalance_ = field("Anfangssaldo", "1000");
+    tableMin_ = field("Tischminimum", "1");
+    tableMax_ = field("Tischmaximum", "", "ohne");
+    stopLoss_ = field("StopLoss", "", "ohne");
+    stopWin_ = field("StopWin", "", "ohne");
+    sessionSpins_ = field("CoupsJeSitzung", "", "eine Sitzung");
+    credit_ = tick("Kredit", "unter 0 weiterspielen (Kredit)", false);
+    replicates_ = field("Wiederholungen", "10000");
+    seed_ = field("Seed", "2026");
+
+    auto* parts = new QVBoxLayout;
+    for (QCheckBox* b : {backtest_, fairness_, comparison_}) parts->addWidget(b);
+    auto* games = new QHBoxLayout;
+    for (QCheckBox* g : games_) games->addWidget(g);
+    auto* common = new QFormLayout;
+    common->addRow("Spiele:", games);
+    common->addRow("Anfangssaldo (Stücke):", startingBalance_);
+    auto* money = new QFormLayout;
+    money->addRow("Tischminimum (Stücke je Zahl):", tableMin_);
+    money->addRow("Tischmaximum (Stücke je Zahl):", tableMax_);
+    money->addRow("Stop-Loss (Stücke):", stopLoss_);
+    money->addRow("Stop-Win (Stücke):", stopWin_);
+    money->addRow("Coups je Sitzung:", sessionSpins_);
+    money->addRow(credit_);
+    auto* lab = new QFormLayout;
+    lab->addRow("Monte-Carlo-Wiederholungen:", replicates_);
+    lab->addRow("Seed:", seed_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group("Auswerten", parts));
+    layout->addLayout(common);
+    layout->addWidget(group("Vergleich: Tisch und Sitzungen", money));
+    layout->addWidget(group("Fairness", lab));
+}
+
+bool EvaluationForm::fairnessChosen() const {
+    return fairness_->isChecked();
+}
+
+std::optional<commands::EvaluationRequest> EvaluationForm::request(QString& error) const {
+    commands::EvaluationRequest r;
+    r.backtest = backtest_->isChecked();
+    r.fairness = fairness_->isChecked();
+    r.comparison = comparison_->isChecked();
+    r.games = cli::GameSet();
+    for (std::size_t g = 0; g < std::size(games_); ++g)
+        if (games_[g]->isChecked()) r.games.add(AllGames[g]);
+    r.startingBalance = startingBalance_->text().toStdString();
+    std::optional<std::int64_t> min, max, loss, win, session, replicates, seed;
+    const std::int64_t unit = engine::MaxUnit;
+    if (!wholeNumber(tableMin_, "Tischminimum", 1, unit, min, error, false) ||
+        !wholeNumber(tableMax_, "Tischmaximum", 1, unit, max, error) ||
+        !wholeNumber(stopLoss_, "Stop-Loss", 1, MaxStop, loss, error) ||
+        !wholeNumber(stopWin_, "Stop-Win", 1, MaxStop, win, error) ||
+        !wholeNumber(sessionSpins_, "Coups je Sitzung", 1, MaxSessionSpins, session, error) ||
+        !wholeNumber(replicates_, "Monte-Carlo-Wiederholungen", 0, MaxReplicates, replicates,
+                     error, false) ||
+        !wholeNumber(seed_, "Seed", 0, INT64_MAX, seed, error, false))
+        return std::nullopt;
+    r.rules.limits.min = static_cast<std::int32_t>(*min);
+    if (max) r.rules.limits.max = static_cast<std::int32_t>(*max);
+    r.rules.stops.stopLoss = loss;
+    r.rules.stops.stopWin = win;
+    r.rules.sessionSpins = session.value_or(0);
+    r.rules.credit = credit_->isChecked();
+    r.analysis.replicates = *replicates;
+    r.analysis.seed = static_cast<std::uint64_t>(*seed);
+    r.threads = std::max(1u, std::thread::hardware_concurrency());
+    r.analysis.threads = r.threads;
+    return r;
+}
+
+}  // namespace zandolor::ui

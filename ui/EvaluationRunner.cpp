@@ -1,0 +1,84 @@
+#include "ui/EvaluationRunner.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace zandolor::ui {
+
+namespace {
+
+// Hands the progress to the window's thread and answers "Abbrechen" from the flag.
+class Watch : public commands::EvaluationWatch {
+  public:
+    Watch(QPointer<EvaluationRunner> runner, std::shared_ptr<std::atomic<bool>> stop)
+        : runner_(std::move(runner)), stop_(std::move(stop)) {}
+
+    void progressed(const std::string& part, std::int64_t done, std::int64_t total,
+                    const std::string& unit) override {
+        QMetaObject::invokeMethod(
+            runner_.data(),
+            [r = runner_, p = QString::fromStdString(part), done, total,
+             u = QString::fromStdString(unit), stop = stop_] {
+                if (r && !stop->load()) Q_EMIT r->progressed(p, done, total, u);
+            },
+            Qt::QueuedConnection);
+    }
+    bool cancelRequested() const override { return stop_->load(std::memory_order_relaxed); }
+
+  private:
+    QPointer<EvaluationRunner> runner_;
+    std::shared_ptr<std::atomic<bool>> stop_;
+};
+
+EvaluationRunner::Outcome run(const commands::EvaluationRequest& request, Watch watch) {
+    EvaluationRunner::Outcome out;
+    try {
+        out.evaluation =
+            std::make_shared<const commands::Evaluation>(commands::evaluate(request, watch));
+    } catch (const commands::EvaluationCancelled&) {
+        out.cancelled = true;
+    } catch (const commands::EvaluationError& e) {
+        out.error = QString::fromUtf8(e.what());
+    } catch (const std::bad_alloc&) {
+        out.error = "Für diese Auswertung reicht der Arbeitsspeicher nicht.";
+    } catch (const std::exception& e) {
+        out.error = QString("Die Auswertung ist fehlgeschlagen: %1").arg(QString::fromUtf8(e.what()));
+    }
+    return out;
+}
+
+}  // namespace
+
+EvaluationRunner::EvaluationRunner(QObject* parent) : QObject(parent) {
+    connect(&watcher_, &QFutureWatcherBase::finished, this, &EvaluationRunner::done);
+}
+
+EvaluationRunner::~EvaluationRunner() {
+    cancel();
+    watcher_.waitForFinished();
+}
+
+void EvaluationRunner::start(commands::EvaluationRequest request) {
+    if (running()) return;
+    stop_ = std::make_shared<std::atomic<bool>>(false);
+    watcher_.setFuture(QtConcurrent::run(run, std::move(request), Watch(this, stop_)));
+}
+
+void EvaluationRunner::cancel() {
+    if (stop_) stop_->store(true);
+}
+
+void EvaluationRunner::done() {
+    const Outcome out = watcher_.result();
+    if (out.cancelled) {
+        Q_EMIT cancelled();
+    } else if (!out.error.isEmpty()) {
+        Q_EMIT failed(out.error);
+    } else {
+        result_ = out.evaluation;
+        Q_EMIT finished();
+    }
+}
+
+}  // namespace zandolor::ui

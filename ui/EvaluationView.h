@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zandolor::ui {
+
+// What the main window knows of the window "Permanenzen auswerten". The window itself, with the
+// evaluation and its charts, lives in a module of its own that is loaded when the player first
+// opens it, so that the program does not load it at every start.
+class EvaluationView : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+    // Where the window takes the permanence of the session being played, for "Diese Sitzung
+    // auswerten": every entry the play accepted, in order.
+    virtual void setSessionSpins(std::function<std::vector<std::int32_t>()> spins) = 0;
+    // Before it is first shown: a window without a place kept from an earlier start opens beside
+    // the main window, whose frame is `mainFrame`.
+    virtual void placeBeside(const QRect& mainFrame) = 0;
+};
+
+// The module's one entry: a new window, owned by the caller. Returns nullptr if it cannot be built.
+using EvaluationViewMaker = EvaluationView* (*)();
+
+// A new window "Permanenzen auswerten" from its module, loaded on the first call and kept
+// loaded. Without it, nullptr, and `error` says in German why.
+std::unique_ptr<EvaluationView> newEvaluationView(QString& error);
+
+// Programs that link the window themselves (the tests) hand its maker here; nullptr loads the
+// module again.
+void useEvaluationViewMaker(EvaluationViewMaker maker);
+
+}  // namespace zandolor::ui
+
+// The name under which the module exports its EvaluationViewMaker.
+#define ZANDOLOR_EVALUATION_ENTRY "zandolorNewEvaluationWindow"
