@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/ErrorText.h"
+
 // The file operations that guard a player's files: a file is opened only when it is a regular
 // file (never through a symbolic link, never blocking on a pipe or a device), read only up to a
 // sane size, and replaced only by a complete, synced copy. Failures are told in German.
@@ -16,9 +18,6 @@ namespace zandolor::files {
 // The largest file the program reads whole, and the longest line of a script or session.
 inline constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{1} << 30;
 inline constexpr std::size_t MaxLineBytes = std::size_t{64} * 1024;
-
-// The reason of a failed system call, in German ("Zugriff verweigert", "Datenträger voll" …).
-std::string reasonText(int error);
 
 // A file descriptor that closes itself.
 class UniqueFd {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "tools/report/TextTable.h"
 
@@ -49,7 +50,7 @@ class Report {
         for (const TableAnalysis& t : tables_) cells.push_back(cell(t));
         table_.addRow(std::move(cells));
     }
-    void print(std::ostream& out) const { table_.print(out); }
+    const report::TextTable& table() const { return table_; }
 
   private:
     static std::vector<std::string> header(const std::vector<TableAnalysis>& tables) {
@@ -253,14 +254,17 @@ void holdoutRows(Report& r, double split) {
 
 }  // namespace
 
-void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
-                   const AnalysisOptions& o) {
+report::TextReport analysisReport(const std::vector<TableAnalysis>& tables,
+                                  const AnalysisOptions& o) {
     const TableAnalysis& all = tables.back();
-    out << "Analyse: " << whole(all.tally.spins) << " Coups an " << tables.size() - 1
-        << (tables.size() == 2 ? " Tisch" : " Tischen");
+    std::string heading = "Analyse: " + whole(all.tally.spins) + " Coups an " +
+                          std::to_string(tables.size() - 1) +
+                          (tables.size() == 2 ? " Tisch" : " Tischen");
     if (o.replicates > 0)
-        out << ", " << whole(o.replicates) << " Monte-Carlo-Wiederholungen, Seed " << o.seed;
-    out << "\n";
+        heading += ", " + whole(o.replicates) + " Monte-Carlo-Wiederholungen, Seed " +
+                   std::to_string(o.seed);
+    report::TextReport text;
+    text.line(std::move(heading));
     Report r(tables);
     numbersRows(r);
     sectorRows(r);
@@ -271,30 +275,19 @@ void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
     favourableRows(r);
     bayesRows(r);
     kellyRows(r);
-    r.print(out);
-    out << "\nGünstige Zahlen (5 %):\n";
+    text.table(r.table());
+    text.line("");
+    text.line("Günstige Zahlen (5 %):");
     for (const TableAnalysis& t : tables)
-        out << "  " << t.name << ": " << favourableVerdict(t.favourable) << "\n";
-    out << "Bayes: a priori " << priorText(o.prior) << "\n" << KellyOnFairWheel << "\n";
+        text.line("  " + t.name + ": " + favourableVerdict(t.favourable));
+    text.line("Bayes: a priori " + priorText(o.prior));
+    text.line(KellyOnFairWheel);
+    return text;
 }
 
-std::string priorText(const BayesPrior& prior) {
-    return num(prior.priorFair * 100) +
-           " % fair, sonst eine unbekannte heiße Zahl, jede gleich wahrscheinlich, mit "
-           "Wahrscheinlichkeit gleichverteilt zwischen 1/37 und " +
-           num(prior.upperBound, 4) + ".";
-}
-
-std::string pText(double p) {
-    if (p >= 0.001 || p == 0) return tableNumber(p, 4);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1e", p);
-    std::string s = buffer;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    const std::size_t e = s.find("e-0");
-    if (e != std::string::npos) s.erase(e + 2, 1);
-    return s;
+void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
+                   const AnalysisOptions& o) {
+    analysisReport(tables, o).print(out);
 }
 
 }  // namespace zandolor::analyse

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tools/analyse/Analysis.h"
+#include "tools/report/TextReport.h"
 
 namespace zandolor::analyse {
 
@@ -20,7 +21,10 @@ std::string priorText(const BayesPrior& prior);
 // A p-value in German notation: four decimals, small ones as "3,1e-7".
 std::string pText(double p);
 
-// The analysis as a German table, one column per table and one for all together.
+// The analysis as a German table, one column per table and one for all together, with its
+// heading and the verdicts after it; and its print.
+report::TextReport analysisReport(const std::vector<TableAnalysis>& tables,
+                                  const AnalysisOptions& options);
 void printAnalysis(std::ostream& out, const std::vector<TableAnalysis>& tables,
                    const AnalysisOptions& options);
 

@@ -34,9 +34,11 @@ nlohmann::ordered_json backtestJson(const BacktestResult& r) {
     return j;
 }
 
-void printBacktestSummary(std::ostream& out, const BacktestResult& r) {
-    out << "Back-Test: " << tableNumber(static_cast<double>(r.spins)) << " Coups, Anfangssaldo "
-        << tableNumber(static_cast<double>(r.startingBalance)) << " Stücke\n\n";
+report::TextReport backtestReport(const BacktestResult& r) {
+    report::TextReport text;
+    text.line("Back-Test: " + tableNumber(static_cast<double>(r.spins)) + " Coups, Anfangssaldo " +
+              tableNumber(static_cast<double>(r.startingBalance)) + " Stücke");
+    text.line("");
     report::FiguresTable table(r.columns, r.figures);
     auto row = [&](std::string label, auto cell) { table.row(std::move(label), cell); };
     auto whole = report::wholeCell<ColumnFigures>;
@@ -54,7 +56,12 @@ void printBacktestSummary(std::ostream& out, const BacktestResult& r) {
     row("Tiefster Saldo", whole(&ColumnFigures::lowestBalance));
     row("Größter Rückgang", whole(&ColumnFigures::maxDrawdown));
     row("Längste Serie ohne Treffer", whole(&ColumnFigures::longestDry));
-    table.print(out);
+    text.table(table.table());
+    return text;
+}
+
+void printBacktestSummary(std::ostream& out, const BacktestResult& r) {
+    backtestReport(r).print(out);
 }
 
 }  // namespace zandolor::commands

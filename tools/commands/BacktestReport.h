@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "tools/engine/Backtest.h"
+#include "tools/report/TextReport.h"
 
 namespace zandolor::commands {
 
@@ -19,7 +20,9 @@ nlohmann::ordered_json figuresJson(const ColumnFigures& f);
 // {"spins": N, "games": {"<column key>": {...}, ..., "together": {...}}}
 nlohmann::ordered_json backtestJson(const BacktestResult& r);
 
-// The summary as a table, one column per game and one for the games together.
+// The summary as a table, one column per game and one for the games together: its heading and
+// the table, and its print.
+report::TextReport backtestReport(const BacktestResult& r);
 void printBacktestSummary(std::ostream& out, const BacktestResult& r);
 
 }  // namespace zandolor::commands

@@ -57,11 +57,10 @@ std::string verdict(const std::vector<ComboFigures>& combos) {
            winners + ".";
 }
 
-void printComparison(std::ostream& out, const std::vector<ComboFigures>& combos,
-                     const CompareInfo& info) {
-    out << "Vergleich: " << info.played << ", Anfangssaldo "
-        << tableNumber(static_cast<double>(info.startingBalance)) << " Stücke, " << combos.size()
-        << " Kombinationen\n\n";
+namespace {
+
+// One row per combination, the best first.
+report::TextTable comparisonTable(const std::vector<ComboFigures>& combos) {
     report::TextTable table({"Rang  Spiele / Progression", "Ergebnis je Stück",
                              "95 %-Konfidenzintervall", "p (Holm)", "Ruin", "Endsaldo Median",
                              "5 %", "95 %", "Rückgang Median", "Gesetzte Stücke", "Gekappt"});
@@ -77,14 +76,33 @@ void printComparison(std::ostream& out, const std::vector<ComboFigures>& combos,
                       tableNumber(c.medianDrawdown, 1), tableNumber(static_cast<double>(c.staked)),
                       tableNumber(static_cast<double>(c.counts.capped))});
     }
-    table.print(out);
-    out << "\nErwartung je Stück: " << tableNumber(ExpectedPerPiece, 5)
-        << "; p: einseitig gegen die Erwartung, korrigiert für " << combos.size()
-        << " Kombinationen (Holm). Ruin: "
-        << (info.credit ? "Saldo 0 oder weniger in der Sitzung.\n"
-                        : "Sitzung beendet, weil der Saldo den kleinsten Einsatz eines Coups nicht "
-                          "mehr deckte.\n")
-        << verdict(combos) << '\n';
+    return table;
+}
+
+}  // namespace
+
+report::TextReport comparisonReport(const std::vector<ComboFigures>& combos,
+                                    const CompareInfo& info) {
+    report::TextReport text;
+    text.line("Vergleich: " + info.played + ", Anfangssaldo " +
+              tableNumber(static_cast<double>(info.startingBalance)) + " Stücke, " +
+              std::to_string(combos.size()) + " Kombinationen");
+    text.line("");
+    text.table(comparisonTable(combos));
+    text.line("");
+    text.line("Erwartung je Stück: " + tableNumber(ExpectedPerPiece, 5) +
+              "; p: einseitig gegen die Erwartung, korrigiert für " +
+              std::to_string(combos.size()) + " Kombinationen (Holm). Ruin: " +
+              (info.credit ? "Saldo 0 oder weniger in der Sitzung."
+                           : "Sitzung beendet, weil der Saldo den kleinsten Einsatz eines Coups "
+                             "nicht mehr deckte."));
+    text.line(verdict(combos));
+    return text;
+}
+
+void printComparison(std::ostream& out, const std::vector<ComboFigures>& combos,
+                     const CompareInfo& info) {
+    comparisonReport(combos, info).print(out);
 }
 
 nlohmann::ordered_json comparisonJson(const std::vector<ComboFigures>& combos) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/engine/Comparison.h"
+#include "tools/report/TextReport.h"
 
 namespace zandolor::commands {
 
@@ -23,6 +24,10 @@ std::string verdict(const std::vector<ComboFigures>& combos);
 // "Zandolor + Favoriten"
 std::string comboGames(const ComboFigures& c);
 
+// The ranked table of the combinations with its heading, its notes and the verdict, and its
+// print.
+report::TextReport comparisonReport(const std::vector<ComboFigures>& combos,
+                                    const CompareInfo& info);
 void printComparison(std::ostream& out, const std::vector<ComboFigures>& combos,
                      const CompareInfo& info);
 

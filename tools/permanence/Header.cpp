@@ -55,23 +55,28 @@ bool PermanenceImporter::readHeader(std::string_view trimmed) {
             "welches die Spalten trennt.");
     if (index) {
         if (*index >= fields.size())
-            refuse("die Kopfzeile hat " + std::to_string(fields.size()) +
-                   " Spalten, keine Spalte " + std::to_string(*index + 1) + ".");
+            refuseColumn("die Kopfzeile hat " + std::to_string(fields.size()) +
+                             " Spalten, keine Spalte " + std::to_string(*index + 1) + ".",
+                         fields);
         column_ = *index;
     } else if (candidates.empty()) {
-        refuse(named ? "keine Spalte " + quoted(options_.column) + " in der Kopfzeile."
-                     : "Kopfzeile ohne erkennbare Spalte der Zahlen („Zahl“, „Nummer“, "
-                       "„Number“, „Coup“ oder „Zahlen“); die Spalte muss benannt werden.");
+        refuseColumn(named ? "keine Spalte " + quoted(options_.column) + " in der Kopfzeile."
+                           : "Kopfzeile ohne erkennbare Spalte der Zahlen („Zahl“, „Nummer“, "
+                             "„Number“, „Coup“ oder „Zahlen“); die Spalte muss benannt werden.",
+                     fields);
     } else if (candidates.size() > 1) {
-        refuse("zwei mögliche Spalten der Zahlen, " + quoted(fields[candidates[0]]) + " (Nr. " +
-               std::to_string(candidates[0] + 1) + ") und " + quoted(fields[candidates[1]]) +
-               " (Nr. " + std::to_string(candidates[1] + 1) + "); die Spalte muss benannt werden.");
+        refuseColumn("zwei mögliche Spalten der Zahlen, " + quoted(fields[candidates[0]]) +
+                         " (Nr. " + std::to_string(candidates[0] + 1) + ") und " +
+                         quoted(fields[candidates[1]]) + " (Nr. " +
+                         std::to_string(candidates[1] + 1) + "); die Spalte muss benannt werden.",
+                     fields);
     } else {
         column_ = candidates.front();
     }
     mode_ = Mode::Table;
     tableSeparator_ = separator;
     columnName_ = std::string(fields[column_]);
+    summary_.columns.assign(fields.begin(), fields.end());
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
-#include <cstring>
+
+#include "core/ErrorText.h"
 
 namespace zandolor::permanence {
 
@@ -26,14 +28,21 @@ struct FileHandle {
                       "Die Datei kann nicht gelesen werden: " + why);
 }
 
+// The reason of the failed call that set errno, as a sentence.
+std::string reasonOfErrno() {
+    std::string reason = files::reasonText(errno);
+    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+    return reason + ".";
+}
+
 }  // namespace
 
 Imported importFile(const std::string& path, const ImportOptions& options,
                     const ImportControl& control) {
     const FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) unreadable(path, 0, std::strerror(errno));
+    if (file.fd < 0) unreadable(path, 0, reasonOfErrno());
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0) unreadable(path, 0, std::strerror(errno));
+    if (::fstat(file.fd, &st) != 0) unreadable(path, 0, reasonOfErrno());
     if (S_ISDIR(st.st_mode)) unreadable(path, 0, "Sie ist ein Ordner.");
     const std::int64_t size = S_ISREG(st.st_mode) ? st.st_size : 0;
     if (size > MaxFileBytes)
@@ -49,7 +58,7 @@ Imported importFile(const std::string& path, const ImportOptions& options,
         do {
             n = ::read(file.fd, block.data(), block.size());
         } while (n < 0 && errno == EINTR);
-        if (n < 0) unreadable(path, importer.line(), std::strerror(errno));
+        if (n < 0) unreadable(path, importer.line(), reasonOfErrno());
         if (n == 0) break;
         importer.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), result.spins);
         if (control.progress) control.progress(importer.bytes(), size);

@@ -55,12 +55,14 @@ std::string_view skipReason(Skip skip) {
     return "";
 }
 
-ImportError::ImportError(Kind kind, const std::string& file, long line, const std::string& reason)
+ImportError::ImportError(Kind kind, const std::string& file, long line, const std::string& reason,
+                         std::vector<std::string> columns)
     : std::runtime_error(messageOf(file, line, reason)),
       kind_(kind),
       file_(file),
       line_(line),
-      reason_(reason) {}
+      reason_(reason),
+      columns_(std::move(columns)) {}
 
 PermanenceImporter::PermanenceImporter(std::string name, ImportOptions options)
     : name_(std::move(name)), options_(std::move(options)) {}
@@ -76,6 +78,12 @@ std::int32_t PermanenceImporter::number(std::string_view token) const {
 
 void PermanenceImporter::refuse(const std::string& reason) const {
     throw ImportError(ImportError::Kind::Refused, name_, line_, reason);
+}
+
+void PermanenceImporter::refuseColumn(const std::string& reason,
+                                      const std::vector<std::string_view>& fields) const {
+    throw ImportError(ImportError::Kind::Refused, name_, line_, reason,
+                      std::vector<std::string>(fields.begin(), fields.end()));
 }
 
 void PermanenceImporter::feed(std::string_view bytes, std::vector<std::int32_t>& spins) {

@@ -52,6 +52,8 @@ struct ImportSummary {
     std::array<std::int64_t, SkipKinds> skippedBy{};  // indexed by Skip
     std::string layout;  // in German, e.g. "Zahlen durch Kommas getrennt"
     std::vector<PreviewLine> preview;
+    // The fields of a table's header line, in order; empty for a file without one.
+    std::vector<std::string> columns;
 };
 
 // A file that is refused (its content), cannot be read, or whose reading was cancelled. what()
@@ -59,17 +61,23 @@ struct ImportSummary {
 class ImportError : public std::runtime_error {
   public:
     enum class Kind { Refused, Unreadable, Cancelled };
-    ImportError(Kind kind, const std::string& file, long line, const std::string& reason);
+    ImportError(Kind kind, const std::string& file, long line, const std::string& reason,
+                std::vector<std::string> columns = {});
     Kind kind() const { return kind_; }
     const std::string& file() const { return file_; }
     long line() const { return line_; }  // from 1; 0 when the fault is the whole file's
     const std::string& reason() const { return reason_; }
+    // For a table refused for its column of the numbers (none recognisable, two of them, or the
+    // one named not there): the fields of its header line, from which the player can choose.
+    // Empty otherwise.
+    const std::vector<std::string>& columns() const { return columns_; }
 
   private:
     Kind kind_;
     std::string file_;
     long line_;
     std::string reason_;
+    std::vector<std::string> columns_;
 };
 
 // Reads the text of one permanence file, given in pieces of any size, into spins. Layouts:
@@ -115,6 +123,9 @@ class PermanenceImporter {
     // The spin of a token, or the file refused.
     std::int32_t number(std::string_view token) const;
     [[noreturn]] void refuse(const std::string& reason) const;
+    // The file refused for the column of the numbers in the header line of `fields`.
+    [[noreturn]] void refuseColumn(const std::string& reason,
+                                   const std::vector<std::string_view>& fields) const;
 
     std::string name_;
     ImportOptions options_;

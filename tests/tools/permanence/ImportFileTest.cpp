@@ -84,11 +84,11 @@ TEST(ImportFile, RefusesAFileLargerThan1GiBBeforeReadingIt) {
     ::munmap(memory, size);
 }
 
-TEST(ImportFile, AMissingFileOrAFolderCannotBeRead) {
+TEST(ImportFile, AMissingFileOrAFolderCannotBeReadForAReasonInGerman) {
     TempDir dir;
     EXPECT_EQ(refusalOf(dir.file("none.txt")),
               "1 " + dir.file("none.txt") +
-                  ": Die Datei kann nicht gelesen werden: No such file or directory");
+                  ": Die Datei kann nicht gelesen werden: Datei oder Ordner nicht vorhanden.");
     EXPECT_EQ(refusalOf(dir.file("")),
               "1 " + dir.file("") + ": Die Datei kann nicht gelesen werden: Sie ist ein Ordner.");
 }

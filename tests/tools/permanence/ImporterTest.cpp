@@ -27,10 +27,18 @@ std::string outcome(std::string_view text, const std::string& column = "",
     return s;
 }
 
+// The fields of a header line joined by "|", as the summary or the refusal gives them.
+std::string joined(const std::vector<std::string>& columns) {
+    std::string s;
+    for (const std::string& c : columns) s += (s.empty() ? "" : "|") + c;
+    return s;
+}
+
 struct Layout {
     const char* what;
     std::string text, column, spins;
     std::int64_t skipped;
+    std::string columns = {};  // of the header line, joined
 };
 
 const Layout Layouts[] = {
@@ -50,22 +58,25 @@ const Layout Layouts[] = {
      "# Wiesbaden\nTisch 3\nMittwoch, 16. Dezember 2026\nAbend\n16.12.2026\n2026-12-16\n"
      "Permanenz vom 16.12.2026, Tisch 3\n\n  \n1,2,3\n16. März 2026\n4\n",
      "", "1 2 3 4 ", 10},
-    {"table, Zahl", "Datum;Zeit;Zahl\n16.12.2026;20:01;17\n16.12.2026;20:02;0\n", "", "17 0 ", 1},
-    {"table, Nummer, commas", "Coup Nr,Nummer\n1,5\n2,36\n", "", "5 36 ", 1},
-    {"table, ZAHLEN, tabs", "Zeit\tZAHLEN\n20:01\t9\n\n20:02\t10\n", "", "9 10 ", 2},
-    {"table, blanks", "Zeit Number\n20:01 9\n", "", "9 ", 1},
-    {"table, one column", "Coup\n3\n4\n", "", "3 4 ", 1},
-    {"table, quoted", "\"Datum\",\"Zahl\"\n\"Mittwoch, 16. Dezember 2026\",\"7\"\n", "", "7 ", 1},
+    {"table, Zahl", "Datum;Zeit;Zahl\n16.12.2026;20:01;17\n16.12.2026;20:02;0\n", "", "17 0 ", 1,
+     "Datum|Zeit|Zahl"},
+    {"table, Nummer, commas", "Coup Nr,Nummer\n1,5\n2,36\n", "", "5 36 ", 1, "Coup Nr|Nummer"},
+    {"table, ZAHLEN, tabs", "Zeit\tZAHLEN\n20:01\t9\n\n20:02\t10\n", "", "9 10 ", 2, "Zeit|ZAHLEN"},
+    {"table, blanks", "Zeit Number\n20:01 9\n", "", "9 ", 1, "Zeit|Number"},
+    {"table, one column", "Coup\n3\n4\n", "", "3 4 ", 1, "Coup"},
+    {"table, quoted", "\"Datum\",\"Zahl\"\n\"Mittwoch, 16. Dezember 2026\",\"7\"\n", "", "7 ", 1,
+     "Datum|Zahl"},
     {"table after headings", "Permanenz Tisch 3\n# Abend 1\nDatum;Zahl\nAbend\n16.12.2026;5\n", "",
-     "5 ", 4},
-    {"table, column by name", "Coup;Zahl\n1;5\n2;6\n", "zahl", "5 6 ", 1},
-    {"table, column by number", "Coup;Zahl\n1;5\n2;6\n", "1", "1 2 ", 1},
-    {"table, unknown names by number", "Datum;Wert\n16.12.2026;31\n", "2", "31 ", 1},
+     "5 ", 4, "Datum|Zahl"},
+    {"table, column by name", "Coup;Zahl\n1;5\n2;6\n", "zahl", "5 6 ", 1, "Coup|Zahl"},
+    {"table, column by number", "Coup;Zahl\n1;5\n2;6\n", "1", "1 2 ", 1, "Coup|Zahl"},
+    {"table, unknown names by number", "Datum;Wert\n16.12.2026;31\n", "2", "31 ", 1, "Datum|Wert"},
     {"named column, file without header", "1,2\n3\n", "Zahl", "1 2 3 ", 0},
 };
 
 struct Refusal {
     std::string text, column, message;
+    std::string columns = {};  // of the header line, joined, when refused for its column
 };
 
 const Refusal Refusals[] = {
@@ -86,10 +97,12 @@ const Refusal Refusals[] = {
      "unklar, wie die Zahlen getrennt sind."},
     {"Datum;Wert\n16.12.2026;5", "",
      "p.txt: Zeile 1: Kopfzeile ohne erkennbare Spalte der Zahlen („Zahl“, „Nummer“, „Number“, "
-     "„Coup“ oder „Zahlen“); die Spalte muss benannt werden."},
+     "„Coup“ oder „Zahlen“); die Spalte muss benannt werden.",
+     "Datum|Wert"},
     {"# Tisch 1\nCoup;Zahl\n1;5", "",
      "p.txt: Zeile 2: zwei mögliche Spalten der Zahlen, „Coup“ (Nr. 1) und „Zahl“ (Nr. 2); die "
-     "Spalte muss benannt werden."},
+     "Spalte muss benannt werden.",
+     "Coup|Zahl"},
     {"Datum;Zahl,Wert\n", "",
      "p.txt: Zeile 1: Kopfzeile mit mehreren Trennzeichen (Komma, Semikolon, Tabulator): unklar, "
      "welches die Spalten trennt."},
@@ -98,8 +111,10 @@ const Refusal Refusals[] = {
     {"Datum;Zahl\n16.12.2026;5\nabc", "",
      "p.txt: Zeile 3: keine Spalte 2 („Zahl“), die Zeile hat nur 1 Feld."},
     {"Datum;Zahl\n16.12.2026;\n", "", "p.txt: Zeile 2: die Spalte „Zahl“ ist leer."},
-    {"Datum;Zahl\n1;2", "Wert", "p.txt: Zeile 1: keine Spalte „Wert“ in der Kopfzeile."},
-    {"Datum;Zahl\n1;2", "5", "p.txt: Zeile 1: die Kopfzeile hat 2 Spalten, keine Spalte 5."},
+    {"Datum;Zahl\n1;2", "Wert", "p.txt: Zeile 1: keine Spalte „Wert“ in der Kopfzeile.",
+     "Datum|Zahl"},
+    {"Datum;Zahl\n1;2", "5", "p.txt: Zeile 1: die Kopfzeile hat 2 Spalten, keine Spalte 5.",
+     "Datum|Zahl"},
     {"1,2\n3\0,4"s, "", "p.txt: Zeile 2: Nullbyte – keine Textdatei."},
     {"1\n12\xD0,1\0\0"s, "", "p.txt: Zeile 2: kein gültiges UTF-8 – keine Textdatei."},
     {"1\n# \xff\xfe", "", "p.txt: Zeile 2: kein gültiges UTF-8 – keine Textdatei."},
@@ -118,6 +133,7 @@ TEST(Importer, ReadsEachLayoutIntoItsSpins) {
         const Imported imported = importText(l.text, "p.txt", ImportOptions{l.column, 0});
         EXPECT_EQ(imported.summary.skippedLines, l.skipped) << l.what;
         EXPECT_EQ(imported.summary.spins, static_cast<std::int64_t>(imported.spins.size()));
+        EXPECT_EQ(joined(imported.summary.columns), l.columns) << l.what;
         // Lines in the preview take the general rules, never the one-pass reading of plain
         // lines: both give the same.
         const Imported previewed = importText(l.text, "p.txt", ImportOptions{l.column, 100});
@@ -160,6 +176,7 @@ TEST(Importer, RefusesAnUnclearOrBrokenFileNamingLineAndReason) {
             ADD_FAILURE() << r.text;
         } catch (const ImportError& e) {
             EXPECT_EQ(e.what(), r.message);
+            EXPECT_EQ(joined(e.columns()), r.columns) << r.text;
         }
     }
 }
