@@ -8,6 +8,9 @@
 #   ZANDOLOR_SCREEN=1024x768 the size of the private screen (default 1920x1080).
 #   ZANDOLOR_STATISTICS=N pictures the window "Statistik" instead, after a session of N random
 #   spins (seed 22) that the program is offered to continue at its start and continues ("Ja").
+#   ZANDOLOR_EVALUATION="FILE..." pictures the window "Permanenzen auswerten" instead, with these
+#   files added through its file dialog (Ctrl+O) and evaluated (Ctrl+Return); the picture is
+#   taken ZANDOLOR_EVALUATION_WAIT seconds (default 20) after the start of the run.
 #   ZANDOLOR_CLICK="X,Y" clicks there on the screen before the picture (the window "Statistik"
 #   stands at 0,0 at 1240x860: "988,436" is its tab "Günstige Zahl?", "1076,436" "Planer").
 set -euo pipefail
@@ -72,6 +75,30 @@ if [ -n "$statistics" ]; then
   id=$(x11_wait_window "Statistik" 30)
   xdotool windowmove "$id" 0 0 windowsize "$id" 1240 860
   sleep 2  # the Monte-Carlo p-value of the hottest arc
+fi
+evaluation=${ZANDOLOR_EVALUATION:-}
+if [ -n "$evaluation" ]; then
+  spins=""
+  xdotool key ctrl+e
+  xdotool windowmove "$id" 1420 0
+  id=$(x11_wait_window "Permanenzen auswerten" 30)
+  xdotool windowmove "$id" 0 0 windowsize "$id" 1400 940
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key ctrl+o
+  dialog=$(x11_wait_window "Permanenzen hinzufügen" 30)
+  xdotool windowactivate --sync "$dialog" >/dev/null 2>&1 || true
+  first=${evaluation%% *}
+  xdotool type --delay 10 "$(dirname "$(realpath "$first")")/"
+  xdotool key Return
+  sleep 0.5
+  names=""
+  for f in $evaluation; do names="$names \"$(basename "$f")\""; done
+  xdotool type --delay 10 "$names"
+  xdotool key Return
+  sleep 2  # the files read for their preview
+  xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+  xdotool key ctrl+Return
+  sleep "${ZANDOLOR_EVALUATION_WAIT:-20}"
 fi
 for n in $spins; do
   xdotool key --delay 30 ctrl+a

@@ -103,9 +103,12 @@ EvaluationFiles::EvaluationFiles(QWidget* parent) : QWidget(parent) {
     table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     auto* add = new QPushButton("Dateien hinzufügen …");
     add->setObjectName("DateienHinzufuegen");
+    add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    add->setToolTip("Dateien hinzufügen (Strg+O)");
     remove_ = new QPushButton("Entfernen");
     remove_->setObjectName("DateiEntfernen");
     remove_->setEnabled(false);
+    remove_->setShortcut(QKeySequence(Qt::Key_Delete));
     auto* session = new QPushButton("Diese Sitzung auswerten");
     session->setObjectName("SitzungAuswerten");
     session->setToolTip("Die Permanenz der laufenden Sitzung in einem Schritt auswerten");

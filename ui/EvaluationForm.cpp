@@ -59,6 +59,14 @@ bool wholeNumber(const QLineEdit* edit, const QString& caption, std::int64_t lea
     return true;
 }
 
+// A row of the form whose field a screen reader names by its caption.
+void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
+    QString name = caption;
+    name.chop(1);  // the colon
+    field->setAccessibleName(name);
+    form->addRow(caption, field);
+}
+
 QGroupBox* group(const QString& title, QLayout* layout) {
     auto* box = new QGroupBox(title);
     box->setLayout(layout);
@@ -90,17 +98,17 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     for (QCheckBox* g : games_) games->addWidget(g);
     auto* common = new QFormLayout;
     common->addRow("Spiele:", games);
-    common->addRow("Anfangssaldo (Stücke):", startingBalance_);
+    addRow(common, "Anfangssaldo (Stücke):", startingBalance_);
     auto* money = new QFormLayout;
-    money->addRow("Tischminimum (Stücke je Zahl):", tableMin_);
-    money->addRow("Tischmaximum (Stücke je Zahl):", tableMax_);
-    money->addRow("Stop-Loss (Stücke):", stopLoss_);
-    money->addRow("Stop-Win (Stücke):", stopWin_);
-    money->addRow("Coups je Sitzung:", sessionSpins_);
+    addRow(money, "Tischminimum (Stücke je Zahl):", tableMin_);
+    addRow(money, "Tischmaximum (Stücke je Zahl):", tableMax_);
+    addRow(money, "Stop-Loss (Stücke):", stopLoss_);
+    addRow(money, "Stop-Win (Stücke):", stopWin_);
+    addRow(money, "Coups je Sitzung:", sessionSpins_);
     money->addRow(credit_);
     auto* lab = new QFormLayout;
-    lab->addRow("Monte-Carlo-Wiederholungen:", replicates_);
-    lab->addRow("Seed:", seed_);
+    addRow(lab, "Monte-Carlo-Wiederholungen:", replicates_);
+    addRow(lab, "Seed:", seed_);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -16,7 +16,7 @@
 #include "ui/EvaluationFiles.h"
 #include "ui/EvaluationForm.h"
 #include "ui/EvaluationPreview.h"
-#include "ui/EvaluationReportFile.h"
+#include "ui/EvaluationReport.h"
 #include "ui/EvaluationResults.h"
 #include "ui/EvaluationRunner.h"
 #include "ui/EvaluationText.h"
@@ -70,9 +70,14 @@ void EvaluationWindow::buildLayout() {
     form_ = new EvaluationForm;
     results_ = new EvaluationResults;
     evaluate_ = button("Auswerten", "Auswerten");
-    evaluate_->setDefault(true);
+    evaluate_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    evaluate_->setToolTip("Auswerten (Strg+Eingabe)");
     cancel_ = button("Abbrechen", "Abbrechen");
+    cancel_->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancel_->setToolTip("Abbrechen (Esc)");
     save_ = button("BerichtSpeichern", "Bericht speichern …");
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save_->setToolTip("Bericht speichern (Strg+S)");
     progress_ = new QProgressBar;
     progress_->setObjectName("Fortschritt");
     progress_->setAccessibleName("Fortschritt der Auswertung");
@@ -219,7 +224,13 @@ void EvaluationWindow::startEvaluation() {
         tell(why, true);
         return;
     }
-    evaluatedFiles_ = files_->paths();
+    runFiles_ = files_->paths();
+    cover_ = std::make_unique<ReportCover>();
+    cover_->date = QDate::currentDate();
+    for (int i = 0; i < files_->count(); ++i) {
+        const ListedFile& f = files_->file(i);
+        cover_->files.push_back({f.shown, f.summary.spins, QString::fromStdString(f.summary.layout)});
+    }
     clock_.start();
     progress_->setValue(0);
     progress_->setFormat("wird vorbereitet …");
@@ -238,11 +249,13 @@ void EvaluationWindow::finished() {
     setRunning(false);
     const commands::Evaluation& e = *runner_->result();
     results_->show(e);
+    shownCover_ = std::move(cover_);
+    shownFiles_ = runFiles_;
     save_->setEnabled(true);
     tell(QString("Ausgewertet: %1 Coups aus %2 %3 in %4 s.")
              .arg(groupedCount(e.spins))
-             .arg(evaluatedFiles_.size())
-             .arg(evaluatedFiles_.size() == 1 ? "Datei" : "Dateien")
+             .arg(shownFiles_.size())
+             .arg(shownFiles_.size() == 1 ? "Datei" : "Dateien")
              .arg(QLocale(QLocale::German).toString(clock_.elapsed() / 1000.0, 'f', 1)));
 }
 
@@ -273,7 +286,9 @@ void EvaluationWindow::saveReport() {
             "PDF-Dokument (*.pdf);;HTML-Seite (*.html)");
     }
     if (target.isEmpty()) return;
-    const QString why = writeEvaluationReport(target, *result, evaluatedFiles_);
+    target = reportFileName(target);
+    const QString why = saveEvaluationReport(target, *result, *shownCover_,
+                                             shownFiles_ + files_->paths());
     if (!why.isEmpty())
         tell(why, true);
     else

@@ -19,6 +19,7 @@ class EvaluationForm;
 class EvaluationPreview;
 class EvaluationResults;
 class EvaluationRunner;
+struct ReportCover;
 
 // The window "Permanenzen auswerten": recorded permanence files (each one table) added and
 // previewed, the parts chosen (the back-test of the games, the fairness of the wheel, the
@@ -78,7 +79,8 @@ class EvaluationWindow : public EvaluationView {
     bool runWhenRead_ = false;    // "Diese Sitzung auswerten": runs once the file is read
     bool placeKept_ = false;      // from an earlier start
     QElapsedTimer clock_;
-    QStringList evaluatedFiles_;  // of the results shown
+    QStringList runFiles_, shownFiles_;  // of the run, of the results shown
+    std::unique_ptr<ReportCover> cover_, shownCover_;  // of the run, of the results shown
 };
 
 }  // namespace zandolor::ui

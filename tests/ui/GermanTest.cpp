@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@
 #include "core/Glossary.h"
 #include "tests/ui/UiTest.h"
 #include "ui/ErrorBox.h"
+#include "ui/EvaluationLink.h"
+#include "ui/EvaluationView.h"
 #include "ui/SessionKeeper.h"
 #include "ui/StatisticsLink.h"
 #include "ui/StatisticsWindow.h"
@@ -175,6 +178,12 @@ class GermanTest : public QObject {
         QCOMPARE(seen_.size(), 9);
         w->findChild<QAction*>("Statistik1")->trigger();
         found_ << englishIn(textsOf(*statisticsWindow(*w)));
+        w->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
+        QWidget& evaluation = *w->evaluation().window();
+        found_ << englishIn(textsOf(evaluation));
+        inspectNextModal();  // the file dialog of "Dateien hinzufügen …"
+        evaluation.findChild<QPushButton*>("DateienHinzufuegen")->click();
+        QCOMPARE(seen_.size(), 10);
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));
@@ -215,6 +224,14 @@ class GermanTest : public QObject {
             auto* area = qobject_cast<QAbstractScrollArea*>(x->parentWidget());
             if (control && (area == nullptr || area->viewport() != x))
                 QVERIFY2(!name(x).isEmpty(), x->metaObject()->className());
+        }
+        w->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
+        for (QWidget* x : w->evaluation().window()->findChildren<QWidget*>()) {
+            const bool field = qobject_cast<QLineEdit*>(x) != nullptr ||
+                               qobject_cast<QAbstractItemView*>(x) != nullptr ||
+                               qobject_cast<QComboBox*>(x) != nullptr;
+            if (field && x->isVisible())
+                QVERIFY2(!name(x).isEmpty(), qPrintable(x->objectName()));
         }
     }
 };

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""The window "Statistik" of the real program on a private X server (Xvfb with openbox): it is a
-module loaded when the player first opens the window, so that the program's start does not load
-Qt Charts.
+"""The windows "Statistik" and "Permanenzen auswerten" of the real program on a private X server
+(Xvfb with openbox): each is a module loaded when the player first opens the window, so that the
+program's start loads neither Qt Charts nor the evaluation.
 
-- the program started: Qt Charts is not in its memory; Ctrl+T opens the window "Statistik", and
-  only then is Qt Charts loaded;
-- a copy of the program without the module beside it, and one with a damaged module: Ctrl+T
+- the program started: the module is not in its memory; Ctrl+T (Ctrl+E) opens the window, and
+  only then is the module loaded (for "Statistik" with Qt Charts);
+- a copy of the program without the module beside it, and one with a damaged module: the key
   tells the player in a box, and the program goes on (the next spin is shown).
 
 Usage: scripts/x11-session.sh run x11_statistics_module_test.py ZANDOLOR MODULE_DIR
@@ -16,14 +16,16 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11_session_kill_test import X11, Program, fail  # noqa: E402
+from x11_session_kill_test import CAPTION, X11, Program, fail  # noqa: E402
 
-MODULE = "zandolor-statistics.so"
+# The module, the key that opens its window, the window's title and a library only it loads.
+WINDOWS = [("zandolor-statistics.so", "ctrl+t", "Statistik", "libQt6Charts"),
+           ("zandolor-evaluation.so", "ctrl+e", "Permanenzen auswerten", "zandolor-evaluation.so")]
 
 
-def charts_loaded(program):
+def loaded(program, library):
     with open("/proc/%d/maps" % program.proc.pid) as f:
-        return "libQt6Charts" in f.read()
+        return library in f.read()
 
 
 def spin(program, state, number):
@@ -35,19 +37,22 @@ def spin(program, state, number):
 def loaded_on_first_use(path, data):
     program = Program(path, X11_SESSION, data)
     program.start()
-    state = spin(program, program.wait_dump(0), 17)
-    if charts_loaded(program):
-        fail("Qt Charts is loaded before the window \"Statistik\" opens")
-    program.keys("ctrl+t")
-    if program.window("Statistik", timeout=20) is None:
-        fail("Ctrl+T did not open the window \"Statistik\"")
-    if not charts_loaded(program):
-        fail("the window \"Statistik\" is open without Qt Charts")
+    spin(program, program.wait_dump(0), 17)
+    for module, key, title, library in WINDOWS:
+        if loaded(program, library):
+            fail("%s is loaded before the window \"%s\" opens" % (library, title))
+        program.keys(key)
+        if program.window(title, timeout=20) is None:
+            fail("%s did not open the window \"%s\"" % (key, title))
+        if not loaded(program, library):
+            fail("the window \"%s\" is open without %s" % (title, library))
+        # Back to the main window, whose menu holds the next key.
+        program.xdotool("windowactivate", "--sync", program.window(CAPTION))
+        print("ok: %s is loaded when its window first opens, not at the start" % module)
     program.kill()
-    print("ok: the module is loaded when the window first opens, not at the start")
 
 
-def told_without_module(path, module_dir, data, damaged):
+def told_without_module(path, module_dir, data, damaged, module, key, title):
     program_dir = os.path.join(data, "bin")
     os.makedirs(program_dir)
     copy = os.path.join(program_dir, "zandolor")
@@ -55,20 +60,21 @@ def told_without_module(path, module_dir, data, damaged):
     if damaged:
         folder = os.path.normpath(os.path.join(program_dir, module_dir))
         os.makedirs(folder)
-        with open(os.path.join(folder, MODULE), "wb") as f:
+        with open(os.path.join(folder, module), "wb") as f:
             f.write(b"\x7fELF kein Modul")
     program = Program(copy, X11_SESSION, data)
     program.start()
     state = program.wait_dump(0)
-    program.keys("ctrl+t")
+    program.keys(key)
     if program.window("Zandolor", timeout=10) is None:
         fail("without a usable module no box was shown")
-    if program.window("Statistik", timeout=1) is not None:
-        fail("a window \"Statistik\" opened without a usable module")
+    if program.window(title, timeout=1) is not None:
+        fail("a window \"%s\" opened without a usable module" % title)
     program.keys("Return")
     spin(program, state, 5)
     program.kill()
-    print("ok: a %s module is told, and the play goes on" % ("damaged" if damaged else "missing"))
+    print("ok: a %s module %s is told, and the play goes on"
+          % ("damaged" if damaged else "missing", module))
 
 
 def main():
@@ -77,9 +83,10 @@ def main():
     X11_SESSION = X11()
     with tempfile.TemporaryDirectory() as data:
         loaded_on_first_use(path, data)
-    for damaged in (False, True):
-        with tempfile.TemporaryDirectory() as data:
-            told_without_module(path, module_dir, data, damaged)
+    for module, key, title, _ in WINDOWS:
+        for damaged in (False, True):
+            with tempfile.TemporaryDirectory() as data:
+                told_without_module(path, module_dir, data, damaged, module, key, title)
     print("PASS")
     return 0
 

@@ -61,9 +61,11 @@ Imported importFile(const std::string& path, const ImportOptions& options,
         if (n < 0) unreadable(path, importer.line(), reasonOfErrno());
         if (n == 0) break;
         importer.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), result.spins);
+        if (!control.keepSpins) result.spins.clear();
         if (control.progress) control.progress(importer.bytes(), size);
     }
     importer.finish(result.spins);
+    if (!control.keepSpins) result.spins.clear();
     result.summary = importer.summary();
     return result;
 }

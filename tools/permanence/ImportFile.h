@@ -17,6 +17,9 @@ struct ImportControl {
     std::function<bool()> cancelled;
     // After every block: the bytes read so far and the size of the file (0 when not known).
     std::function<void(std::int64_t bytesRead, std::int64_t fileBytes)> progress;
+    // False: the spins are counted in the summary and let go after every block (a preview of a
+    // large file), and the result holds none.
+    bool keepSpins = true;
 };
 
 struct Imported {

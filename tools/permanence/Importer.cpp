@@ -67,9 +67,12 @@ ImportError::ImportError(Kind kind, const std::string& file, long line, const st
 PermanenceImporter::PermanenceImporter(std::string name, ImportOptions options)
     : name_(std::move(name)), options_(std::move(options)) {}
 
-std::int32_t PermanenceImporter::number(std::string_view token) const {
+std::int32_t PermanenceImporter::number(std::string_view token) {
     if (options_.entryRange) {
-        if (const std::optional<std::int32_t> n = entryNumber(token)) return *n;
+        if (const std::optional<std::int32_t> n = entryNumber(token)) {
+            if (*n < 0 || *n > 36) ++summary_.outsideWheel;
+            return *n;
+        }
         refuse(quoted(token) + " ist keine ganze Zahl von −2147483648 bis 2147483647.");
     }
     if (const std::optional<std::int32_t> n = wheelNumber(token)) return *n;

@@ -54,6 +54,8 @@ struct ImportSummary {
     std::vector<PreviewLine> preview;
     // The fields of a table's header line, in order; empty for a file without one.
     std::vector<std::string> columns;
+    // With ImportOptions::entryRange: the spins outside 0 to 36.
+    std::int64_t outsideWheel = 0;
 };
 
 // A file that is refused (its content), cannot be read, or whose reading was cancelled. what()
@@ -121,7 +123,7 @@ class PermanenceImporter {
     void useSeparator(char c);
     void skip(Skip why, PreviewLine* preview);
     // The spin of a token, or the file refused.
-    std::int32_t number(std::string_view token) const;
+    std::int32_t number(std::string_view token);
     [[noreturn]] void refuse(const std::string& reason) const;
     // The file refused for the column of the numbers in the header line of `fields`.
     [[noreturn]] void refuseColumn(const std::string& reason,
