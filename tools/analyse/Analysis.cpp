@@ -23,7 +23,7 @@ std::int64_t splitPoint(std::size_t spins, const std::optional<double>& split) {
 }
 
 TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<double>& split,
-                   std::atomic<std::int64_t>& played) {
+                   std::atomic<std::int64_t>& played, const cli::Progress* progress) {
     TablePass p;
     const std::int64_t k = splitPoint(spins.size(), split);
     const std::span<const std::int32_t> all(spins);
@@ -32,11 +32,12 @@ TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<d
         p.first = tally(all.first(static_cast<std::size_t>(k)));
         p.rest = tally(all.subspan(static_cast<std::size_t>(k)));
     }
-    p.games = playGames(all, k, &played);
+    p.games = playGames(all, k, &played, progress);
     return p;
 }
 
-// The passes over the tables, table i on thread i mod T.
+// The passes over the tables, table i on thread i mod T; each asks the progress between its
+// pieces whether the work is to stop.
 std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const AnalysisOptions& o,
                                   cli::Progress* progress) {
     std::vector<TablePass> passes(tables.size());
@@ -46,8 +47,10 @@ std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const A
     std::int64_t total = 0;
     for (const NamedSpins& t : tables) total += static_cast<std::int64_t>(t.spins.size());
     auto worker = [&](unsigned w) {
-        for (std::size_t i = w; i < tables.size(); i += threads)
-            passes[i] = passOver(tables[i].spins, o.split, played);
+        for (std::size_t i = w; i < tables.size(); i += threads) {
+            if (progress) progress->throwIfStopped();
+            passes[i] = passOver(tables[i].spins, o.split, played, progress);
+        }
     };
     cli::runWorkers(threads, worker, played, total, progress);
     return passes;

@@ -62,7 +62,9 @@ struct TableAnalysis {
 };
 
 // Analyses each table and, last, all of them together (named "Zusammen"); the progress of
-// the games' spins and of the Monte-Carlo replicates is shown on the two bars, when given.
+// the games' spins and of the Monte-Carlo replicates is shown on the two bars, when given; when
+// their watcher asks the work to stop, the workers stop between their pieces and cli::Cancelled
+// is thrown.
 std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables,
                                    const AnalysisOptions& options,
                                    cli::Progress* gamesProgress = nullptr,

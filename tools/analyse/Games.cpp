@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/analyse/Stats.h"
+#include "tools/cli/Progress.h"
 #include "tools/engine/Backtest.h"
 
 namespace zandolor::analyse {
@@ -43,13 +44,15 @@ void GameSums::add(const GameSums& o) {
 }
 
 GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt,
-                   std::atomic<std::int64_t>* played) {
+                   std::atomic<std::int64_t>* played, const cli::Progress* stop) {
     engine::Backtest bt(cli::GameSet::all(), "1000");
     GamePlay play;
     for (std::size_t i = 0; i < spins.size(); ++i) {
         if (static_cast<std::int64_t>(i) == splitAt) play.first = sumsOf(bt.result());
         bt.play(spins[i]);
-        if (played && (i & 0xffff) == 0xffff) played->fetch_add(0x10000, std::memory_order_relaxed);
+        if ((i & 0xffff) != 0xffff) continue;
+        if (played) played->fetch_add(0x10000, std::memory_order_relaxed);
+        if (stop) stop->throwIfStopped();
     }
     if (played) played->fetch_add(static_cast<std::int64_t>(spins.size() & 0xffff));
     play.whole = sumsOf(bt.result());

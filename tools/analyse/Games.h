@@ -8,6 +8,10 @@
 
 #include "tools/report/ColumnStats.h"
 
+namespace zandolor::cli {
+class Progress;
+}
+
 namespace zandolor::analyse {
 
 // The additive figures of one column of the back-test over some spins.
@@ -21,12 +25,14 @@ struct GameSums {
 
 // One table played through the back-test (all three games and the games together, a fresh
 // core each), the sums taken up to spin `splitAt` and over the spins after it. `played`, when
-// given, counts the spins played now and then.
+// given, counts the spins played now and then; `stop`, when given, is asked as often whether
+// the work is to stop (cli::Cancelled).
 struct GamePlay {
     std::vector<GameSums> first, rest, whole;  // one per column
 };
 GamePlay playGames(std::span<const std::int32_t> spins, std::int64_t splitAt,
-                   std::atomic<std::int64_t>* played = nullptr);
+                   std::atomic<std::int64_t>* played = nullptr,
+                   const cli::Progress* stop = nullptr);
 
 // A column's result per piece with its 95 % confidence interval (delta method over the spins'
 // residuals r - perPiece * s) and the test of it against -1/37.

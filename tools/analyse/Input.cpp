@@ -2,22 +2,26 @@
 
 #include <filesystem>
 
-#include "tools/cli/CommandError.h"
 #include "tools/engine/Permanence.h"
+#include "tools/engine/PermanenceErrors.h"
 
 namespace zandolor::analyse {
 
-using cli::CommandError;
-
 std::vector<NamedSpins> readTables(const std::vector<std::string>& paths,
                                    const permanence::ImportOptions& options) {
+    return readTables(engine::withOptions(paths, options));
+}
+
+std::vector<NamedSpins> readTables(const std::vector<engine::PermanenceFile>& files,
+                                   const cli::Progress* stop) {
     std::vector<NamedSpins> tables;
-    for (const std::string& path : paths) {
-        NamedSpins t{std::filesystem::path(path).stem().string(), {}};
+    for (const engine::PermanenceFile& file : files) {
+        NamedSpins t{std::filesystem::path(file.path).stem().string(), {}};
         try {
-            t.spins = engine::readPermanenceFiles({path}, options);
-        } catch (const CommandError& e) {
-            throw CommandError(e.what(), 2);  // here every fault of the input is one of usage
+            t.spins = engine::readPermanenceFiles({file}, stop);
+        } catch (const engine::PermanenceReadError& e) {
+            // Here every fault of the input is one of usage.
+            throw engine::PermanenceReadError(e.path(), e.line(), e.error(), 2);
         }
         tables.push_back(std::move(t));
     }

@@ -56,7 +56,8 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
     std::atomic<std::int64_t> done{0};
     auto worker = [&](unsigned w) {
         // Unit j is replicate j mod R of target j / R and belongs to thread j mod T.
-        for (std::int64_t j = w; j < units; j += threads) {
+        for (std::int64_t j = w, n = 0; j < units; j += threads, ++n) {
+            if (progress && n % 64 == 0) progress->throwIfStopped();
             const auto t = static_cast<std::size_t>(j / replicates);
             const MonteCarloTarget& target = targets[t];
             auto engine = replicateEngine(seed, static_cast<std::uint64_t>(j % replicates),

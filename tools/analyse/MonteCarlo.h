@@ -43,7 +43,8 @@ struct MonteCarloP {
 // `replicates` fair tables of the same number of spins per target, shared out to `threads`
 // threads in a fixed way (a replicate's least favourable counts are drawn from its engine after
 // its fair counts); p = (1 + replicates at least as extreme) / (1 + replicates), the same
-// for any number of threads.
+// for any number of threads. The workers stop with cli::Cancelled when the progress's watcher
+// asks them to.
 std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
                                        std::int64_t replicates, std::uint64_t seed,
                                        unsigned threads, cli::Progress* progress = nullptr);

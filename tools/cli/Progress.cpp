@@ -9,17 +9,22 @@ namespace zandolor::cli {
 namespace {
 constexpr auto FirstDrawAfter = std::chrono::milliseconds(300);
 constexpr auto RedrawEvery = std::chrono::milliseconds(100);
+constexpr auto TellWatcherEvery = std::chrono::milliseconds(250);
 constexpr int BarWidth = 30;
 }  // namespace
 
 Progress::Progress(std::ostream& err, bool enabled, std::string unit)
-    : err_(err), enabled_(enabled), unit_(std::move(unit)) {}
+    : err_(&err), enabled_(enabled), unit_(std::move(unit)) {}
+
+Progress::Progress(ProgressWatcher& watcher, std::string unit)
+    : watcher_(&watcher), enabled_(true), unit_(std::move(unit)) {}
 
 bool Progress::wantedFor(const std::ostream& err) {
     return &err == &std::cerr && isatty(STDERR_FILENO) == 1;
 }
 
 void Progress::update(std::int64_t done, std::int64_t total) {
+    if (watcher_ != nullptr) return tellWatcher(done, total);
     if (!enabled_) return;
     const auto now = Clock::now();
     if (now - start_ < FirstDrawAfter || (drawn_ && now - lastDraw_ < RedrawEvery)) return;
@@ -27,12 +32,20 @@ void Progress::update(std::int64_t done, std::int64_t total) {
     drawn_ = true;
     const std::string line = progressLine(done, total, unit_);
     lastLength_ = line.size();
-    err_ << '\r' << line << std::flush;
+    *err_ << '\r' << line << std::flush;
+}
+
+void Progress::tellWatcher(std::int64_t done, std::int64_t total) {
+    const auto now = Clock::now();
+    if (drawn_ && now - lastDraw_ < TellWatcherEvery) return;
+    lastDraw_ = now;
+    drawn_ = true;
+    watcher_->progressed(done, total, unit_);
 }
 
 void Progress::finish() {
-    if (!drawn_) return;
-    err_ << '\r' << std::string(lastLength_, ' ') << '\r' << std::flush;
+    if (!drawn_ || watcher_ != nullptr) return;
+    *err_ << '\r' << std::string(lastLength_, ' ') << '\r' << std::flush;
     drawn_ = false;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/commands/MoneyCommands.h"
 
 #include "tools/cli/Progress.h"
+#include "tools/commands/BacktestComparison.h"
 #include "tools/commands/BacktestReport.h"
 #include "tools/commands/CompareReport.h"
 #include "tools/commands/MoneyReport.h"
@@ -33,27 +34,11 @@ using cli::Column;
 using cli::GameSet;
 using report::tableNumber;
 
-// The spread of the final balance per progression of the chosen games together.
-std::vector<SpreadRow> spreadRows(const std::vector<ComboFigures>& combos, GameSet games) {
-    std::vector<SpreadRow> rows;
-    for (const ComboFigures& c : combos)
-        if (c.games == games)
-            rows.push_back({std::string(progressionTitle(c.progression)), c.p5Final, c.p25Final,
-                            c.medianFinal, c.p75Final, c.p95Final, c.ruinShare});
-    return rows;
-}
-
 void writeSpread(const std::optional<std::string>& chart, const std::vector<ComboFigures>& combos,
                  GameSet games, std::string subtitle, std::int64_t start) {
-    if (!chart) return;
-    const SpreadInfo info{cli::gamesCaption(games), std::move(subtitle), start};
-    report::writeTextFile(*chart, spreadSvg(spreadRows(combos, games), info));
-}
-
-std::string sessionsText(std::int64_t sessions, std::int64_t spins) {
-    return tableNumber(static_cast<double>(sessions)) +
-           (sessions == 1 ? " Sitzung zu " : " Sitzungen zu ") +
-           tableNumber(static_cast<double>(spins)) + " Coups";
+    if (chart)
+        report::writeTextFile(*chart,
+                              comparisonSpreadSvg(combos, games, std::move(subtitle), start));
 }
 
 // The ranked comparison, as a table or as JSON after the fields of `heading`.
@@ -72,35 +57,31 @@ void putComparison(std::ostream& out, std::vector<ComboFigures>& combos, bool js
 
 void runMoneyBacktest(SpinSource& source, const BacktestRequest& rq, const MoneyOptions& money,
                       std::ostream& out, std::ostream& err) {
+    cli::Progress progress(err, cli::Progress::wantedFor(err), source.progressUnit());
+    if (money.compare) {
+        const BacktestComparison c = compareBacktest(source, rq.games, rq.startingBalance,
+                                                     money.rules, rq.threads, &progress);
+        progress.finish();
+        writeSpread(rq.chart, c.combos, rq.games, c.info.played, c.info.startingBalance);
+        if (rq.json)
+            out << c.json.dump() << '\n';
+        else
+            printComparison(out, c.combos, c.info);
+        return;
+    }
     const std::vector<Column> columns = cli::columnsFor(rq.games);
     const cli::ColumnSets cs = cli::columnSets(columns);
-    const std::vector<GameSet> sets = money.compare ? gameSubsets(rq.games) : cs.sets;
-    PlayedBacktest whole;
-    {
-        cli::Progress progress(err, cli::Progress::wantedFor(err), source.progressUnit());
-        whole = playBacktest(source, sets, money.rules,
-                             {rq.startingBalance, rq.threads, &progress, nullptr});
-    }
+    const PlayedBacktest whole = playBacktest(source, cs.sets, money.rules,
+                                              {rq.startingBalance, rq.threads, &progress, nullptr});
+    progress.finish();
     const std::vector<SetColumns>& played = whole.sets;
     const std::int64_t start = startingBalanceOf(rq.startingBalance);
     const std::int64_t spins = whole.spins;
-    std::vector<ComboFigures> combos;
-    for (const SetColumns& s : played)
-        for (std::size_t p = 0; p < s.columns.size(); ++p) {
-            const MoneyColumn& c = s.columns[p];
-            combos.push_back(comboFigures(s.games, money.rules.progressions[p], c.sessions(), start,
-                                          c.counts(), c.varianceUnits()));
-        }
+    const std::vector<ComboFigures> combos = combosOf(played, money.rules, start);
     const std::int64_t sessionCount = played.front().columns.front().sessions().size();
     const std::int64_t perSession = money.rules.sessionSpins > 0 ? money.rules.sessionSpins : spins;
-    const std::string what = "Back-Test, " + sessionsText(sessionCount, perSession);
-    writeSpread(rq.chart, combos, rq.games, what, start);
-    if (money.compare) {
-        const nlohmann::ordered_json heading{
-            {"spins", spins}, {"sessions", sessionCount}, {"anfangssaldo", start}};
-        putComparison(out, combos, rq.json, heading, {what, start, money.rules.credit});
-        return;
-    }
+    writeSpread(rq.chart, combos, rq.games, "Back-Test, " + sessionsText(sessionCount, perSession),
+                start);
     ProgressionColumns pc;
     for (std::size_t c = 0; c < columns.size(); ++c)
         for (std::size_t p = 0; p < money.rules.progressions.size(); ++p)

@@ -62,6 +62,7 @@ class BlockPlay {
         : sessionSpins_(rules.sessionSpins),
           sets_(sets),
           startingBalance_(run.startingBalance),
+          stop_(run.progress),
           out_(out),
           parts_(partsOf(sets)),
           notes_(sets.size()) {
@@ -112,6 +113,7 @@ class BlockPlay {
     };
 
     void job(std::size_t j) {
+        if (stop_) stop_->throwIfStopped();  // a job plays a block at most: a moment
         const std::size_t n = cores_.size();
         if (j < n && cores_[j]) {
             playCore(j);
@@ -184,6 +186,7 @@ class BlockPlay {
     std::int64_t sessionSpins_;
     std::vector<GameSet> sets_;
     std::string startingBalance_;
+    const cli::Progress* stop_;  // asked whether the work is to stop
     std::vector<SetColumns>& out_;
     std::vector<std::vector<std::size_t>> parts_;  // the single-game sets a set is made of
     std::vector<SetNotes> notes_;                  // of the current block
@@ -219,6 +222,7 @@ PlayedBacktest playBacktest(SpinSource& spins, const std::vector<GameSet>& sets,
     std::vector<std::int32_t> block;
     const std::size_t most = std::max<std::size_t>(run.blockSpins, 1);
     for (spins.nextBlock(block, most); !block.empty(); spins.nextBlock(block, most)) {
+        if (run.progress) run.progress->throwIfStopped();
         play.play(block, run.threads);
         if (run.progress && spins.progressTotal() > 0)
             run.progress->update(spins.progressDone(), spins.progressTotal());
@@ -249,6 +253,7 @@ std::vector<std::vector<SimulatedColumn>> playSimulation(const SimulationSetup& 
     std::mutex countsMutex;
     std::atomic<std::int64_t> done{0};
     auto play = [&](std::size_t i) {
+        if (setup.progress) setup.progress->throwIfStopped();
         std::vector<std::unique_ptr<CorePlay>> cores;
         std::vector<std::vector<MoneyColumn>> columns;
         for (GameSet g : sets) {

@@ -98,8 +98,10 @@ struct PlayedBacktest {
 // the last one possibly shorter) ends for all progressions at the same spin, and the next one
 // starts on fresh cores, as a program start does. The spins go a
 // block at a time: the cores, the columns and the sessions go on from block to block, so the
-// figures do not depend on the block size. The progress is drawn after every block. Throws
-// CommandError when the dialog rejects the starting balance, and what the source throws.
+// figures do not depend on the block size. The progress is drawn after every block; the work
+// stops, throwing cli::Cancelled, when the progress's watcher asks it to, checked before every
+// block and every job of a block. Throws CommandError when the dialog rejects the starting
+// balance, and what the source throws.
 PlayedBacktest playBacktest(SpinSource& spins, const std::vector<GameSet>& sets,
                             const MoneyRules& rules, const BacktestRun& run);
 

@@ -6,8 +6,13 @@ namespace zandolor::engine {
 
 std::vector<std::int32_t> readPermanenceFiles(const std::vector<std::string>& paths,
                                               const permanence::ImportOptions& options) {
+    return readPermanenceFiles(withOptions(paths, options));
+}
+
+std::vector<std::int32_t> readPermanenceFiles(const std::vector<PermanenceFile>& files,
+                                              const cli::Progress* stop) {
     std::vector<std::int32_t> numbers;
-    PermanenceReader reader(paths, options);
+    PermanenceReader reader(files, stop);
     while (const auto n = reader.next()) numbers.push_back(*n);
     return numbers;
 }

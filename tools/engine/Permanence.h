@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/engine/PermanenceReader.h"
 #include "tools/permanence/Importer.h"
 
 namespace zandolor::engine {
@@ -13,5 +14,9 @@ namespace zandolor::engine {
 // PermanenceReader::next() throws them.
 std::vector<std::int32_t> readPermanenceFiles(const std::vector<std::string>& paths,
                                               const permanence::ImportOptions& options = {});
+// The same with the options of each file, asking `stop` between the pieces whether the work is
+// to stop.
+std::vector<std::int32_t> readPermanenceFiles(const std::vector<PermanenceFile>& files,
+                                              const cli::Progress* stop = nullptr);
 
 }  // namespace zandolor::engine

@@ -7,26 +7,44 @@
 
 #include "tools/permanence/Importer.h"
 
+namespace zandolor::cli {
+class Progress;
+}
+
 namespace zandolor::engine {
 
+// A file to read and how the importer reads it (e.g. its column).
+struct PermanenceFile {
+    std::string path;
+    permanence::ImportOptions options;
+};
+
+// The files, each read with `options`.
+std::vector<PermanenceFile> withOptions(const std::vector<std::string>& paths,
+                                        const permanence::ImportOptions& options);
+
 // Reads permanence files in order as one sequence of spins, a piece at a time, each file through
-// the importer (permanence::PermanenceImporter, with `options` for every file): its memory stays
-// the same whatever the size of the files, but for the longest line. Every read is checked to
-// the end of every file.
+// the importer (permanence::PermanenceImporter, with the file's options): its memory stays the
+// same whatever the size of the files, but for the longest line. Every read is checked to the
+// end of every file. With `stop`, every piece first asks it whether the work is to stop
+// (cli::Cancelled).
 //
 //     PermanenceReader reader(paths);
 //     while (const auto number = reader.next()) play(*number);
 class PermanenceReader {
   public:
     explicit PermanenceReader(std::vector<std::string> paths,
-                              permanence::ImportOptions options = {});
+                              const permanence::ImportOptions& options = {});
+    explicit PermanenceReader(std::vector<PermanenceFile> files,
+                              const cli::Progress* stop = nullptr);
     ~PermanenceReader();
     PermanenceReader(const PermanenceReader&) = delete;
     PermanenceReader& operator=(const PermanenceReader&) = delete;
 
-    // The next spin; nullopt after the last spin of the last file. Throws CommandError with exit
-    // status 1 when a file cannot be opened or read (naming the file, the line reached and the
-    // reason), and with exit status 2 with the importer's message when it refuses a file.
+    // The next spin; nullopt after the last spin of the last file. Throws PermanenceReadError
+    // (PermanenceErrors.h, a CommandError with exit status 1) when a file cannot be opened or
+    // read, naming the file, the line reached and the reason, and PermanenceRefusal (exit
+    // status 2, the importer's message) when the importer refuses a file.
     std::optional<std::int32_t> next();
 
     // The bytes read so far, and the size of all files together (0 when not known beforehand,
@@ -39,10 +57,10 @@ class PermanenceReader {
     void openNext();
     void closeCurrent();
 
-    std::vector<std::string> paths_;
+    std::vector<PermanenceFile> files_;
+    const cli::Progress* stop_ = nullptr;
     std::size_t nextPath_ = 0;
     int fd_ = -1;
-    permanence::ImportOptions options_;
     std::optional<permanence::PermanenceImporter> importer_;
     std::vector<char> chunk_;
     std::vector<std::int32_t> numbers_;
@@ -56,5 +74,7 @@ class PermanenceReader {
 // any input is not a regular file (a pipe can be read only once). Throws as next() does.
 std::optional<std::int64_t> countSpinsBeforehand(const std::vector<std::string>& paths,
                                                  const permanence::ImportOptions& options = {});
+std::optional<std::int64_t> countSpinsBeforehand(const std::vector<PermanenceFile>& files,
+                                                 const cli::Progress* stop = nullptr);
 
 }  // namespace zandolor::engine

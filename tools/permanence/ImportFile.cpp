@@ -23,27 +23,25 @@ struct FileHandle {
     }
 };
 
-[[noreturn]] void unreadable(const std::string& path, long line, const std::string& why) {
-    throw ImportError(ImportError::Kind::Unreadable, path, line,
-                      "Die Datei kann nicht gelesen werden: " + why);
-}
-
-// The reason of the failed call that set errno, as a sentence.
-std::string reasonOfErrno() {
-    std::string reason = files::reasonText(errno);
-    reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
-    return reason + ".";
+[[noreturn]] void unreadable(const std::string& path, long line, int error) {
+    throw ImportError(ImportError::Kind::Unreadable, path, line, unreadableReason(error));
 }
 
 }  // namespace
 
+std::string unreadableReason(int error) {
+    std::string why = error == EISDIR ? "sie ist ein Ordner" : files::reasonText(error);
+    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    return "Die Datei kann nicht gelesen werden: " + why + ".";
+}
+
 Imported importFile(const std::string& path, const ImportOptions& options,
                     const ImportControl& control) {
     const FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) unreadable(path, 0, reasonOfErrno());
+    if (file.fd < 0) unreadable(path, 0, errno);
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0) unreadable(path, 0, reasonOfErrno());
-    if (S_ISDIR(st.st_mode)) unreadable(path, 0, "Sie ist ein Ordner.");
+    if (::fstat(file.fd, &st) != 0) unreadable(path, 0, errno);
+    if (S_ISDIR(st.st_mode)) unreadable(path, 0, EISDIR);
     const std::int64_t size = S_ISREG(st.st_mode) ? st.st_size : 0;
     if (size > MaxFileBytes)
         throw ImportError(ImportError::Kind::Refused, path, 0, "Die Datei ist größer als 1 GiB.");
@@ -58,7 +56,7 @@ Imported importFile(const std::string& path, const ImportOptions& options,
         do {
             n = ::read(file.fd, block.data(), block.size());
         } while (n < 0 && errno == EINTR);
-        if (n < 0) unreadable(path, importer.line(), reasonOfErrno());
+        if (n < 0) unreadable(path, importer.line(), errno);
         if (n == 0) break;
         importer.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), result.spins);
         if (!control.keepSpins) result.spins.clear();

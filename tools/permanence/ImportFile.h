@@ -33,6 +33,11 @@ struct Imported {
 Imported importFile(const std::string& path, const ImportOptions& options = {},
                     const ImportControl& control = {});
 
+// Why a file cannot be read, for the errno value of the failed call, as ImportError's reason
+// says it: "Die Datei kann nicht gelesen werden: Zugriff verweigert." (EISDIR: "… Sie ist ein
+// Ordner.").
+std::string unreadableReason(int error);
+
 // The same for a text held in memory, shown under `name` in messages.
 Imported importText(std::string_view text, const std::string& name,
                     const ImportOptions& options = {});

@@ -1,0 +1,93 @@
+#include "tools/commands/EvaluationParts.h"
+
+#include "tools/analyse/Charts.h"
+#include "tools/analyse/Input.h"
+#include "tools/analyse/Report.h"
+#include "tools/commands/BacktestComparison.h"
+#include "tools/commands/BacktestReport.h"
+#include "tools/engine/Backtest.h"
+#include "tools/engine/Progression.h"
+#include "tools/report/BalanceChart.h"
+#include "tools/report/BalanceTrace.h"
+
+namespace zandolor::commands {
+
+namespace {
+
+std::vector<std::string> pathsOf(const EvaluationRequest& request) {
+    std::vector<std::string> paths;
+    for (const EvaluationFile& f : request.files) paths.push_back(f.path);
+    return paths;
+}
+
+}  // namespace
+
+std::vector<engine::PermanenceFile> permanenceFiles(const EvaluationRequest& request,
+                                                    bool entryRange) {
+    std::vector<engine::PermanenceFile> files;
+    for (const EvaluationFile& f : request.files)
+        files.push_back(
+            {f.path, {.column = f.column, .previewLines = 0, .entryRange = entryRange}});
+    return files;
+}
+
+// As runBacktestCommand with --chart: the spins counted first, so that the trace knows its
+// length, then played.
+BacktestPart backtestPart(const EvaluationRequest& request, cli::ProgressWatcher& watcher) {
+    const std::vector<engine::PermanenceFile> files = permanenceFiles(request, true);
+    cli::Progress progress(watcher, "kB");
+    const std::optional<std::int64_t> spinCount = engine::countSpinsBeforehand(files, &progress);
+    engine::PermanenceReader reader(files, &progress);
+    engine::PermanenceSpins spins(reader);
+    report::BalanceTrace trace =
+        spinCount ? report::BalanceTrace::forKnownTotal(*spinCount + 1) : report::BalanceTrace();
+    BacktestPart part;
+    part.result = engine::runBacktest(spins, request.games, request.startingBalance, &trace,
+                                      &progress, request.threads);
+    const report::BalanceChartInfo info{cli::gamesCaption(request.games), pathsOf(request),
+                                        part.result.spins, part.result.startingBalance};
+    part.balanceSvg = report::balanceChartSvg(trace.points(), info);
+    part.text = backtestReport(part.result);
+    part.json = backtestJson(part.result);
+    part.meaning = backtestMeaning(part.result);
+    return part;
+}
+
+// As runAnalyseCommand with --chart: the charts of the tables together.
+FairnessPart fairnessPart(const EvaluationRequest& request, cli::ProgressWatcher& watcher) {
+    analyse::AnalysisOptions options = request.analysis;
+    options.threads = request.threads;
+    cli::Progress games(watcher, "Coups der Spiele");
+    cli::Progress replicates(watcher, "Wiederholungen");
+    const std::vector<analyse::NamedSpins> tables =
+        analyse::readTables(permanenceFiles(request, false), &games);
+    FairnessPart part;
+    part.tables = analyse::analyse(tables, options, &games, &replicates);
+    part.text = analyse::analysisReport(part.tables, options);
+    part.json = analyse::analysisJson(part.tables, options);
+    part.numbersSvg = analyse::numbersChartSvg(part.tables.back());
+    part.wheelSvg = analyse::wheelChartSvg(part.tables.back());
+    part.meaning = fairnessMeaning(part.tables.back());
+    return part;
+}
+
+// As runMoneyBacktest with --compare and no --progression: every progression.
+ComparisonPart comparisonPart(const EvaluationRequest& request, cli::ProgressWatcher& watcher) {
+    engine::MoneyRules rules = request.rules;
+    rules.progressions = engine::allProgressions();
+    cli::Progress progress(watcher, "kB");
+    engine::PermanenceReader reader(permanenceFiles(request, true), &progress);
+    engine::PermanenceSpins spins(reader);
+    BacktestComparison c = compareBacktest(spins, request.games, request.startingBalance, rules,
+                                           request.threads, &progress);
+    ComparisonPart part;
+    part.spreadSvg =
+        comparisonSpreadSvg(c.combos, request.games, c.info.played, c.info.startingBalance);
+    part.text = comparisonReport(c.combos, c.info);
+    part.meaning = verdict(c.combos);
+    part.json = std::move(c.json);
+    part.combos = std::move(c.combos);
+    return part;
+}
+
+}  // namespace zandolor::commands

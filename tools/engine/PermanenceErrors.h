@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "tools/cli/CommandError.h"
+#include "tools/permanence/Importer.h"
+
+namespace zandolor::engine {
+
+// A permanence file that cannot be opened or read. what() is the command line's message,
+// "cannot read 'FILE' at line 7: REASON"; the fields let a window say the same in German.
+class PermanenceReadError : public cli::CommandError {
+  public:
+    // `line`: the line reached, 0 before the file was read; `error`: the errno value (EISDIR for
+    // a folder).
+    PermanenceReadError(const std::string& path, long line, int error, int exitStatus = 1);
+    const std::string& path() const { return path_; }
+    long line() const { return line_; }
+    int error() const { return error_; }
+
+  private:
+    std::string path_;
+    long line_;
+    int error_;
+};
+
+// A permanence file the importer refuses: what() is the importer's message, the exit status 2.
+class PermanenceRefusal : public cli::CommandError {
+  public:
+    explicit PermanenceRefusal(const permanence::ImportError& refusal)
+        : cli::CommandError(refusal.what(), 2), refusal_(refusal) {}
+    const permanence::ImportError& refusal() const { return refusal_; }
+
+  private:
+    permanence::ImportError refusal_;
+};
+
+}  // namespace zandolor::engine
