@@ -3,7 +3,9 @@
 // tools/commands/: the modes of zandolor-replay that read options and print, above the engine
 // and the analysis: the back-test (this file, BacktestReport), the simulation (SimulateCommand,
 // SimulationReport), the money management of both (MoneyOptions, MoneyCommands, MoneyReport,
-// CompareReport, SpreadChart) and the analysis with the plan (AnalyseCommand).
+// CompareReport, SpreadChart, BacktestComparison) and the analysis with the plan
+// (AnalyseCommand); Evaluation computes the back-test, the analysis and the comparison for the
+// desktop program's window by the same functions (EvaluationParts).
 // The back-test mode, `--permanence FILE...`: the recorded spins of a table played through the
 // games. A spin: PermanenceReader reads the numbers, Backtest hands each number to one
 // CorePlay per column (each game alone and the games together), and the stake and win the

@@ -13,7 +13,7 @@ namespace zandolor::commands {
 
 // Every set of the chosen games played with every progression of the rules on the recorded
 // spins, ranked, as --permanence ... --compare prints it and the window shows it.
-struct BacktestComparison {
+struct BacktestComparison {  // NOLINT(bugprone-exception-escape): an empty JSON document
     std::vector<engine::ComboFigures> combos;  // Holm-corrected, in the order played
     std::int64_t spins = 0;
     std::int64_t sessions = 0;

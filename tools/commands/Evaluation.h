@@ -73,7 +73,7 @@ class EvaluationError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct BacktestPart {
+struct BacktestPart {  // NOLINT(bugprone-exception-escape): an empty JSON document
     engine::BacktestResult result;
     report::TextReport text;      // what --permanence prints
     nlohmann::ordered_json json;  // what --permanence --json prints
@@ -81,7 +81,7 @@ struct BacktestPart {
     std::string meaning;          // one plain German sentence on what the figures mean
 };
 
-struct FairnessPart {
+struct FairnessPart {  // NOLINT(bugprone-exception-escape): an empty JSON document
     std::vector<analyse::TableAnalysis> tables;  // each file, then all together
     report::TextReport text;                     // what --analyse prints
     nlohmann::ordered_json json;                 // what --analyse --json prints
@@ -90,7 +90,7 @@ struct FairnessPart {
     std::string meaning;
 };
 
-struct ComparisonPart {
+struct ComparisonPart {  // NOLINT(bugprone-exception-escape): an empty JSON document
     std::vector<engine::ComboFigures> combos;  // Holm-corrected, in the order played
     report::TextReport text;                   // what --permanence --compare prints
     nlohmann::ordered_json json;               // what --permanence --compare --json prints

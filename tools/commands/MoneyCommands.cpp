@@ -16,12 +16,10 @@ namespace zandolor::commands {
 using engine::ComboFigures;
 using engine::comboFigures;
 using engine::gameSubsets;
-using engine::MoneyColumn;
 using engine::MoneyCounts;
 using engine::playBacktest;
 using engine::PlayedBacktest;
 using engine::playSimulation;
-using engine::progressionTitle;
 using engine::SessionResult;
 using engine::SetColumns;
 using engine::SimulatedColumn;
@@ -32,7 +30,6 @@ namespace {
 
 using cli::Column;
 using cli::GameSet;
-using report::tableNumber;
 
 void writeSpread(const std::optional<std::string>& chart, const std::vector<ComboFigures>& combos,
                  GameSet games, std::string subtitle, std::int64_t start) {

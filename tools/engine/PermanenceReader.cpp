@@ -19,11 +19,12 @@ constexpr std::size_t ChunkSize = 1 << 16;
 std::vector<PermanenceFile> withOptions(const std::vector<std::string>& paths,
                                         const permanence::ImportOptions& options) {
     std::vector<PermanenceFile> files;
+    files.reserve(paths.size());
     for (const std::string& path : paths) files.push_back({path, options});
     return files;
 }
 
-PermanenceReader::PermanenceReader(std::vector<std::string> paths,
+PermanenceReader::PermanenceReader(const std::vector<std::string>& paths,
                                    const permanence::ImportOptions& options)
     : PermanenceReader(withOptions(paths, options)) {}
 

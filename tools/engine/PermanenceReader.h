@@ -33,7 +33,7 @@ std::vector<PermanenceFile> withOptions(const std::vector<std::string>& paths,
 //     while (const auto number = reader.next()) play(*number);
 class PermanenceReader {
   public:
-    explicit PermanenceReader(std::vector<std::string> paths,
+    explicit PermanenceReader(const std::vector<std::string>& paths,
                               const permanence::ImportOptions& options = {});
     explicit PermanenceReader(std::vector<PermanenceFile> files,
                               const cli::Progress* stop = nullptr);
