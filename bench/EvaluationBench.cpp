@@ -34,7 +34,8 @@ std::unique_ptr<ui::EvaluationWindow> loadedWindow() {
     auto w = std::make_unique<ui::EvaluationWindow>();
     w->show();
     w->files().add(recordedFiles());
-    QTest::qWaitFor([&] { return !w->files().reading(); }, MostMs);
+    if (!QTest::qWaitFor([&] { return !w->files().reading(); }, MostMs))
+        qWarning("the files were not read in time");
     return w;
 }
 
@@ -45,9 +46,9 @@ QPushButton& button(const ui::EvaluationWindow& w, const char* name) {
 bool ranWhole(ui::EvaluationWindow& w) {
     QSignalSpy finished(&w.runner(), &ui::EvaluationRunner::finished);
     button(w, "Auswerten").click();
-    QTest::qWaitFor([&] { return finished.count() == 1; }, MostMs);
+    const bool done = QTest::qWaitFor([&] { return finished.count() == 1; }, MostMs);
     QApplication::processEvents();  // the results drawn
-    return finished.count() == 1;
+    return done;
 }
 
 void BM_EvaluationWindow_RecordedPermanence(benchmark::State& state) {
@@ -95,7 +96,10 @@ void BM_EvaluationCancel_RecordedPermanence(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         button(*w, "Abbrechen").click();
-        QTest::qWaitFor([&] { return cancelled.count() == 1; }, MostMs);
+        if (!QTest::qWaitFor([&] { return cancelled.count() == 1; }, MostMs)) {
+            state.SkipWithError("the run did not stop");
+            break;
+        }
         const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
         longest = std::max(longest, seconds);
         state.SetIterationTime(seconds);

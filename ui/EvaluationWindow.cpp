@@ -256,7 +256,7 @@ void EvaluationWindow::finished() {
              .arg(groupedCount(e.spins))
              .arg(shownFiles_.size())
              .arg(shownFiles_.size() == 1 ? "Datei" : "Dateien")
-             .arg(QLocale(QLocale::German).toString(clock_.elapsed() / 1000.0, 'f', 1)));
+             .arg(QLocale(QLocale::German).toString(static_cast<double>(clock_.elapsed()) / 1000.0, 'f', 1)));
 }
 
 void EvaluationWindow::setRunning(bool running) {

@@ -3,8 +3,11 @@
 // and options, a run cancelled and started again, bad input told in German without changing
 // anything else, the report saved, and the session's own permanence evaluated in one step.
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
+#include <filesystem>
 #include <random>
 #include <sstream>
 
@@ -77,7 +81,7 @@ QString cell(const QTableWidget& t, const QString& label, const QString& column,
 
 // The figure equals the JSON value to the decimals the table shows.
 void sameFigure(const QString& shown, double json, const QString& what) {
-    const int dot = shown.indexOf(',');
+    const auto dot = shown.indexOf(',');
     const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size() - dot - 1);
     const double tolerance = shown.contains('e') ? std::abs(json) * 0.06
                                                  : 0.5 * std::pow(10.0, -decimals) + 1e-12;
@@ -315,7 +319,7 @@ class EvaluationTest : public QObject {
         big.close();
         const std::pair<QString, const char*> cases[] = {
             {write(*dir_, "leer.txt", ""), "leer"},
-            {write(*dir_, "binaer.txt", QByteArray("12,13\n\x7f" "ELF\0\x01\x02", 13)), "NUL"},
+            {write(*dir_, "binaer.txt", QByteArray("12,13\n\x7f" "ELF\0\x01\x02", 13)), "Nullbyte"},
             {write(*dir_, "latin1.txt", "12\n\xe4\n"), "UTF-8"},
             {write(*dir_, "wort.txt", "12,dreizehn\n"), "„dreizehn“"},
             {dir_->filePath("gross.txt"), "1 GiB"},
@@ -370,9 +374,13 @@ class EvaluationTest : public QObject {
             QVERIFY(name.endsWith("pdf") ? report.startsWith("%PDF")
                                          : report.contains("Back-Test der Spiele"));
         }
-        chosen_ = {input};
+        // The input under a name of a report: a hard link.
+        const QString link = dir_->filePath("eingabe.pdf");
+        std::filesystem::create_hard_link(input.toStdString(), link.toStdString());
+        chosen_ = {link};
         child<QPushButton>(*w, "BerichtSpeichern")->click();
-        QVERIFY2(message(*w).contains("„" + input + "“"), qPrintable(message(*w)));
+        QVERIFY2(message(*w).contains("„" + link + "“") && !message(*w).contains("gespeichert"),
+                 qPrintable(message(*w)));
         QCOMPARE(fileBytes(input), QByteArray("1,2,3,4,5,6,7,8,9,10,0,36\n"));
     }
 
