@@ -16,6 +16,8 @@ class TextTable {
     explicit TextTable(std::vector<std::string> header) : header_(std::move(header)) {}
     void addRow(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
     void print(std::ostream& out) const;
+    const std::vector<std::string>& header() const { return header_; }
+    const std::vector<std::vector<std::string>>& rows() const { return rows_; }
 
   private:
     std::vector<std::string> header_;
