@@ -20,7 +20,7 @@ p.meaning { font-style: italic; }
 p.lines { white-space: pre-wrap; margin: 0.6em 0; }
 div.table { overflow-x: auto; margin: 0.6em 0; }
 table { border-collapse: collapse; }
-th, td { padding: 0.15em 0.7em; text-align: right; white-space: nowrap; }
+th, td { padding: 0.15em 0.7em; text-align: right; white-space: pre; }
 th:first-child, td:first-child { text-align: left; }
 thead th { border-bottom: 1px solid #606060; }
 tbody tr:nth-child(even) td { background: #f2f2f2; }
