@@ -13,7 +13,7 @@ test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream man
                libgtest-dev libgmock-dev googletest libbenchmark-dev
                nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool python3 clang libclang-rt-14-dev
                libxml2-dev locales clang-format clang-tidy
-               dbus-daemon dbus-bin at-spi2-core python3-pyatspi)
+               dbus-daemon dbus-bin at-spi2-core python3-pyatspi poppler-utils)
 
 case "${1:-test}" in
   run) wanted=("${run_packages[@]}") ;;
