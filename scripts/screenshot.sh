@@ -79,7 +79,7 @@ fi
 evaluation=${ZANDOLOR_EVALUATION:-}
 if [ -n "$evaluation" ]; then
   spins=""
-  xdotool key ctrl+e
+  xdotool key ctrl+p
   xdotool windowmove "$id" 1420 0
   id=$(x11_wait_window "Permanenzen auswerten" 30)
   xdotool windowmove "$id" 0 0 windowsize "$id" 1400 940

@@ -34,7 +34,7 @@ EvaluationLink::EvaluationLink(QMenu* fileMenu,
     : QObject(parent), sessionSpins_(std::move(sessionSpins)) {
     action_ = fileMenu->addAction("Permanenzen auswerten …");
     action_->setObjectName("PermanenzenAuswerten1");
-    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     action_->setShortcutContext(Qt::WindowShortcut);
     connect(action_, &QAction::triggered, this, &EvaluationLink::open);
 }

@@ -14,7 +14,7 @@ namespace zandolor::ui {
 class EvaluationView;
 
 // The main window's way to the window "Permanenzen auswerten": the entry "Permanenzen auswerten
-// …" (Ctrl+E) of the menu "Datei". The window is loaded and built when it first opens and is
+// …" (Ctrl+P) of the menu "Datei". The window is loaded and built when it first opens and is
 // kept, with its files and results, when the player closes it.
 class EvaluationLink : public QObject {
     Q_OBJECT

@@ -103,7 +103,9 @@ QStringList englishIn(const QStringList& texts) {
     for (QString text : texts) {
         text.remove('&');
         for (const QString& word : EnglishWords)
-            if (text.contains(QRegularExpression("\\b" + QRegularExpression::escape(word) + "\\b")))
+            // A word of a hyphenated compound ("Back-Test") is part of a German word.
+            if (text.contains(QRegularExpression("(?<![\\w-])" + QRegularExpression::escape(word) +
+                                                 "(?![\\w-])")))
                 found << QString("„%1“ in „%2“").arg(word, text);
     }
     return found;
@@ -227,11 +229,15 @@ class GermanTest : public QObject {
         }
         w->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
         for (QWidget* x : w->evaluation().window()->findChildren<QWidget*>()) {
+            // A table's header is read by its sections' texts.
             const bool field = qobject_cast<QLineEdit*>(x) != nullptr ||
-                               qobject_cast<QAbstractItemView*>(x) != nullptr ||
+                               (qobject_cast<QAbstractItemView*>(x) != nullptr &&
+                                qobject_cast<QHeaderView*>(x) == nullptr) ||
                                qobject_cast<QComboBox*>(x) != nullptr;
             if (field && x->isVisible())
-                QVERIFY2(!name(x).isEmpty(), qPrintable(x->objectName()));
+                QVERIFY2(!name(x).isEmpty(),
+                         qPrintable(x->objectName() + " " + x->metaObject()->className() + " in " +
+                                    x->parentWidget()->objectName()));
         }
     }
 };

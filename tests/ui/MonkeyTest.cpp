@@ -511,12 +511,13 @@ void verifyAfterCompleteOk(const MainWindow& w) {
     }
 }
 
-// No window but the main window is open (and the window "Statistik", which the player may
-// leave open beside it).
+// No window but the main window is open (and the windows "Statistik" and "Permanenzen
+// auswerten", which the player may leave open beside it).
 void verifyNothingElseOpen(const MainWindow& w) {
     QVERIFY(w.isVisible());
     for (const QWidget* top : QApplication::topLevelWidgets())
-        QVERIFY2(top == &w || top->objectName() == "Statistik" || !top->isVisible(),
+        QVERIFY2(top == &w || top->objectName() == "Statistik" ||
+                     top->objectName() == "PermanenzenAuswerten" || !top->isVisible(),
                  qPrintable(top->objectName() + " left open"));
 }
 

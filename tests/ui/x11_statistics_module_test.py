@@ -3,7 +3,7 @@
 (Xvfb with openbox): each is a module loaded when the player first opens the window, so that the
 program's start loads neither Qt Charts nor the evaluation.
 
-- the program started: the module is not in its memory; Ctrl+T (Ctrl+E) opens the window, and
+- the program started: the module is not in its memory; Ctrl+T (Ctrl+P) opens the window, and
   only then is the module loaded (for "Statistik" with Qt Charts);
 - a copy of the program without the module beside it, and one with a damaged module: the key
   tells the player in a box, and the program goes on (the next spin is shown).
@@ -20,7 +20,7 @@ from x11_session_kill_test import CAPTION, X11, Program, fail  # noqa: E402
 
 # The module, the key that opens its window, the window's title and a library only it loads.
 WINDOWS = [("zandolor-statistics.so", "ctrl+t", "Statistik", "libQt6Charts"),
-           ("zandolor-evaluation.so", "ctrl+e", "Permanenzen auswerten", "zandolor-evaluation.so")]
+           ("zandolor-evaluation.so", "ctrl+p", "Permanenzen auswerten", "zandolor-evaluation.so")]
 
 
 def loaded(program, library):
