@@ -96,26 +96,35 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     for (QCheckBox* b : {backtest_, fairness_, comparison_}) parts->addWidget(b);
     auto* games = new QHBoxLayout;
     for (QCheckBox* g : games_) games->addWidget(g);
+    games->addStretch(1);
     auto* common = new QFormLayout;
     common->addRow("Spiele:", games);
     addRow(common, "Anfangssaldo (Stücke):", startingBalance_);
+    parts->addLayout(common);
     auto* money = new QFormLayout;
-    addRow(money, "Tischminimum (Stücke je Zahl):", tableMin_);
-    addRow(money, "Tischmaximum (Stücke je Zahl):", tableMax_);
-    addRow(money, "Stop-Loss (Stücke):", stopLoss_);
-    addRow(money, "Stop-Win (Stücke):", stopWin_);
+    addRow(money, "Tischminimum:", tableMin_);
+    addRow(money, "Tischmaximum:", tableMax_);
+    addRow(money, "Stop-Loss:", stopLoss_);
+    addRow(money, "Stop-Win:", stopWin_);
     addRow(money, "Coups je Sitzung:", sessionSpins_);
     money->addRow(credit_);
+    tableMin_->setToolTip("Stücke je Zahl, die der Tisch mindestens nimmt");
+    tableMax_->setToolTip("Stücke je Zahl, die der Tisch höchstens nimmt");
+    stopLoss_->setToolTip("Eine Sitzung endet, sobald ihr Saldo so viele Stücke verloren hat");
+    stopWin_->setToolTip("Eine Sitzung endet, sobald ihr Saldo so viele Stücke gewonnen hat");
+    sessionSpins_->setToolTip("Die Permanenz wird in Sitzungen von so vielen Coups geteilt");
     auto* lab = new QFormLayout;
-    addRow(lab, "Monte-Carlo-Wiederholungen:", replicates_);
+    addRow(lab, "Wiederholungen:", replicates_);
     addRow(lab, "Seed:", seed_);
+    replicates_->setToolTip("Monte-Carlo-Wiederholungen für die p-Werte der größten Abweichungen");
 
+    auto* options = new QHBoxLayout;
+    options->addWidget(group("Vergleich: Tisch und Sitzungen", money), 3);
+    options->addWidget(group("Fairness: Monte Carlo", lab), 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group("Auswerten", parts));
-    layout->addLayout(common);
-    layout->addWidget(group("Vergleich: Tisch und Sitzungen", money));
-    layout->addWidget(group("Fairness", lab));
+    layout->addLayout(options);
 }
 
 bool EvaluationForm::fairnessChosen() const {

@@ -42,6 +42,8 @@ EvaluationPreview::EvaluationPreview(QWidget* parent) : QWidget(parent) {
     lines_->setHorizontalHeaderLabels({"Zeile", "Inhalt", "Coups", "Übersprungen"});
     lines_->verticalHeader()->setVisible(false);
     lines_->setWordWrap(false);
+    lines_->setTextElideMode(Qt::ElideRight);
+    lines_->verticalHeader()->setDefaultSectionSize(lines_->fontMetrics().height() + 6);
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     lines_->horizontalHeader()->setStretchLastSection(true);
     auto* columnRow = new QHBoxLayout;
@@ -77,13 +79,19 @@ void EvaluationPreview::show(const ListedFile* file) {
         const permanence::PreviewLine& line = preview[static_cast<std::size_t>(r)];
         lines_->setItem(r, 0, cell(QString::number(line.line)));
         lines_->setItem(r, 1, cell(QString::fromStdString(line.text)));
+        lines_->item(r, 1)->setToolTip(lines_->item(r, 1)->text());
         lines_->setItem(r, 2, cell(spinsText(line)));
+        lines_->item(r, 2)->setToolTip(lines_->item(r, 2)->text());
         lines_->setItem(r, 3,
                         cell(line.skipped ? QString::fromUtf8(
                                                 permanence::skipReason(*line.skipped).data())
                                           : QString()));
     }
     lines_->resizeColumnsToContents();
+    // A long line of numbers is cut in its column; the whole line is its cell's tooltip.
+    const int widest = lines_->fontMetrics().horizontalAdvance(QString(28, QLatin1Char('0')));
+    for (int c : {1, 2})
+        if (lines_->columnWidth(c) > widest) lines_->setColumnWidth(c, widest);
 }
 
 // A table's columns by their number and name, "automatisch" first; only for a file that has a

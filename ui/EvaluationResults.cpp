@@ -83,9 +83,13 @@ QTableWidget* tableOf(const report::TextTable& t, const QString& name) {
             table->setItem(r, c, item);
         }
     }
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->resizeColumnsToContents();
+    // The page scrolls, not the table: it is as high as its rows.
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+    table->setFixedHeight(height);
     return table;
 }
 

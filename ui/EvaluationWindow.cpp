@@ -95,8 +95,8 @@ void EvaluationWindow::buildLayout() {
     runRow->addWidget(progress_, 1);
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->addWidget(group("Dateien", files_), 2);
-    leftLayout->addWidget(group("Vorschau", preview_), 3);
+    leftLayout->addWidget(group("Dateien", files_), 3);
+    leftLayout->addWidget(group("Vorschau", preview_), 4);
     leftLayout->addWidget(form_);
     leftLayout->addLayout(runRow);
     leftLayout->addWidget(message_);
