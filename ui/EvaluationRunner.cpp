@@ -61,6 +61,7 @@ EvaluationRunner::~EvaluationRunner() {
 
 void EvaluationRunner::start(commands::EvaluationRequest request) {
     if (running()) return;
+    running_ = true;
     stop_ = std::make_shared<std::atomic<bool>>(false);
     watcher_.setFuture(QtConcurrent::run(run, std::move(request), Watch(this, stop_)));
 }
@@ -71,6 +72,7 @@ void EvaluationRunner::cancel() {
 
 void EvaluationRunner::done() {
     const Outcome out = watcher_.result();
+    running_ = false;
     if (out.cancelled) {
         Q_EMIT cancelled();
     } else if (!out.error.isEmpty()) {

@@ -20,7 +20,8 @@ class EvaluationRunner : public QObject {
     // Stops a run and waits for it: nothing runs on after the window.
     ~EvaluationRunner() override;
 
-    bool running() const { return watcher_.isRunning(); }
+    // From start() until the run's end has been told (finished, failed or cancelled).
+    bool running() const { return running_; }
     void start(commands::EvaluationRequest request);
     void cancel();
     // The result of the last run that finished, or nullptr.
@@ -41,6 +42,7 @@ class EvaluationRunner : public QObject {
   private:
     void done();
 
+    bool running_ = false;
     std::shared_ptr<std::atomic<bool>> stop_;
     QFutureWatcher<Outcome> watcher_;
     std::shared_ptr<const commands::Evaluation> result_;
