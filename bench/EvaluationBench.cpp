@@ -81,7 +81,8 @@ BENCHMARK(BM_EvaluationCommandLines_RecordedPermanence)
     ->UseRealTime()
     ->Iterations(3);
 
-// "Abbrechen" pressed `range(0)` ms after "Auswerten": the time until the run has stopped.
+// "Abbrechen" pressed `range(0)` ms after "Auswerten": the time until the run has stopped (on 15
+// cores the four moments fall into the back-test, the fairness analysis and the comparison).
 void BM_EvaluationCancel_RecordedPermanence(benchmark::State& state) {
     auto w = loadedWindow();
     double longest = 0;
@@ -110,10 +111,10 @@ BENCHMARK(BM_EvaluationCancel_RecordedPermanence)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3)
-    ->Arg(50)
-    ->Arg(500)
-    ->Arg(1500)
-    ->Arg(3000);
+    ->Arg(100)
+    ->Arg(900)
+    ->Arg(1800)
+    ->Arg(2600);
 
 }  // namespace
 
