@@ -215,7 +215,10 @@ void EvaluationFiles::showRow(int row) {
             break;
         case ListedFile::State::Ready:
             spins = groupedCount(f.summary.spins);
-            state = "bereit";
+            state = f.summary.outsideWheel == 0
+                        ? QString("bereit")
+                        : QString("bereit, %1 außerhalb von 0 bis 36")
+                              .arg(groupedCount(f.summary.outsideWheel));
             break;
         case ListedFile::State::Refused:
             state = "abgelehnt";
