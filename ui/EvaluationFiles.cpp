@@ -37,9 +37,9 @@ QStringList qList(const std::vector<std::string>& texts) {
 // Reads the whole file as the back-test does (every entry the entry field takes), keeping only
 // the summary and the preview: the spins themselves are counted and let go a block at a time.
 PreviewOutcome readPreview(const std::string& path, const std::string& column,
-                           std::shared_ptr<std::atomic<bool>> stop,
-                           std::shared_ptr<std::atomic<std::int64_t>> bytesRead,
-                           std::shared_ptr<std::atomic<std::int64_t>> fileBytes) {
+                           const std::shared_ptr<std::atomic<bool>>& stop,
+                           const std::shared_ptr<std::atomic<std::int64_t>>& bytesRead,
+                           const std::shared_ptr<std::atomic<std::int64_t>>& fileBytes) {
     PreviewOutcome out;
     const permanence::ImportOptions options{
         .column = column, .previewLines = PreviewLines, .entryRange = true};
@@ -215,10 +215,9 @@ void EvaluationFiles::showRow(int row) {
             break;
         case ListedFile::State::Ready:
             spins = groupedCount(f.summary.spins);
-            state = f.summary.outsideWheel == 0
-                        ? QString("bereit")
-                        : QString("bereit, %1 außerhalb von 0 bis 36")
-                              .arg(groupedCount(f.summary.outsideWheel));
+            state = f.summary.outsideWheel == 0 ? QString("bereit")
+                                                : QString("bereit, %1 außerhalb von 0 bis 36")
+                                                      .arg(groupedCount(f.summary.outsideWheel));
             break;
         case ListedFile::State::Refused:
             state = "abgelehnt";

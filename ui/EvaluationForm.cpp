@@ -147,8 +147,8 @@ std::optional<commands::EvaluationRequest> EvaluationForm::request(QString& erro
         !wholeNumber(stopLoss_, "Stop-Loss", 1, MaxStop, loss, error) ||
         !wholeNumber(stopWin_, "Stop-Win", 1, MaxStop, win, error) ||
         !wholeNumber(sessionSpins_, "Coups je Sitzung", 1, MaxSessionSpins, session, error) ||
-        !wholeNumber(replicates_, "Monte-Carlo-Wiederholungen", 0, MaxReplicates, replicates,
-                     error, false) ||
+        !wholeNumber(replicates_, "Monte-Carlo-Wiederholungen", 0, MaxReplicates, replicates, error,
+                     false) ||
         !wholeNumber(seed_, "Seed", 0, INT64_MAX, seed, error, false))
         return std::nullopt;
     r.rules.limits.min = static_cast<std::int32_t>(*min);

@@ -82,10 +82,10 @@ void EvaluationPreview::show(const ListedFile* file) {
         lines_->item(r, 1)->setToolTip(lines_->item(r, 1)->text());
         lines_->setItem(r, 2, cell(spinsText(line)));
         lines_->item(r, 2)->setToolTip(lines_->item(r, 2)->text());
-        lines_->setItem(r, 3,
-                        cell(line.skipped ? QString::fromUtf8(
-                                                permanence::skipReason(*line.skipped).data())
-                                          : QString()));
+        lines_->setItem(
+            r, 3,
+            cell(line.skipped ? QString::fromUtf8(permanence::skipReason(*line.skipped).data())
+                              : QString()));
     }
     lines_->resizeColumnsToContents();
     // A long line of numbers is cut in its column; the whole line is its cell's tooltip.
@@ -108,8 +108,7 @@ void EvaluationPreview::showColumns(const ListedFile& file) {
         column_->addItem(QString("%1: %2").arg(i + 1).arg(file.columns[i]));
     bool numbered = false;
     const int chosen = file.column.toInt(&numbered);
-    column_->setCurrentIndex(numbered && chosen >= 1 && chosen <= file.columns.size() ? chosen
-                                                                                      : 0);
+    column_->setCurrentIndex(numbered && chosen >= 1 && chosen <= file.columns.size() ? chosen : 0);
 }
 
 }  // namespace zandolor::ui

@@ -60,8 +60,8 @@ bool headingRow(const std::vector<std::string>& row) {
 
 QTableWidget* tableOf(const report::TextTable& t, const QString& name) {
     const auto& header = t.header();
-    auto* table = new QTableWidget(static_cast<int>(t.rows().size()),
-                                   static_cast<int>(header.size()));
+    auto* table =
+        new QTableWidget(static_cast<int>(t.rows().size()), static_cast<int>(header.size()));
     table->setObjectName(name);
     table->setAccessibleName("Tabelle der Ergebnisse");
     QStringList heads;
@@ -75,7 +75,8 @@ QTableWidget* tableOf(const report::TextTable& t, const QString& name) {
     for (int r = 0; r < table->rowCount(); ++r) {
         const auto& row = t.rows()[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(row.size()) && c < table->columnCount(); ++c) {
-            auto* item = new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            auto* item =
+                new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
@@ -121,8 +122,8 @@ QWidget* EvaluationResults::page(const char* name, const std::string& meaning,
                                  const std::vector<SvgChart*>& charts) {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
-    QLabel* sentence = figureLine((std::string("Aussage") + name).c_str(),
-                                  "Was die Zahlen bedeuten", true);
+    QLabel* sentence =
+        figureLine((std::string("Aussage") + name).c_str(), "Was die Zahlen bedeuten", true);
     sentence->setText(QString::fromStdString(meaning));
     layout->addWidget(sentence);
     for (SvgChart* chart : charts) layout->addWidget(chart);
@@ -158,20 +159,20 @@ void EvaluationResults::show(const commands::Evaluation& e) {
         addTab(page("BackTest", e.backtest->meaning, e.backtest->text, {balance}), "Back-Test");
     }
     if (e.fairness) {
-        auto* numbers =
-            new SvgChart("ZahlenChart", "Häufigkeit der Zahlen mit dem Bereich eines fairen Kessels");
+        auto* numbers = new SvgChart("ZahlenChart",
+                                     "Häufigkeit der Zahlen mit dem Bereich eines fairen Kessels");
         numbers->setSvg(e.fairness->numbersSvg);
-        auto* wheel = new SvgChart("KesselChart", "Kessel, jedes Fach nach seiner Abweichung gefärbt");
+        auto* wheel =
+            new SvgChart("KesselChart", "Kessel, jedes Fach nach seiner Abweichung gefärbt");
         wheel->setSvg(e.fairness->wheelSvg);
         addTab(page("Fairness", e.fairness->meaning, e.fairness->text, {numbers, wheel}),
                "Fairness");
     }
     if (e.comparison) {
-        auto* spread = new SvgChart("StreuungChart",
-                                    "Streuung des Endsaldos je Progression, Spiele zusammen");
+        auto* spread =
+            new SvgChart("StreuungChart", "Streuung des Endsaldos je Progression, Spiele zusammen");
         spread->setSvg(e.comparison->spreadSvg);
-        addTab(page("Vergleich", e.comparison->meaning, e.comparison->text, {spread}),
-               "Vergleich");
+        addTab(page("Vergleich", e.comparison->meaning, e.comparison->text, {spread}), "Vergleich");
     }
 }
 

@@ -43,7 +43,8 @@ EvaluationRunner::Outcome run(const commands::EvaluationRequest& request, Watch 
     } catch (const std::bad_alloc&) {
         out.error = "Für diese Auswertung reicht der Arbeitsspeicher nicht.";
     } catch (const std::exception& e) {
-        out.error = QString("Die Auswertung ist fehlgeschlagen: %1").arg(QString::fromUtf8(e.what()));
+        out.error =
+            QString("Die Auswertung ist fehlgeschlagen: %1").arg(QString::fromUtf8(e.what()));
     }
     return out;
 }

@@ -23,10 +23,9 @@ QString skippedText(const permanence::ImportSummary& s) {
     QStringList kinds;
     for (std::size_t k = 0; k < permanence::SkipKinds; ++k)
         if (s.skippedBy[k] > 0)
-            kinds << QString("%1: %2")
-                         .arg(QString::fromUtf8(
-                                  permanence::skipReason(static_cast<permanence::Skip>(k)).data()),
-                              groupedCount(s.skippedBy[k]));
+            kinds << QString("%1: %2").arg(
+                QString::fromUtf8(permanence::skipReason(static_cast<permanence::Skip>(k)).data()),
+                groupedCount(s.skippedBy[k]));
     return QString("%1 %2 übersprungen (%3)")
         .arg(groupedCount(s.skippedLines), s.skippedLines == 1 ? "Zeile" : "Zeilen",
              kinds.join("; "));

@@ -1,14 +1,11 @@
 #include "ui/EvaluationWindow.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -27,7 +24,6 @@ namespace zandolor::ui {
 namespace {
 
 const QSize DefaultSize(1400, 900);
-std::function<QStringList(bool)> chooser;
 
 QSettings settings() {
     return QSettings("zandolor", "zandolor");
@@ -47,10 +43,6 @@ QPushButton* button(const char* name, const QString& text) {
 }
 
 }  // namespace
-
-void EvaluationWindow::setFileChooser(std::function<QStringList(bool save)> c) {
-    chooser = std::move(c);
-}
 
 EvaluationWindow::EvaluationWindow() : runner_(new EvaluationRunner(this)) {
     setObjectName("PermanenzenAuswerten");
@@ -121,9 +113,8 @@ void EvaluationWindow::connectParts() {
     connect(files_, &EvaluationFiles::addRequested, this, &EvaluationWindow::addFiles);
     connect(files_, &EvaluationFiles::sessionRequested, this, &EvaluationWindow::evaluateSession);
     connect(files_, &EvaluationFiles::changed, this, &EvaluationWindow::filesChanged);
-    connect(files_, &EvaluationFiles::currentChanged, this, [this](int row) {
-        preview_->show(row >= 0 ? &files_->file(row) : nullptr);
-    });
+    connect(files_, &EvaluationFiles::currentChanged, this,
+            [this](int row) { preview_->show(row >= 0 ? &files_->file(row) : nullptr); });
     connect(preview_, &EvaluationPreview::columnChosen, this,
             [this](const QString& column) { files_->chooseColumn(files_->current(), column); });
     connect(evaluate_, &QPushButton::clicked, this, &EvaluationWindow::startEvaluation);
@@ -147,53 +138,6 @@ void EvaluationWindow::connectParts() {
 
 void EvaluationWindow::setSessionSpins(std::function<std::vector<std::int32_t>()> spins) {
     sessionSpins_ = std::move(spins);
-}
-
-void EvaluationWindow::addFiles() {
-    const QStringList chosen =
-        chooser ? chooser(false)
-                : QFileDialog::getOpenFileNames(
-                      this, "Permanenzen hinzufügen", QDir::homePath(),
-                      "Permanenzen (*.txt *.csv *.tsv);;Alle Dateien (*)");
-    files_->add(chosen);
-}
-
-QString EvaluationWindow::madeFile(const std::vector<std::int32_t>& spins, QString& error) {
-    if (!made_.isValid()) {
-        error = "Der Ordner für die Permanenz der Sitzung lässt sich nicht anlegen.";
-        return {};
-    }
-    const QString path = made_.filePath(
-        QString("Sitzung-%1.txt")
-            .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss-zzz")));
-    QByteArray text;
-    for (std::int32_t n : spins) text += QByteArray::number(n) + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        error = QString("Die Permanenz der Sitzung lässt sich nicht schreiben: %1.")
-                    .arg(file.errorString());
-        return {};
-    }
-    return path;
-}
-
-void EvaluationWindow::evaluateSession() {
-    const std::vector<std::int32_t> spins =
-        sessionSpins_ ? sessionSpins_() : std::vector<std::int32_t>{};
-    if (spins.empty()) {
-        tell("Die laufende Sitzung hat noch keinen Coup, der sich auswerten ließe.", true);
-        return;
-    }
-    QString error;
-    const QString path = madeFile(spins, error);
-    if (path.isEmpty()) {
-        tell(error, true);
-        return;
-    }
-    runWhenRead_ = true;
-    files_->addMade(path, QString("Diese Sitzung (%1 %2)")
-                              .arg(groupedCount(static_cast<std::int64_t>(spins.size())),
-                                   spins.size() == 1 ? "Coup" : "Coups"));
 }
 
 void EvaluationWindow::filesChanged() {
@@ -229,7 +173,8 @@ void EvaluationWindow::startEvaluation() {
     cover_->date = QDate::currentDate();
     for (int i = 0; i < files_->count(); ++i) {
         const ListedFile& f = files_->file(i);
-        cover_->files.push_back({f.shown, f.summary.spins, QString::fromStdString(f.summary.layout)});
+        cover_->files.push_back(
+            {f.shown, f.summary.spins, QString::fromStdString(f.summary.layout)});
     }
     clock_.start();
     progress_->setValue(0);
@@ -256,7 +201,8 @@ void EvaluationWindow::finished() {
              .arg(groupedCount(e.spins))
              .arg(shownFiles_.size())
              .arg(shownFiles_.size() == 1 ? "Datei" : "Dateien")
-             .arg(QLocale(QLocale::German).toString(static_cast<double>(clock_.elapsed()) / 1000.0, 'f', 1)));
+             .arg(QLocale(QLocale::German)
+                      .toString(static_cast<double>(clock_.elapsed()) / 1000.0, 'f', 1)));
 }
 
 void EvaluationWindow::setRunning(bool running) {
@@ -271,28 +217,6 @@ void EvaluationWindow::setRunning(bool running) {
 void EvaluationWindow::tell(const QString& text, bool fault) {
     message_->setText(text);
     message_->setStyleSheet(fault ? "color: #b00020;" : "");
-}
-
-void EvaluationWindow::saveReport() {
-    const std::shared_ptr<const commands::Evaluation> result = runner_->result();
-    if (!result) return;
-    QString target;
-    if (chooser) {
-        const QStringList chosen = chooser(true);
-        target = chosen.isEmpty() ? QString() : chosen.front();
-    } else {
-        target = QFileDialog::getSaveFileName(
-            this, "Bericht speichern", QDir::home().filePath("Auswertung.pdf"),
-            "PDF-Dokument (*.pdf);;HTML-Seite (*.html)");
-    }
-    if (target.isEmpty()) return;
-    target = reportFileName(target);
-    const QString why = saveEvaluationReport(target, *result, *shownCover_,
-                                             shownFiles_ + files_->paths());
-    if (!why.isEmpty())
-        tell(why, true);
-    else
-        tell(QString("Der Bericht ist gespeichert: „%1“.").arg(target));
 }
 
 void EvaluationWindow::restorePlace() {

@@ -75,11 +75,11 @@ class EvaluationWindow : public EvaluationView {
     QProgressBar* progress_;
     QLabel* message_;
     std::function<std::vector<std::int32_t>()> sessionSpins_;
-    QTemporaryDir made_;          // the session's permanence written for the evaluation
-    bool runWhenRead_ = false;    // "Diese Sitzung auswerten": runs once the file is read
-    bool placeKept_ = false;      // from an earlier start
+    QTemporaryDir made_;        // the session's permanence written for the evaluation
+    bool runWhenRead_ = false;  // "Diese Sitzung auswerten": runs once the file is read
+    bool placeKept_ = false;    // from an earlier start
     QElapsedTimer clock_;
-    QStringList runFiles_, shownFiles_;  // of the run, of the results shown
+    QStringList runFiles_, shownFiles_;                // of the run, of the results shown
     std::unique_ptr<ReportCover> cover_, shownCover_;  // of the run, of the results shown
 };
 

@@ -1,216 +1,54 @@
 // The window "Permanenzen auswerten": files previewed as the importer reads them, the column of a
-// table chosen by the player, the figures, tables and charts of zandolor-replay on the same files
-// and options, a run cancelled and started again, bad input told in German without changing
-// anything else, the report saved, and the session's own permanence evaluated in one step.
+// table chosen by the player, a run cancelled and started again, bad input told in German without
+// changing anything else, the report saved, and the session's own permanence evaluated in one
+// step (its figures against the command line: EvaluationFiguresTest).
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <random>
-#include <sstream>
 
 #include "core/SessionPlay.h"
-#include "tests/ui/UiTest.h"
-#include "tools/replay/Replay.h"
-#include "ui/EvaluationFiles.h"
+#include "tests/ui/EvaluationFixture.h"
 #include "ui/EvaluationLink.h"
-#include "ui/EvaluationResults.h"
-#include "ui/EvaluationRunner.h"
-#include "ui/EvaluationWindow.h"
 #include "ui/SessionKeeper.h"
 
 namespace zandolor::ui::test {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-constexpr int RunTimeoutMs = 240'000;
-
-QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-// A German figure of a table as a number: "-1.234,5", "2,703 %", "3,1e-7".
-double figure(QString text) {
-    text.remove('.').remove(" %").replace(',', '.').replace(QChar(0x2212), '-');
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok) qWarning("not a figure: %s", qPrintable(text));
-    return v;
-}
-
-// The JSON that zandolor-replay prints for `args`, and the files it writes.
-Json replayJson(const std::vector<std::string>& args) {
-    std::istringstream in;
-    std::ostringstream out, err;
-    const int status = replay::runReplay(args, in, out, err);
-    if (status != 0) qWarning("zandolor-replay: %s", err.str().c_str());
-    return Json::parse(out.str());
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// The cell of the row whose first cell is `label` (the `n`th of that label) and of the column
-// headed `column`.
-QString cell(const QTableWidget& t, const QString& label, const QString& column, int n = 1) {
-    int col = -1;
-    for (int c = 0; c < t.columnCount(); ++c)
-        if (t.horizontalHeaderItem(c)->text() == column) col = c;
-    for (int r = 0; r < t.rowCount(); ++r)
-        if (t.item(r, 0) && t.item(r, 0)->text().trimmed() == label && --n == 0 && col >= 0)
-            return t.item(r, col)->text();
-    return QString("<no cell %1 / %2>").arg(label, column);
-}
-
-// The figure equals the JSON value to the decimals the table shows.
-void sameFigure(const QString& shown, double json, const QString& what) {
-    const auto dot = shown.indexOf(',');
-    const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size() - dot - 1);
-    const double tolerance = shown.contains('e') ? std::abs(json) * 0.06
-                                                 : 0.5 * std::pow(10.0, -decimals) + 1e-12;
-    if (std::abs(figure(shown) - json) > tolerance)
-        QFAIL(qPrintable(QString("%1: the window shows %2, zandolor-replay %3")
-                             .arg(what, shown)
-                             .arg(json, 0, 'g', 12)));
-}
 
 class EvaluationTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<MainWindow> main_;
-    QStringList chosen_;
+    std::unique_ptr<EvaluationDriver> driver_;
 
     EvaluationWindow& open() {
         main_->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
         return *qobject_cast<EvaluationWindow*>(main_->evaluation().window());
     }
-    // A fresh window, as the module makes it.
-    static std::unique_ptr<EvaluationWindow> fresh() {
-        auto w = std::make_unique<EvaluationWindow>();
-        w->show();
-        return w;
-    }
-    void add(EvaluationWindow& w, const QStringList& paths) {
-        chosen_ = paths;
-        child<QPushButton>(w, "DateienHinzufuegen")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!w.files().reading(), 60'000);
-    }
-    static QString message(const EvaluationWindow& w) { return labelText(w, "Meldung"); }
-    // Presses "Auswerten" and waits for the run to end; false when it did not start.
-    static bool run(EvaluationWindow& w) {
-        QSignalSpy finished(&w.runner(), &EvaluationRunner::finished);
-        QSignalSpy failed(&w.runner(), &EvaluationRunner::failed);
-        child<QPushButton>(w, "Auswerten")->click();
-        if (!w.runner().running()) return false;
-        const bool ended = QTest::qWaitFor(
-            [&] { return !w.runner().running() && finished.count() + failed.count() == 1; },
-            RunTimeoutMs);
-        if (!ended) qWarning("the evaluation did not end in time");
-        return ended;
-    }
+    static std::unique_ptr<EvaluationWindow> fresh() { return EvaluationDriver::fresh(); }
+    void add(EvaluationWindow& w, const QStringList& paths) { driver_->add(w, paths); }
+    static QString message(const EvaluationWindow& w) { return EvaluationDriver::message(w); }
+    static bool run(EvaluationWindow& w) { return EvaluationDriver::run(w); }
     static void setField(EvaluationWindow& w, const char* name, const QString& text) {
-        child<QLineEdit>(w, name)->setText(text);
+        EvaluationDriver::setField(w, name, text);
     }
     static const QTableWidget& resultTable(const EvaluationWindow& w, const char* name) {
-        return *w.findChild<QTableWidget*>(name);
-    }
-
-    void compareBacktest(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
-        std::vector<std::string> args = commands::backtestArguments(request, true);
-        const QString chart = dir_->filePath("saldo.svg");
-        args.insert(args.end(), {"--chart", chart.toStdString()});
-        const Json json = replayJson(args);
-        const QTableWidget& t = resultTable(w, "BackTestTabelle1");
-        const std::pair<const char*, const char*> rows[] = {
-            {"Coups mit Satz", "betSpins"},    {"Gesetzte Stücke", "staked"},
-            {"Treffer", "hits"},               {"Gewonnene Stücke", "won"},
-            {"Ergebnis (Stücke)", "net"},      {"Ergebnis je Stück", "perPiece"},
-            {"z-Wert", "z"},                   {"Endsaldo", "finalBalance"},
-            {"Tiefster Saldo", "lowestBalance"}, {"Größter Rückgang", "maxDrawdown"},
-            {"Längste Serie ohne Treffer", "longestDry"}};
-        const std::pair<const char*, const char*> columns[] = {
-            {"Zandolor", "zandolor"}, {"Favoriten", "favoriten"}, {"Zusammen", "together"}};
-        for (const auto& [column, key] : columns)
-            for (const auto& [label, field] : rows)
-                sameFigure(cell(t, label, column), json["games"][key][field].get<double>(),
-                           QString("Back-Test %1 / %2").arg(label, column));
-        QCOMPARE(w.findChild<SvgChart*>("SaldoChart")->svg(), fileBytes(chart));
-    }
-
-    void compareFairness(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
-        std::vector<std::string> args = commands::fairnessArguments(request, true);
-        const QString prefix = dir_->filePath("analyse");
-        args.insert(args.end(), {"--chart", prefix.toStdString()});
-        const Json json = replayJson(args);
-        const QTableWidget& t = resultTable(w, "FairnessTabelle1");
-        QCOMPARE(json["tables"].size(), std::size_t{3});
-        for (const Json& table : json["tables"]) {
-            const QString name = QString::fromStdString(table["name"].get<std::string>());
-            const auto same = [&](const char* label, const Json& value, int n = 1) {
-                sameFigure(cell(t, label, name, n), value.get<double>(),
-                           QString("Fairness %1 / %2").arg(label, name));
-            };
-            same("Coups", table["spins"]);
-            same("Chi-Quadrat (36 FG)", table["numbers"]["chiSquare"]);
-            same("p-Wert", table["numbers"]["p"]);
-            same("p Monte Carlo", table["numbers"]["pMonteCarlo"]);
-            same("Bayes-Faktor heiß : fair", table["bayes"]["bayesFactor"]);
-            same("Zandolor: Ergebnis je Stück", table["games"]["zandolor"]["perPiece"]);
-        }
-        QCOMPARE(w.findChild<SvgChart*>("ZahlenChart")->svg(), fileBytes(prefix + "-zahlen.svg"));
-        QCOMPARE(w.findChild<SvgChart*>("KesselChart")->svg(), fileBytes(prefix + "-kessel.svg"));
-    }
-
-    void compareComparison(const EvaluationWindow& w,
-                           const commands::EvaluationRequest& request) {
-        std::vector<std::string> args = commands::comparisonArguments(request, true);
-        const QString chart = dir_->filePath("streuung.svg");
-        args.insert(args.end(), {"--chart", chart.toStdString()});
-        const Json json = replayJson(args);
-        const QTableWidget& t = resultTable(w, "VergleichTabelle1");
-        const Json& combos = json["combinations"];
-        QCOMPARE(static_cast<std::size_t>(t.rowCount()), combos.size());
-        for (int r = 0; r < t.rowCount(); ++r) {
-            const Json& c = combos[static_cast<std::size_t>(r)];
-            QVERIFY(t.item(r, 0)->text().startsWith(QString("%1.").arg(r + 1)));
-            sameFigure(t.item(r, 1)->text(), c["perPiece"].get<double>(), "Ergebnis je Stück");
-            sameFigure(t.item(r, 3)->text(), c["pValueHolm"].get<double>(), "p (Holm)");
-            sameFigure(t.item(r, 4)->text(), c["ruinShare"].get<double>() * 100, "Ruin");
-            sameFigure(t.item(r, 5)->text(), c["medianFinalBalance"].get<double>(), "Median");
-            sameFigure(t.item(r, 9)->text(), c["staked"].get<double>(), "Gesetzte Stücke");
-        }
-        QCOMPARE(labelText(w, "AussageVergleich"),
-                 QString::fromStdString(json["verdict"].get<std::string>()));
-        QCOMPARE(w.findChild<SvgChart*>("StreuungChart")->svg(), fileBytes(chart));
+        return EvaluationDriver::resultTable(w, name);
     }
 
   private Q_SLOTS:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         main_ = startedWindow();
-        EvaluationWindow::setFileChooser([this](bool) { return chosen_; });
+        driver_ = std::make_unique<EvaluationDriver>();
     }
     void cleanup() {
+        driver_.reset();
         main_.reset();
-        EvaluationWindow::setFileChooser({});
     }
 
     void aFileIsPreviewedWithItsTokensItsSkippedLinesAndItsSpins() {
@@ -223,14 +61,16 @@ class EvaluationTest : public QObject {
         QVERIFY2(summary.contains("4 Coups") && summary.contains("4 Zeilen übersprungen"),
                  qPrintable(summary));
         const QStringList lines = tableCells(*w, "Vorschau");
-        QCOMPARE(lines.mid(0, 4), QStringList({"1", "Tisch 3", "", "Überschrift (Tisch, Abend oder Permanenz)"}));
+        QCOMPARE(lines.mid(0, 4),
+                 QStringList({"1", "Tisch 3", "", "Überschrift (Tisch, Abend oder Permanenz)"}));
         QCOMPARE(lines.mid(4, 4), QStringList({"2", "16.12.2026", "", "Datum"}));
         QCOMPARE(lines.mid(12, 4), QStringList({"4", "12;05;7", "12, „05“ → 5, 7", ""}));
         QVERIFY(!child<QComboBox>(*w, "Spalte")->isVisible());
     }
 
     void aTableWithoutARecognisableColumnIsRefusedUntilThePlayerChoosesTheColumn() {
-        const QString file = write(*dir_, "tisch.csv", "Datum;Wert;Croupier\n1.1.;17;A\n1.1.;0;B\n");
+        const QString file =
+            write(*dir_, "tisch.csv", "Datum;Wert;Croupier\n1.1.;17;A\n1.1.;0;B\n");
         auto w = fresh();
         add(*w, {file});
         QCOMPARE(tableCells(*w, "Dateien").at(2), QString("abgelehnt"));
@@ -246,42 +86,6 @@ class EvaluationTest : public QObject {
         QTRY_VERIFY(!w->files().reading());
         QCOMPARE(tableCells(*w, "Dateien"), QStringList({"tisch.csv", "2", "bereit"}));
         QCOMPARE(w->files().evaluationFiles().front().column, std::string("2"));
-    }
-
-    // The back-test, the fairness analysis and the comparison of two files with options
-    // against zandolor-replay's --json and --chart on the same files and options.
-    void theWindowShowsTheFiguresAndChartsOfTheCommandLine() {
-        const QString recorded = QStringLiteral(ZANDOLOR_PERMANENCE_DIR "/wiesbaden-t1.txt");
-        std::mt19937 rng(5);
-        QByteArray table = "Datum;Zahl\n";
-        for (int i = 0; i < 3000; ++i) table += "16.12.2026;" + QByteArray::number(rng() % 37) + "\n";
-        const QString csv = write(*dir_, "tisch.csv", table);
-        auto w = fresh();
-        add(*w, {recorded, csv});
-        child<QCheckBox>(*w, "SpielRestanten")->setChecked(false);
-        setField(*w, "Anfangssaldo", "500");
-        setField(*w, "Tischmaximum", "40");
-        setField(*w, "StopLoss", "300");
-        setField(*w, "CoupsJeSitzung", "2000");
-        setField(*w, "Wiederholungen", "300");
-        setField(*w, "Seed", "9");
-        QVERIFY(run(*w));
-        QVERIFY2(message(*w).startsWith("Ausgewertet: 190.630 Coups aus 2 Dateien"),
-                 qPrintable(message(*w)));
-        QString error;
-        commands::EvaluationRequest request;
-        request.files = w->files().evaluationFiles();
-        request.games = cli::GameSet::only(Game::Zandolor);
-        request.games.add(Game::Favoriten);
-        request.startingBalance = "500";
-        request.rules.limits.max = 40;
-        request.rules.stops.stopLoss = 300;
-        request.rules.sessionSpins = 2000;
-        request.analysis.replicates = 300;
-        request.analysis.seed = 9;
-        compareBacktest(*w, request);
-        compareFairness(*w, request);
-        compareComparison(*w, request);
     }
 
     void aCancelledRunShowsNothingOfItAndCanBeStartedAgain() {
@@ -319,7 +123,11 @@ class EvaluationTest : public QObject {
         big.close();
         const std::pair<QString, const char*> cases[] = {
             {write(*dir_, "leer.txt", ""), "leer"},
-            {write(*dir_, "binaer.txt", QByteArray("12,13\n\x7f" "ELF\0\x01\x02", 13)), "Nullbyte"},
+            {write(*dir_, "binaer.txt",
+                   QByteArray("12,13\n\x7f"
+                              "ELF\0\x01\x02",
+                              13)),
+             "Nullbyte"},
             {write(*dir_, "latin1.txt", "12\n\xe4\n"), "UTF-8"},
             {write(*dir_, "wort.txt", "12,dreizehn\n"), "„dreizehn“"},
             {dir_->filePath("gross.txt"), "1 GiB"},
@@ -367,9 +175,10 @@ class EvaluationTest : public QObject {
         setField(*w, "Wiederholungen", "0");
         QVERIFY(run(*w));
         for (const QString name : {"bericht.pdf", "bericht.html"}) {
-            chosen_ = {dir_->filePath(name)};
+            driver_->chosen = {dir_->filePath(name)};
             child<QPushButton>(*w, "BerichtSpeichern")->click();
-            QVERIFY2(message(*w).startsWith("Der Bericht ist gespeichert"), qPrintable(message(*w)));
+            QVERIFY2(message(*w).startsWith("Der Bericht ist gespeichert"),
+                     qPrintable(message(*w)));
             const QByteArray report = fileBytes(dir_->filePath(name));
             QVERIFY(name.endsWith("pdf") ? report.startsWith("%PDF")
                                          : report.contains("Back-Test der Spiele"));
@@ -377,7 +186,7 @@ class EvaluationTest : public QObject {
         // The input under a name of a report: a hard link.
         const QString link = dir_->filePath("eingabe.pdf");
         std::filesystem::create_hard_link(input.toStdString(), link.toStdString());
-        chosen_ = {link};
+        driver_->chosen = {link};
         child<QPushButton>(*w, "BerichtSpeichern")->click();
         QVERIFY2(message(*w).contains("„" + link + "“") && !message(*w).contains("gespeichert"),
                  qPrintable(message(*w)));

@@ -1,0 +1,92 @@
+// The files of the window "Permanenzen auswerten": those the player adds, the session's
+// permanence written for it, and the report saved.
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+
+#include "ui/EvaluationFiles.h"
+#include "ui/EvaluationReport.h"
+#include "ui/EvaluationRunner.h"
+#include "ui/EvaluationText.h"
+#include "ui/EvaluationWindow.h"
+
+namespace zandolor::ui {
+
+namespace {
+std::function<QStringList(bool)> chooser;
+}  // namespace
+
+void EvaluationWindow::setFileChooser(std::function<QStringList(bool save)> c) {
+    chooser = std::move(c);
+}
+
+void EvaluationWindow::addFiles() {
+    const QStringList chosen = chooser ? chooser(false)
+                                       : QFileDialog::getOpenFileNames(
+                                             this, "Permanenzen hinzufügen", QDir::homePath(),
+                                             "Permanenzen (*.txt *.csv *.tsv);;Alle Dateien (*)");
+    files_->add(chosen);
+}
+
+QString EvaluationWindow::madeFile(const std::vector<std::int32_t>& spins, QString& error) {
+    if (!made_.isValid()) {
+        error = "Der Ordner für die Permanenz der Sitzung lässt sich nicht anlegen.";
+        return {};
+    }
+    const QString path =
+        made_.filePath(QString("Sitzung-%1.txt")
+                           .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss-zzz")));
+    QByteArray text;
+    for (std::int32_t n : spins) text += QByteArray::number(n) + '\n';
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        error = QString("Die Permanenz der Sitzung lässt sich nicht schreiben: %1.")
+                    .arg(file.errorString());
+        return {};
+    }
+    return path;
+}
+
+void EvaluationWindow::evaluateSession() {
+    const std::vector<std::int32_t> spins =
+        sessionSpins_ ? sessionSpins_() : std::vector<std::int32_t>{};
+    if (spins.empty()) {
+        tell("Die laufende Sitzung hat noch keinen Coup, der sich auswerten ließe.", true);
+        return;
+    }
+    QString error;
+    const QString path = madeFile(spins, error);
+    if (path.isEmpty()) {
+        tell(error, true);
+        return;
+    }
+    runWhenRead_ = true;
+    files_->addMade(path, QString("Diese Sitzung (%1 %2)")
+                              .arg(groupedCount(static_cast<std::int64_t>(spins.size())),
+                                   spins.size() == 1 ? "Coup" : "Coups"));
+}
+
+void EvaluationWindow::saveReport() {
+    const std::shared_ptr<const commands::Evaluation> result = runner_->result();
+    if (!result) return;
+    QString target;
+    if (chooser) {
+        const QStringList chosen = chooser(true);
+        target = chosen.isEmpty() ? QString() : chosen.front();
+    } else {
+        target = QFileDialog::getSaveFileName(this, "Bericht speichern",
+                                              QDir::home().filePath("Auswertung.pdf"),
+                                              "PDF-Dokument (*.pdf);;HTML-Seite (*.html)");
+    }
+    if (target.isEmpty()) return;
+    target = reportFileName(target);
+    const QString why =
+        saveEvaluationReport(target, *result, *shownCover_, shownFiles_ + files_->paths());
+    if (!why.isEmpty())
+        tell(why, true);
+    else
+        tell(QString("Der Bericht ist gespeichert: „%1“.").arg(target));
+}
+
+}  // namespace zandolor::ui
