@@ -14,14 +14,8 @@ EvaluationViewMaker linkedMaker = nullptr;
 }  // namespace
 
 std::unique_ptr<EvaluationView> newEvaluationView(QString& error) {
-    EvaluationViewMaker maker = linkedMaker;
-    if (maker == nullptr)
-        maker = reinterpret_cast<EvaluationViewMaker>(moduleEntry(
-            QStringLiteral("zandolor-evaluation.so"), ZANDOLOR_EVALUATION_ENTRY, error));
-    if (maker == nullptr) return nullptr;
-    std::unique_ptr<EvaluationView> view(maker());
-    if (!view) error = "Das Fenster ließ sich nicht aufbauen.";
-    return view;
+    return newModuleView(linkedMaker, QStringLiteral("zandolor-evaluation.so"),
+                         ZANDOLOR_EVALUATION_ENTRY, error);
 }
 
 void useEvaluationViewMaker(EvaluationViewMaker maker) {

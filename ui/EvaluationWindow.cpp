@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -24,10 +23,6 @@ namespace zandolor::ui {
 namespace {
 
 const QSize DefaultSize(1400, 900);
-
-QSettings settings() {
-    return QSettings("zandolor", "zandolor");
-}
 
 QGroupBox* group(const QString& title, QWidget* content) {
     auto* box = new QGroupBox(title);
@@ -50,7 +45,7 @@ EvaluationWindow::EvaluationWindow() : runner_(new EvaluationRunner(this)) {
     setAttribute(Qt::WA_QuitOnClose, false);
     buildLayout();
     connectParts();
-    restorePlace();
+    placeKept_ = ui::restorePlace(*this, "Auswertung", DefaultSize);
     setRunning(false);
 }
 
@@ -219,20 +214,13 @@ void EvaluationWindow::tell(const QString& text, bool fault) {
     message_->setStyleSheet(fault ? "color: #b00020;" : "");
 }
 
-void EvaluationWindow::restorePlace() {
-    const QByteArray saved = settings().value("Auswertung/geometry").toByteArray();
-    placeKept_ = !saved.isEmpty() && restoreGeometry(saved);
-    if (!placeKept_) resize(DefaultSize);
-    placeOnScreen(*this, pos(), size());
-}
-
 void EvaluationWindow::placeBeside(const QRect& mainFrame) {
     if (!placeKept_) placeBesideMain(*this, mainFrame);
 }
 
 void EvaluationWindow::closeEvent(QCloseEvent* e) {
     if (runner_->running()) cancelEvaluation();
-    settings().setValue("Auswertung/geometry", saveGeometry());
+    keepPlace(*this, "Auswertung");
     QWidget::closeEvent(e);
 }
 

@@ -62,7 +62,6 @@ class EvaluationWindow : public EvaluationView {
     void finished();
     void filesChanged();
     QString madeFile(const std::vector<std::int32_t>& spins, QString& error);
-    void restorePlace();
 
     EvaluationFiles* files_;
     EvaluationPreview* preview_;

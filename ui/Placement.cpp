@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 
@@ -58,6 +59,24 @@ void placeBesideMain(QWidget& window, QRect mainFrame) {
                                     window.minimumSizeHint().width() + frame.width(), available);
     window.resize(place.size() - frame);
     placeOnScreen(window, place.topLeft(), window.size());
+}
+
+namespace {
+QSettings placeSettings() {
+    return QSettings("zandolor", "zandolor");
+}
+}  // namespace
+
+bool restorePlace(QWidget& window, const QString& key, QSize defaultSize) {
+    const QByteArray saved = placeSettings().value(key + "/geometry").toByteArray();
+    const bool kept = !saved.isEmpty() && window.restoreGeometry(saved);
+    if (!kept) window.resize(defaultSize);
+    placeOnScreen(window, window.pos(), window.size());
+    return kept;
+}
+
+void keepPlace(const QWidget& window, const QString& key) {
+    placeSettings().setValue(key + "/geometry", window.saveGeometry());
 }
 
 }  // namespace zandolor::ui

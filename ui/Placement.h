@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -23,6 +24,13 @@ QRect placeBeside(QRect main, QSize outer, int narrowest, QRect available);
 // says, made no narrower than its minimum size hint. Before the window manager has framed the
 // window its frame is not known: the window's own size stands for it.
 void placeBesideMain(QWidget& window, QRect mainFrame);
+
+// The place and size of a window beside the main window kept between starts (QSettings,
+// "`key`/geometry"): restorePlace() gives the window its kept place and says whether there was
+// one (else the window gets `defaultSize`), keepPlace() keeps it; the window is moved onto the
+// screen either way.
+bool restorePlace(QWidget& window, const QString& key, QSize defaultSize);
+void keepPlace(const QWidget& window, const QString& key);
 
 // The area that windows may take on the screen at `p` (the primary screen when no screen is
 // there), without panels and docks.

@@ -14,14 +14,7 @@ QString statisticsModuleFile() {
 }
 
 std::unique_ptr<StatisticsView> newStatisticsView(QString& error) {
-    StatisticsViewMaker maker = linkedMaker;
-    if (maker == nullptr)
-        maker = reinterpret_cast<StatisticsViewMaker>(
-            moduleEntry(ModuleName, ZANDOLOR_STATISTICS_ENTRY, error));
-    if (maker == nullptr) return nullptr;
-    std::unique_ptr<StatisticsView> view(maker());
-    if (!view) error = "Das Fenster ließ sich nicht aufbauen.";
-    return view;
+    return newModuleView(linkedMaker, ModuleName, ZANDOLOR_STATISTICS_ENTRY, error);
 }
 
 void useStatisticsViewMaker(StatisticsViewMaker maker) {

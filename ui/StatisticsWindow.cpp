@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -32,10 +31,6 @@ constexpr int ArcPauseMs = 300;
 
 const QSize DefaultSize(1240, 860);
 
-QSettings settings() {
-    return QSettings("zandolor", "zandolor");
-}
-
 QTableWidget* table(const char* name, const QString& accessible, const QStringList& heads) {
     auto* t = new QTableWidget(0, static_cast<int>(heads.size()));
     t->setObjectName(name);
@@ -60,7 +55,7 @@ StatisticsWindow::StatisticsWindow() : arcTimer_(new QTimer(this)) {
     connect(&arcWatcher_, &QFutureWatcherBase::finished, this,
             &StatisticsWindow::arcReplicatesDone);
     buildLayout();
-    restorePlace();
+    placeKept_ = ui::restorePlace(*this, "Statistik", DefaultSize);
     showFigures();
 }
 
@@ -173,19 +168,12 @@ void StatisticsWindow::arcReplicatesDone() {
     arc_->setText(arcText(figures_, arcP_));
 }
 
-void StatisticsWindow::restorePlace() {
-    const QByteArray saved = settings().value("Statistik/geometry").toByteArray();
-    placeKept_ = !saved.isEmpty() && restoreGeometry(saved);
-    if (!placeKept_) resize(DefaultSize);
-    placeOnScreen(*this, pos(), size());
-}
-
 void StatisticsWindow::placeBeside(const QRect& mainFrame) {
     if (!placeKept_) placeBesideMain(*this, mainFrame);
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* e) {
-    settings().setValue("Statistik/geometry", saveGeometry());
+    keepPlace(*this, "Statistik");
     QWidget::closeEvent(e);
 }
 

@@ -54,7 +54,6 @@ class StatisticsWindow : public StatisticsView {
     void fillAbsences();
     void startArcReplicates();
     void arcReplicatesDone();
-    void restorePlace();
 
     StatisticsFeed feed_;
     StatisticsFigures figures_;
