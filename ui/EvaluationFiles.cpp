@@ -58,11 +58,17 @@ PreviewOutcome readPreview(const std::string& path, const std::string& column,
         out.state = ListedFile::State::Refused;
         out.message = QString::fromStdString(e.what());
         out.columns = qList(e.columns());
-    } catch (const std::exception& e) {
-        // Memory, above all: a file the program cannot hold is refused like any other.
+    } catch (const std::bad_alloc&) {
         out.state = ListedFile::State::Refused;
-        out.message = QString("%1: Die Datei kann nicht gelesen werden: %2")
-                          .arg(QString::fromStdString(path), QString::fromUtf8(e.what()));
+        out.message = QString("%1: Für diese Datei reicht der Arbeitsspeicher nicht.")
+                          .arg(QString::fromStdString(path));
+    } catch (const std::exception& e) {
+        qWarning("reading %s failed: %s", path.c_str(), e.what());  // for the developer
+        out.state = ListedFile::State::Refused;
+        out.message = QString(
+                          "%1: Die Datei ließ sich wegen eines Fehlers des Programms nicht "
+                          "lesen.")
+                          .arg(QString::fromStdString(path));
     }
     return out;
 }

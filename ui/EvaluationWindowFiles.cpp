@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
-#include <QSaveFile>
 
+#include "core/SafeFiles.h"
 #include "ui/EvaluationFiles.h"
 #include "ui/EvaluationReport.h"
 #include "ui/EvaluationRunner.h"
@@ -34,15 +34,14 @@ QString EvaluationWindow::madeFile(const std::vector<std::int32_t>& spins, QStri
         error = "Der Ordner für die Permanenz der Sitzung lässt sich nicht anlegen.";
         return {};
     }
-    const QString path =
+    QString path =
         made_.filePath(QString("Sitzung-%1.txt")
                            .arg(QDateTime::currentDateTime().toString("yyyy-MM-dd_HH-mm-ss-zzz")));
-    QByteArray text;
-    for (std::int32_t n : spins) text += QByteArray::number(n) + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    std::string text;
+    for (std::int32_t n : spins) (text += std::to_string(n)) += '\n';
+    if (const std::string why = files::replaceFile(path.toStdString(), text); !why.empty()) {
         error = QString("Die Permanenz der Sitzung lässt sich nicht schreiben: %1.")
-                    .arg(file.errorString());
+                    .arg(QString::fromStdString(why));
         return {};
     }
     return path;
