@@ -1,6 +1,6 @@
 // The window "Permanenzen auswerten" shows the figures, tables and charts of zandolor-replay on
 // the same files and options: the back-test, the fairness analysis and the comparison of a
-// recorded file and a table, against --json figure by figure and --chart byte for byte.
+// long permanence and a table, against --json figure by figure and --chart byte for byte.
 #include <QTemporaryDir>
 #include <random>
 
@@ -100,8 +100,15 @@ class EvaluationFiguresTest : public QObject {
     // The back-test, the fairness analysis and the comparison of two files with options
     // against zandolor-replay's --json and --chart on the same files and options.
     void theWindowShowsTheFiguresAndChartsOfTheCommandLine() {
-        const QString recorded = QStringLiteral(ZANDOLOR_PERMANENCE_DIR "/wiesbaden-t1.txt");
         std::mt19937 rng(5);
+        // A long evening in the recorded files' layout, its tables headed, and a table.
+        QByteArray evening;
+        for (int line = 0; line < 6000; ++line) {
+            if (line % 1000 == 0) evening += "Tisch " + QByteArray::number(line / 1000 + 1) + "\n";
+            for (int i = 0; i < 10; ++i)
+                evening += QByteArray::number(rng() % 37) + (i < 9 ? "," : "\n");
+        }
+        const QString recorded = write(*dir_, "abend.txt", evening);
         QByteArray table = "Datum;Zahl\n";
         for (int i = 0; i < 3000; ++i)
             table += "16.12.2026;" + QByteArray::number(rng() % 37) + "\n";
@@ -117,7 +124,7 @@ class EvaluationFiguresTest : public QObject {
         setField(*w, "Seed", "9");
         QVERIFY(EvaluationDriver::run(*w));
         QVERIFY2(
-            EvaluationDriver::message(*w).startsWith("Ausgewertet: 190.630 Coups aus 2 Dateien"),
+            EvaluationDriver::message(*w).startsWith("Ausgewertet: 63.000 Coups aus 2 Dateien"),
             qPrintable(EvaluationDriver::message(*w)));
         QString error;
         commands::EvaluationRequest request;
