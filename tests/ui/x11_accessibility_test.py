@@ -11,7 +11,9 @@ windows over the bus:
   permanence and of the sleepers' column says its place;
 - window "Statistik" (Ctrl+T): each figure line has its German caption as description, the
   charts, the tables and the tabs have German names;
-- no name or description in either window (menus, table headers and cells too) holds an English
+- window "Permanenzen auswerten" (Ctrl+P): its file list, preview, fields, buttons and results
+  have German names;
+- no name or description in any of them (menus, table headers and cells too) holds an English
   word.
 
 Exits 77 (skipped) when the packages of the accessibility bus are not installed.
@@ -56,6 +58,20 @@ STATISTICS_NAMES = [(None, "Häufigkeit der Zahlen mit Erwartung und 95-%-Bereic
                     ("table", "Einfache Chancen, Dutzende und Kolonnen"),
                     ("table", "Abwesenheit jeder Zahl"),
                     ("page tab", "Chancen, Dutzende, Kolonnen"), ("page tab", "Abwesenheit")]
+# The window "Permanenzen auswerten": its tables, fields, boxes and buttons by role and name.
+EVALUATION_NAMES = ([("table", "Dateien der Auswertung"),
+                     ("table", "Die ersten Zeilen der Datei, wie sie gelesen wurden")] +
+                    [("text", name) for name in
+                     ["Anfangssaldo (Stücke)", "Tischminimum", "Tischmaximum", "Stop-Loss",
+                      "Stop-Win", "Coups je Sitzung", "Wiederholungen", "Seed"]] +
+                    [("check box", name) for name in
+                     ["Back-Test der Spiele", "Fairness des Kessels",
+                      "Vergleich der Spiele und Progressionen", "Zandolor", "Restanten",
+                      "Favoriten", "unter 0 weiterspielen (Kredit)"]] +
+                    [("push button", name) for name in
+                     ["Dateien hinzufügen …", "Entfernen", "Diese Sitzung auswerten", "Auswerten",
+                      "Abbrechen", "Bericht speichern …"]] +
+                    [(None, "Ergebnisse der Auswertung")])
 # What two lines say after SPINS: the names follow the figures the window shows.
 FIGURE_TEXTS = {"Coups": r"^Coups mit Zahlen des Kessels: 1$",
                 "Eingaben außerhalb von 0 bis 36": r"^1 Eingabe außerhalb von 0 bis 36 "}
@@ -236,18 +252,27 @@ def check_statistics_window(nodes):
           % (len(FIGURE_DESCRIPTIONS), len(STATISTICS_NAMES)))
 
 
+def check_evaluation_window(nodes):
+    for role, name in EVALUATION_NAMES:
+        only(nodes, "%s named %r" % (role or "object", name),
+             lambda n, role=role, name=name: n.name == name and role in (None, n.role))
+    print("ok: window \"Permanenzen auswerten\", %d tables, fields, boxes and buttons named"
+          % len(EVALUATION_NAMES))
+
+
 def english_in(nodes):
     found = []
     for n in nodes:
         for text in (n.name, n.description):
             for word in ENGLISH:
-                if re.search(r"\b%s\b" % re.escape(word), text.replace("&", "")):
+                # A word of a hyphenated compound ("Back-Test") is part of a German word.
+                if re.search(r"(?<![\w-])%s(?![\w-])" % re.escape(word), text.replace("&", "")):
                     found.append("%r in %r (%s)" % (word, text, n.role))
     return found
 
 
 def check_german(*trees):
-    """Every name and description of both windows is free of English words."""
+    """Every name and description of the windows is free of English words."""
     nodes = [n for t in trees for n in t]
     found = english_in(nodes)
     if found:
@@ -282,7 +307,13 @@ def run(path, bus, data):
                  % program.xdotool("getactivewindow", "getwindowname"))
         statistics_tree = tree(window(app, "Statistik"))
         check_statistics_window(statistics_tree)
-        check_german(main_tree, statistics_tree)
+        program.xdotool("windowactivate", "--sync", program.window(CAPTION))
+        program.keys("ctrl+p")
+        if program.window("Permanenzen auswerten") is None:
+            fail("the window \"Permanenzen auswerten\" did not open")
+        evaluation_tree = tree(window(app, "Permanenzen auswerten"))
+        check_evaluation_window(evaluation_tree)
+        check_german(main_tree, statistics_tree, evaluation_tree)
     finally:
         program.kill()
 
