@@ -43,6 +43,7 @@ EvaluationWindow::EvaluationWindow() : runner_(new EvaluationRunner(this)) {
     setObjectName("PermanenzenAuswerten");
     setWindowTitle("Permanenzen auswerten");
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
     buildLayout();
     connectParts();
     placeKept_ = ui::restorePlace(*this, "Auswertung", DefaultSize);

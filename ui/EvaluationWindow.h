@@ -53,6 +53,9 @@ class EvaluationWindow : public EvaluationView {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    // Files dropped on the window are added like those of "Dateien hinzufügen …".
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     void buildLayout();

@@ -2,7 +2,13 @@
 // permanence written for it, and the report saved.
 #include <QDateTime>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
 
 #include "core/SafeFiles.h"
 #include "ui/EvaluationFiles.h"
@@ -14,7 +20,29 @@
 namespace zandolor::ui {
 
 namespace {
+
 std::function<QStringList(bool)> chooser;
+
+// The folder the player last took files from, where the file dialogs open.
+QString lastFolder() {
+    const QString kept = QSettings("zandolor", "zandolor").value("Auswertung/folder").toString();
+    return !kept.isEmpty() && QDir(kept).exists() ? kept : QDir::homePath();
+}
+
+void keepFolder(const QString& file) {
+    QSettings("zandolor", "zandolor").setValue("Auswertung/folder", QFileInfo(file).absolutePath());
+}
+
+// The paths of local files among dropped URLs; empty when anything else is among them.
+QStringList localFiles(const QMimeData& data) {
+    QStringList paths;
+    for (const QUrl& url : data.urls()) {
+        if (!url.isLocalFile()) return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
 }  // namespace
 
 void EvaluationWindow::setFileChooser(std::function<QStringList(bool save)> c) {
@@ -24,9 +52,23 @@ void EvaluationWindow::setFileChooser(std::function<QStringList(bool save)> c) {
 void EvaluationWindow::addFiles() {
     const QStringList chosen = chooser ? chooser(false)
                                        : QFileDialog::getOpenFileNames(
-                                             this, "Permanenzen hinzufügen", QDir::homePath(),
+                                             this, "Permanenzen hinzufügen", lastFolder(),
                                              "Permanenzen (*.txt *.csv *.tsv);;Alle Dateien (*)");
+    if (chosen.isEmpty()) return;
+    keepFolder(chosen.front());
     files_->add(chosen);
+}
+
+void EvaluationWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!runner_->running() && e->mimeData() && !localFiles(*e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void EvaluationWindow::dropEvent(QDropEvent* e) {
+    const QStringList paths = e->mimeData() ? localFiles(*e->mimeData()) : QStringList();
+    if (runner_->running() || paths.isEmpty()) return;
+    e->acceptProposedAction();
+    files_->add(paths);
 }
 
 QString EvaluationWindow::madeFile(const std::vector<std::int32_t>& spins, QString& error) {

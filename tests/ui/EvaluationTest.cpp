@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <filesystem>
 #include <random>
 
@@ -66,6 +70,30 @@ class EvaluationTest : public QObject {
         QCOMPARE(lines.mid(4, 4), QStringList({"2", "16.12.2026", "", "Datum"}));
         QCOMPARE(lines.mid(12, 4), QStringList({"4", "12;05;7", "12, „05“ → 5, 7", ""}));
         QVERIFY(!child<QComboBox>(*w, "Spalte")->isVisible());
+    }
+
+    void filesDroppedOnTheWindowAreAddedAndOtherDropsRefused() {
+        const QString a = write(*dir_, "a.txt", "1,2,3\n");
+        const QString b = write(*dir_, "b.txt", "4\n5\n");
+        auto w = fresh();
+        const auto drop = [&](const QList<QUrl>& urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(w.get(), &dropped);
+            return dropped.isAccepted();
+        };
+        QVERIFY(!drop({QUrl("https://example.org/t.txt")}));
+        QVERIFY(!drop({QUrl::fromLocalFile(a), QUrl("https://example.org/t.txt")}));
+        QVERIFY(drop({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)}));
+        QTRY_VERIFY(!w->files().reading());
+        QCOMPARE(tableCells(*w, "Dateien"),
+                 QStringList({"a.txt", "3", "bereit", "b.txt", "2", "bereit"}));
     }
 
     void aTableWithoutARecognisableColumnIsRefusedUntilThePlayerChoosesTheColumn() {
