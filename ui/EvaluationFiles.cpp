@@ -118,7 +118,8 @@ EvaluationFiles::EvaluationFiles(QWidget* parent) : QWidget(parent) {
     remove_->setShortcut(QKeySequence(Qt::Key_Delete));
     auto* session = new QPushButton("Diese Sitzung auswerten");
     session->setObjectName("SitzungAuswerten");
-    session->setToolTip("Die Permanenz der laufenden Sitzung in einem Schritt auswerten");
+    session->setToolTip(
+        "Die Permanenz der laufenden Sitzung der Liste hinzufügen und die Liste auswerten");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(remove_);
