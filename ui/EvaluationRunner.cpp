@@ -43,8 +43,10 @@ EvaluationRunner::Outcome run(const commands::EvaluationRequest& request, Watch 
     } catch (const std::bad_alloc&) {
         out.error = "Für diese Auswertung reicht der Arbeitsspeicher nicht.";
     } catch (const std::exception& e) {
-        out.error =
-            QString("Die Auswertung ist fehlgeschlagen: %1").arg(QString::fromUtf8(e.what()));
+        // Not a fault of the input (those are EvaluationErrors): the reason is for the
+        // developer's terminal, the player is told in German.
+        qWarning("evaluation failed: %s", e.what());
+        out.error = "Die Auswertung ist an einem Fehler des Programms gescheitert.";
     }
     return out;
 }
