@@ -36,6 +36,9 @@ void Progress::update(std::int64_t done, std::int64_t total) {
 }
 
 void Progress::tellWatcher(std::int64_t done, std::int64_t total) {
+    // Work that was asked to stop reports nothing more while its workers come to their next
+    // check.
+    if (watcher_->stopRequested()) return;
     const auto now = Clock::now();
     if (drawn_ && now - lastDraw_ < TellWatcherEvery) return;
     lastDraw_ = now;

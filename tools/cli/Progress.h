@@ -28,8 +28,9 @@ class Cancelled : public std::runtime_error {
 // The progress of long work: a bar on standard error, drawn over one line with carriage
 // returns, or the reports to a watcher. The bar is drawn only when enabled, and then only once
 // the work has lasted a moment, and at most ten times a second; finish() clears the line again.
-// A watcher hears of the progress at most four times a second and can stop the work: the work
-// asks stopRequested() or throwIfStopped() between its pieces, its workers too.
+// A watcher hears of the progress at most four times a second, and nothing once it has asked
+// to stop; it can stop the work: the work asks stopRequested() or throwIfStopped() between its
+// pieces, its workers too.
 class Progress {
   public:
     Progress(std::ostream& err, bool enabled, std::string unit);
