@@ -8,17 +8,18 @@
 #include <QVBoxLayout>
 #include <thread>
 
-#include "tools/cli/Progress.h"
+#include "tools/commands/AnalyseCommand.h"
+#include "tools/commands/MoneyOptions.h"
 #include "tools/engine/Progression.h"
+#include "ui/EvaluationText.h"
 
 namespace zandolor::ui {
 
 namespace {
 
-// The ranges of the command line's options.
-constexpr std::int64_t MaxStop = 1'000'000'000'000'000;
-constexpr std::int64_t MaxSessionSpins = 100'000'000;
-constexpr std::int64_t MaxReplicates = 1'000'000;
+using commands::MaxReplicates;
+using commands::MaxSessionSpins;
+using commands::MaxStop;
 
 QCheckBox* tick(const char* name, const QString& text, bool on) {
     auto* box = new QCheckBox(text);
@@ -32,10 +33,6 @@ QLineEdit* field(const char* name, const QString& text, const QString& placehold
     edit->setObjectName(name);
     edit->setPlaceholderText(placeholder);
     return edit;
-}
-
-QString grouped(std::int64_t v) {
-    return QString::fromStdString(cli::groupedNumber(v));
 }
 
 // A whole number from `least` to `most` typed into the field `caption`; an empty field gives
@@ -52,7 +49,7 @@ bool wholeNumber(const QLineEdit* edit, const QString& caption, std::int64_t lea
     for (QChar c : text) digits = digits && c.isDigit();
     if (!ok || !digits || v < least || v > most) {
         error = QString("„%1“ ist für „%2“ keine ganze Zahl von %3 bis %4.")
-                    .arg(text, caption, grouped(least), grouped(most));
+                    .arg(text, caption, groupedCount(least), groupedCount(most));
         return false;
     }
     value = v;

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/ReportContents.h"
 #include "ui/StatisticsLine.h"
 
 namespace zandolor::ui {
@@ -51,13 +52,6 @@ void SvgChart::paintEvent(QPaintEvent*) {
 
 namespace {
 
-// A row whose cells but the first are all empty is a heading of the rows below it.
-bool headingRow(const std::vector<std::string>& row) {
-    for (std::size_t c = 1; c < row.size(); ++c)
-        if (!row[c].empty()) return false;
-    return true;
-}
-
 QTableWidget* tableOf(const report::TextTable& t, const QString& name) {
     const auto& header = t.header();
     auto* table =
@@ -80,7 +74,7 @@ QTableWidget* tableOf(const report::TextTable& t, const QString& name) {
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
-            if (c == 0 && headingRow(row)) item->setFont(bold);
+            if (c == 0 && reportdoc::isSectionRow(row, header.size())) item->setFont(bold);
             table->setItem(r, c, item);
         }
     }

@@ -14,20 +14,11 @@ class EvaluationFiguresTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir_ = std::make_unique<QTemporaryDir>();
-    EvaluationDriver driver_;
-
-    static void setField(EvaluationWindow& w, const char* name, const QString& text) {
-        EvaluationDriver::setField(w, name, text);
-    }
-    static const QTableWidget& resultTable(const EvaluationWindow& w, const char* name) {
-        return EvaluationDriver::resultTable(w, name);
-    }
+    FileChooser chooser_;
 
     void compareBacktest(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
-        std::vector<std::string> args = commands::backtestArguments(request, true);
         const QString chart = dir_->filePath("saldo.svg");
-        args.insert(args.end(), {"--chart", chart.toStdString()});
-        const Json json = replayJson(args);
+        const Json json = replayJsonWithChart(commands::backtestArguments(request, true), chart);
         const QTableWidget& t = resultTable(w, "BackTestTabelle1");
         const std::pair<const char*, const char*> rows[] = {
             {"Coups mit Satz", "betSpins"},
@@ -51,10 +42,8 @@ class EvaluationFiguresTest : public QObject {
     }
 
     void compareFairness(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
-        std::vector<std::string> args = commands::fairnessArguments(request, true);
         const QString prefix = dir_->filePath("analyse");
-        args.insert(args.end(), {"--chart", prefix.toStdString()});
-        const Json json = replayJson(args);
+        const Json json = replayJsonWithChart(commands::fairnessArguments(request, true), prefix);
         const QTableWidget& t = resultTable(w, "FairnessTabelle1");
         QCOMPARE(json["tables"].size(), std::size_t{3});
         for (const Json& table : json["tables"]) {
@@ -75,10 +64,8 @@ class EvaluationFiguresTest : public QObject {
     }
 
     void compareComparison(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
-        std::vector<std::string> args = commands::comparisonArguments(request, true);
         const QString chart = dir_->filePath("streuung.svg");
-        args.insert(args.end(), {"--chart", chart.toStdString()});
-        const Json json = replayJson(args);
+        const Json json = replayJsonWithChart(commands::comparisonArguments(request, true), chart);
         const QTableWidget& t = resultTable(w, "VergleichTabelle1");
         const Json& combos = json["combinations"];
         QCOMPARE(static_cast<std::size_t>(t.rowCount()), combos.size());
@@ -113,8 +100,8 @@ class EvaluationFiguresTest : public QObject {
         for (int i = 0; i < 3000; ++i)
             table += "16.12.2026;" + QByteArray::number(rng() % 37) + "\n";
         const QString csv = write(*dir_, "tisch.csv", table);
-        auto w = EvaluationDriver::fresh();
-        driver_.add(*w, {recorded, csv});
+        auto w = freshWindow();
+        chooser_.add(*w, {recorded, csv});
         child<QCheckBox>(*w, "SpielRestanten")->setChecked(false);
         setField(*w, "Anfangssaldo", "500");
         setField(*w, "Tischmaximum", "40");
@@ -122,10 +109,9 @@ class EvaluationFiguresTest : public QObject {
         setField(*w, "CoupsJeSitzung", "2000");
         setField(*w, "Wiederholungen", "300");
         setField(*w, "Seed", "9");
-        QVERIFY(EvaluationDriver::run(*w));
-        QVERIFY2(
-            EvaluationDriver::message(*w).startsWith("Ausgewertet: 63.000 Coups aus 2 Dateien"),
-            qPrintable(EvaluationDriver::message(*w)));
+        QVERIFY(run(*w));
+        QVERIFY2(message(*w).startsWith("Ausgewertet: 63.000 Coups aus 2 Dateien"),
+                 qPrintable(message(*w)));
         QString error;
         commands::EvaluationRequest request;
         request.files = w->files().evaluationFiles();

@@ -79,24 +79,54 @@ inline void sameFigure(const QString& shown, double json, const QString& what) {
                              .arg(json, 0, 'g', 12)));
 }
 
-// The window as the player drives it; "Dateien hinzufügen …" takes the files of `chosen`.
-class EvaluationDriver {
+// zandolor-replay's JSON for `args`, its chart written to `chart` (for --analyse a prefix).
+inline Json replayJsonWithChart(std::vector<std::string> args, const QString& chart) {
+    args.insert(args.end(), {"--chart", chart.toStdString()});
+    return replayJson(args);
+}
+
+// A fresh window, as the module makes it.
+inline std::unique_ptr<EvaluationWindow> freshWindow() {
+    auto w = std::make_unique<EvaluationWindow>();
+    w->show();
+    return w;
+}
+
+inline QString message(const EvaluationWindow& w) {
+    return labelText(w, "Meldung");
+}
+
+// Presses "Auswerten" and waits for the run to end; false when it did not start.
+inline bool run(EvaluationWindow& w) {
+    QSignalSpy finished(&w.runner(), &EvaluationRunner::finished);
+    QSignalSpy failed(&w.runner(), &EvaluationRunner::failed);
+    child<QPushButton>(w, "Auswerten")->click();
+    if (!w.runner().running()) return false;
+    const bool ended = QTest::qWaitFor(
+        [&] { return !w.runner().running() && finished.count() + failed.count() == 1; },
+        RunTimeoutMs);
+    if (!ended) qWarning("the evaluation did not end in time");
+    return ended;
+}
+
+inline void setField(EvaluationWindow& w, const char* name, const QString& text) {
+    child<QLineEdit>(w, name)->setText(text);
+}
+
+inline const QTableWidget& resultTable(const EvaluationWindow& w, const char* name) {
+    return *w.findChild<QTableWidget*>(name);
+}
+
+// "Dateien hinzufügen …" takes the files of `chosen` while the chooser lives.
+class FileChooser {
   public:
-    EvaluationDriver() {
+    FileChooser() {
         EvaluationWindow::setFileChooser([this](bool) { return chosen; });
     }
-    ~EvaluationDriver() { EvaluationWindow::setFileChooser({}); }
-    EvaluationDriver(const EvaluationDriver&) = delete;
-    EvaluationDriver& operator=(const EvaluationDriver&) = delete;
+    ~FileChooser() { EvaluationWindow::setFileChooser({}); }
+    FileChooser(const FileChooser&) = delete;
+    FileChooser& operator=(const FileChooser&) = delete;
 
-    QStringList chosen;
-
-    // A fresh window, as the module makes it.
-    static std::unique_ptr<EvaluationWindow> fresh() {
-        auto w = std::make_unique<EvaluationWindow>();
-        w->show();
-        return w;
-    }
     // Adds the files through "Dateien hinzufügen …" and waits until they are read.
     void add(EvaluationWindow& w, const QStringList& paths) {
         chosen = paths;
@@ -104,25 +134,8 @@ class EvaluationDriver {
         if (!QTest::qWaitFor([&] { return !w.files().reading(); }, 60'000))
             qWarning("the files were not read in time");
     }
-    static QString message(const EvaluationWindow& w) { return labelText(w, "Meldung"); }
-    // Presses "Auswerten" and waits for the run to end; false when it did not start.
-    static bool run(EvaluationWindow& w) {
-        QSignalSpy finished(&w.runner(), &EvaluationRunner::finished);
-        QSignalSpy failed(&w.runner(), &EvaluationRunner::failed);
-        child<QPushButton>(w, "Auswerten")->click();
-        if (!w.runner().running()) return false;
-        const bool ended = QTest::qWaitFor(
-            [&] { return !w.runner().running() && finished.count() + failed.count() == 1; },
-            RunTimeoutMs);
-        if (!ended) qWarning("the evaluation did not end in time");
-        return ended;
-    }
-    static void setField(EvaluationWindow& w, const char* name, const QString& text) {
-        child<QLineEdit>(w, name)->setText(text);
-    }
-    static const QTableWidget& resultTable(const EvaluationWindow& w, const char* name) {
-        return *w.findChild<QTableWidget*>(name);
-    }
+
+    QStringList chosen;
 };
 
 }  // namespace zandolor::ui::test

@@ -27,31 +27,23 @@ class EvaluationTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<MainWindow> main_;
-    std::unique_ptr<EvaluationDriver> driver_;
+    std::unique_ptr<FileChooser> chooser_;
 
     EvaluationWindow& open() {
         main_->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
         return *qobject_cast<EvaluationWindow*>(main_->evaluation().window());
     }
-    static std::unique_ptr<EvaluationWindow> fresh() { return EvaluationDriver::fresh(); }
-    void add(EvaluationWindow& w, const QStringList& paths) { driver_->add(w, paths); }
-    static QString message(const EvaluationWindow& w) { return EvaluationDriver::message(w); }
-    static bool run(EvaluationWindow& w) { return EvaluationDriver::run(w); }
-    static void setField(EvaluationWindow& w, const char* name, const QString& text) {
-        EvaluationDriver::setField(w, name, text);
-    }
-    static const QTableWidget& resultTable(const EvaluationWindow& w, const char* name) {
-        return EvaluationDriver::resultTable(w, name);
-    }
+    static std::unique_ptr<EvaluationWindow> fresh() { return freshWindow(); }
+    void add(EvaluationWindow& w, const QStringList& paths) { chooser_->add(w, paths); }
 
   private Q_SLOTS:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         main_ = startedWindow();
-        driver_ = std::make_unique<EvaluationDriver>();
+        chooser_ = std::make_unique<FileChooser>();
     }
     void cleanup() {
-        driver_.reset();
+        chooser_.reset();
         main_.reset();
     }
 
@@ -203,7 +195,7 @@ class EvaluationTest : public QObject {
         setField(*w, "Wiederholungen", "0");
         QVERIFY(run(*w));
         for (const QString name : {"bericht.pdf", "bericht.html"}) {
-            driver_->chosen = {dir_->filePath(name)};
+            chooser_->chosen = {dir_->filePath(name)};
             child<QPushButton>(*w, "BerichtSpeichern")->click();
             QVERIFY2(message(*w).startsWith("Der Bericht ist gespeichert"),
                      qPrintable(message(*w)));
@@ -214,7 +206,7 @@ class EvaluationTest : public QObject {
         // The input under a name of a report: a hard link.
         const QString link = dir_->filePath("eingabe.pdf");
         std::filesystem::create_hard_link(input.toStdString(), link.toStdString());
-        driver_->chosen = {link};
+        chooser_->chosen = {link};
         child<QPushButton>(*w, "BerichtSpeichern")->click();
         QVERIFY2(message(*w).contains("„" + link + "“") && !message(*w).contains("gespeichert"),
                  qPrintable(message(*w)));

@@ -29,7 +29,6 @@ namespace {
 
 using cli::CommandError;
 
-constexpr std::int64_t MaxReplicates = 1'000'000;
 constexpr std::int64_t MaxThreads = 256;
 
 struct AnalyseOptions {

@@ -4,12 +4,16 @@
 // analysis of tools/analyse run and its report, JSON and charts written (usage in
 // AnalyseUsage.cpp).
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace zandolor::commands {
+
+// The most Monte-Carlo replicates --replicates takes (and the window's field).
+inline constexpr std::int64_t MaxReplicates = 1'000'000;
 
 // zandolor-replay --analyse FILE... [--split F] [--replicates R] [--seed S] [--threads T]
 // [--hot-bound Q] [--chart PREFIX] [--json]; returns the exit status.

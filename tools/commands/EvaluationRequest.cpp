@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "tools/cli/CommandError.h"
+#include "tools/commands/AnalyseCommand.h"
 #include "tools/commands/Evaluation.h"
+#include "tools/commands/MoneyOptions.h"
 #include "tools/engine/MoneyPlay.h"
 #include "tools/engine/Progression.h"
 
 namespace zandolor::commands {
 
 namespace {
-
-// The bounds the command line takes (MoneyOptions.cpp, AnalyseCommand.cpp).
-constexpr std::int64_t MaxStop = 1'000'000'000'000'000;
-constexpr std::int64_t MaxSessionSpins = 100'000'000;
-constexpr std::int64_t MaxReplicates = 1'000'000;
 
 bool digitsOnly(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });

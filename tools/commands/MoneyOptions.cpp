@@ -13,8 +13,6 @@ using engine::parseProgressionList;
 
 namespace {
 
-constexpr std::int64_t MaxStop = 1'000'000'000'000'000;
-constexpr std::int64_t MaxSessionSpins = 100'000'000;
 constexpr std::int64_t MaxThreads = 256;
 
 std::int32_t limitValue(const std::string& option, const std::string& text) {

@@ -5,6 +5,7 @@
 // MoneyCommands runs them, MoneyReport and CompareReport print the columns, SpreadChart draws
 // them. The options are read here, with the mode's own.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,10 @@
 namespace zandolor::commands {
 
 using engine::MoneyRules;
+
+// The largest values --stop-loss, --stop-win and --session-spins take (and the window's fields).
+inline constexpr std::int64_t MaxStop = 1'000'000'000'000'000;
+inline constexpr std::int64_t MaxSessionSpins = 100'000'000;
 
 // The money-management options of the back-test and the simulation.
 struct MoneyOptions {
