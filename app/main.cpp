@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "app/InfoOptions.h"
-#include "ui/GermanQt.h"
-#include "ui/MainWindow.h"
+#include "ui/common/GermanQt.h"
+#include "ui/main/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status = zandolor::app::answerInfoOption(argc, argv, std::cout)) return *status;

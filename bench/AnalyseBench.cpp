@@ -5,8 +5,8 @@
 
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
-#include "tools/analyse/Analysis.h"
-#include "tools/analyse/MonteCarlo.h"
+#include "lib/analyse/Analysis.h"
+#include "lib/analyse/MonteCarlo.h"
 
 namespace zandolor::bench {
 

@@ -6,19 +6,17 @@
 #include "bench/BareGames.h"
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
-#include "tools/cli/CorePlay.h"
-#include "tools/engine/Backtest.h"
-#include "tools/permanence/ImportFile.h"
+#include "lib/engine/Backtest.h"
+#include "lib/engine/CorePlay.h"
+#include "lib/permanence/ImportFile.h"
 
 namespace zandolor::bench {
 
-using cli::CorePlay;
-using cli::GameSet;
+using engine::CorePlay;
 
 namespace {
 
-using cli::CorePlay;
-using cli::GameSet;
+using engine::CorePlay;
 
 // One "OK" per recorded spin, all three games ticked, through one session that plays the
 // recorded permanence from its start over and over.

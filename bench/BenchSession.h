@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "core/SessionFiles.h"
+#include "session/SessionFiles.h"
 
 namespace zandolor::bench {
 

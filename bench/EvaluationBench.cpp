@@ -12,9 +12,9 @@
 #include <sstream>
 
 #include "tools/replay/Replay.h"
-#include "ui/EvaluationFiles.h"
-#include "ui/EvaluationRunner.h"
-#include "ui/EvaluationWindow.h"
+#include "ui/evaluation/EvaluationWindow.h"
+#include "ui/evaluation/FileList.h"
+#include "ui/evaluation/Runner.h"
 
 namespace zandolor::bench {
 
@@ -63,11 +63,11 @@ BENCHMARK(BM_EvaluationWindow_RecordedPermanence)
     ->Iterations(3);
 
 void BM_EvaluationCommandLines_RecordedPermanence(benchmark::State& state) {
-    commands::EvaluationRequest request;
+    evaluation::EvaluationRequest request;
     for (const QString& f : recordedFiles()) request.files.push_back({f.toStdString(), {}});
-    const std::vector<std::string> runs[] = {commands::backtestArguments(request, true),
-                                             commands::fairnessArguments(request, true),
-                                             commands::comparisonArguments(request, true)};
+    const std::vector<std::string> runs[] = {evaluation::backtestArguments(request, true),
+                                             evaluation::fairnessArguments(request, true),
+                                             evaluation::comparisonArguments(request, true)};
     for (auto _ : state)
         for (const std::vector<std::string>& args : runs) {
             std::istringstream in;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/engine/Permanence.h"
-#include "tools/permanence/ImportFile.h"
+#include "lib/engine/Permanence.h"
+#include "lib/permanence/ImportFile.h"
 
 namespace zandolor::bench {
 

@@ -6,9 +6,9 @@
 
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
-#include "tools/engine/Backtest.h"
-#include "tools/engine/Comparison.h"
-#include "tools/engine/MoneyPlay.h"
+#include "lib/engine/Backtest.h"
+#include "lib/engine/Comparison.h"
+#include "lib/engine/MoneyPlay.h"
 
 namespace zandolor::bench {
 
@@ -26,7 +26,7 @@ void BM_Compare_AllRecordedSpins(benchmark::State& state) {
     const auto& spins = recordedSpins();
     engine::MoneyRules rules;
     rules.progressions = engine::allProgressions();
-    const auto sets = engine::gameSubsets(cli::GameSet::all());
+    const auto sets = engine::gameSubsets(GameSet::all());
     const auto threads = static_cast<unsigned>(state.range(0));
     const double before = mainThreadSeconds();
     for (auto _ : state) {
@@ -49,7 +49,7 @@ void BM_Backtest_AllRecordedSpins_TwoThreads(benchmark::State& state) {
     const auto& spins = recordedSpins();
     const double before = mainThreadSeconds();
     for (auto _ : state) {
-        const auto r = engine::runBacktest(spins, cli::GameSet::all(), "1000", nullptr, nullptr, 2);
+        const auto r = engine::runBacktest(spins, GameSet::all(), "1000", nullptr, nullptr, 2);
         benchmark::DoNotOptimize(r.figures.back().net);
     }
     bench::spinRate(state, spins.size());

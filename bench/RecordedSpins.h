@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/engine/Permanence.h"
+#include "lib/engine/Permanence.h"
 
 namespace zandolor::bench {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/BenchSession.h"
-#include "core/SessionRecorder.h"
+#include "session/SessionRecorder.h"
 
 namespace zandolor::bench {
 

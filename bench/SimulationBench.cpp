@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "bench/Rates.h"
-#include "tools/engine/FairWheel.h"
-#include "tools/engine/Simulation.h"
+#include "lib/engine/FairWheel.h"
+#include "lib/engine/Simulation.h"
 
 namespace zandolor::bench {
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <random>
 
-#include "core/SessionPlay.h"
-#include "ui/StatisticsWindow.h"
+#include "session/SessionPlay.h"
+#include "ui/statistics/StatisticsWindow.h"
 
 namespace zandolor::bench {
 
@@ -59,7 +59,7 @@ BENCHMARK(BM_StatisticsFollowAndDrawOneSpin_10000Coups)
 // The parts: following the lines, and the figures of 10,000 numbers.
 void BM_StatisticsFeedOneSpin_10000Coups(benchmark::State& state) {
     SpunSession session(10000);
-    ui::StatisticsFeed feed;
+    SessionSpins feed;
     feed.follow(session.log.inEffect(), session.play.logic());
     for (auto _ : state) {
         state.PauseTiming();
@@ -75,7 +75,7 @@ void BM_StatisticsFigures_10000Coups(benchmark::State& state) {
     std::vector<std::int32_t> numbers;
     for (int i = 0; i < 10000; ++i)
         numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
-    for (auto _ : state) benchmark::DoNotOptimize(ui::statisticsFigures(numbers));
+    for (auto _ : state) benchmark::DoNotOptimize(analyse::sessionFigures(numbers));
 }
 BENCHMARK(BM_StatisticsFigures_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -7,8 +7,8 @@
 #include <QApplication>
 
 #include "bench/BenchSession.h"
-#include "ui/MainWindow.h"
-#include "ui/SessionKeeper.h"
+#include "ui/main/MainWindow.h"
+#include "ui/session/SessionKeeper.h"
 
 namespace zandolor::bench {
 

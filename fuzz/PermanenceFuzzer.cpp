@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/permanence/Importer.h"
+#include "lib/permanence/Importer.h"
 
 namespace {
 

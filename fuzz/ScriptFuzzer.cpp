@@ -16,7 +16,7 @@
 #include "core/Int32.h"
 #include "core/IntegerConversion.h"
 #include "core/PlayerAction.h"
-#include "core/SessionPlay.h"
+#include "session/SessionPlay.h"
 #include "tools/replay/ScriptPlayer.h"
 #include "tools/replay/Snapshot.h"
 

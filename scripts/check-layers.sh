@@ -1,53 +1,94 @@
 #!/usr/bin/env bash
-# Checks that the layers of tools/ form one order: a file of a layer includes only headers of
-# its own layer and of the layers before it, and a layer's CMakeLists.txt links only to the
-# libraries of the layers before it. The order, lowest first, is the one of tools/CMakeLists.txt.
+# Checks that the folders of the program form one order of layers: a file includes only headers
+# of its own folder and of the folders before it, a folder's CMakeLists.txt links only to the
+# libraries of the folders before it, and the two front ends, the window (ui/) and the command
+# line (tools/), never reach into each other. The order below, lowest first, is the one place
+# it is written; docs/architecture.md draws it.
 # Usage: scripts/check-layers.sh [SOURCE_DIR]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-layers=(permanence cli report engine analyse commands replay)
-rank() {
-  local i
-  for i in "${!layers[@]}"; do
-    if [ "${layers[$i]}" = "$1" ]; then
-      echo "$i"
-      return
-    fi
-  done
-  echo -1
-}
+exec python3 - <<'PY'
+import os, re, sys
 
-faults=0
-for dir in tools/*/; do
-  layer=$(basename "$dir")
-  own=$(rank "$layer")
-  if [ "$own" -lt 0 ]; then
-    echo "tools/$layer/: a folder that is no layer (add it to the order here and in tools/CMakeLists.txt)"
-    faults=$((faults + 1))
-    continue
-  fi
-  # Includes: #include "tools/<layer>/...".
-  while IFS=: read -r file line used; do
-    if [ "$(rank "$used")" -gt "$own" ] || [ "$(rank "$used")" -lt 0 ]; then
-      echo "$file:$line: the layer $layer includes tools/$used/, a later layer"
-      faults=$((faults + 1))
-    fi
-  done < <(grep -rnoE '^#include "tools/[a-z]+/' "$dir" --include='*.h' --include='*.cpp' |
-           sed -E 's#^([^:]+):([0-9]+):\#include "tools/([a-z]+)/#\1:\2:\3#')
-  # Links: zandolor_<layer> in the folder's CMakeLists.txt.
-  if [ -f "$dir/CMakeLists.txt" ]; then
-    while IFS=: read -r line used; do
-      if [ "$(rank "$used")" -gt "$own" ]; then
-        echo "$dir""CMakeLists.txt:$line: the layer $layer links zandolor_$used, a later layer"
-        faults=$((faults + 1))
-      fi
-    done < <(grep -noE 'zandolor_[a-z]+' "$dir/CMakeLists.txt" | sed -E 's#^([0-9]+):zandolor_#\1:#')
-  fi
-done
+# folder: library (lowest first)
+LAYERS = [
+    ("base", "zandolor_base"),
+    ("core", "zandolor_core"),
+    ("session", "zandolor_session"),
+    ("lib/permanence", "zandolor_permanence"),
+    ("lib/figures", "zandolor_figures"),
+    ("lib/engine", "zandolor_engine"),
+    ("lib/analyse", "zandolor_analyse"),
+    ("lib/output", "zandolor_output"),
+    ("lib/evaluation", "zandolor_evaluation"),
+    ("ui/common", "zandolor_ui_common"),
+    ("ui/modules", "zandolor_ui_modules"),
+    ("ui/session", "zandolor_ui_session"),
+    ("ui/statistics", "zandolor_ui_statistics"),
+    ("ui/evaluation/report", "zandolor_ui_evaluation_report"),
+    ("ui/evaluation", "zandolor_ui_evaluation"),
+    ("ui/main", "zandolor_ui_main"),
+    ("app", "zandolor"),
+    ("tools/replay/cli", "zandolor_replay_cli"),
+    ("tools/replay/commands", "zandolor_replay_commands"),
+    ("tools/replay", "zandolor_replay_lib"),
+]
+FRONT_ENDS = [("ui/", "app/"), ("tools/",)]
+rank = {folder: i for i, (folder, _) in enumerate(LAYERS)}
+by_library = {lib: folder for folder, lib in LAYERS}
 
-if [ "$faults" -gt 0 ]; then
-  echo "$faults include(s) or link(s) run from a layer to a later one" >&2
-  exit 1
-fi
-echo "The tool layers ${layers[*]} include and link only downward."
+def folder_of(path):
+    best = None
+    for folder, _ in LAYERS:
+        if path == folder or path.startswith(folder + "/"):
+            if best is None or len(folder) > len(best):
+                best = folder
+    return best
+
+def front_end(folder):
+    for i, prefixes in enumerate(FRONT_ENDS):
+        if any((folder + "/").startswith(p) for p in prefixes):
+            return i
+    return None
+
+def allowed(own, used):
+    if rank[used] > rank[own]:
+        return False
+    a, b = front_end(own), front_end(used)
+    return a is None or b is None or a == b
+
+faults = []
+roots = sorted({f.split("/")[0] for f, _ in LAYERS})
+for root in roots:
+    for dirpath, _, names in os.walk(root):
+        for name in names:
+            path = os.path.join(dirpath, name)
+            own = folder_of(dirpath)
+            if name.endswith((".h", ".cpp")):
+                if own is None:
+                    faults.append(f"{path}: a folder that is no layer (add it to the order here)")
+                    continue
+                for n, line in enumerate(open(path, encoding="utf-8"), 1):
+                    m = re.match(r'#include "([a-z/]+)/[A-Za-z0-9_]+\.h"', line)
+                    if not m:
+                        continue
+                    used = folder_of(m.group(1))
+                    if used is None:
+                        continue  # tests/, generated headers
+                    if not allowed(own, used):
+                        faults.append(f"{path}:{n}: {own}/ includes {m.group(0)[10:-1]}, above it or in the other front end")
+            elif name == "CMakeLists.txt" and own is not None:
+                for n, line in enumerate(open(path, encoding="utf-8"), 1):
+                    for lib in re.findall(r"\b(zandolor_[a-z_]+)\b", line):
+                        used = by_library.get(lib)
+                        if used and used != own and not allowed(own, used):
+                            faults.append(f"{path}:{n}: {own}/ links {lib}, above it or in the other front end")
+
+for f in faults:
+    print(f)
+if faults:
+    print(f"{len(faults)} include(s) or link(s) run up a layer or across the front ends", file=sys.stderr)
+    sys.exit(1)
+print("The layers " + " < ".join(f for f, _ in LAYERS) + " include and link only downward.")
+PY

@@ -9,7 +9,7 @@
 
 #include "core/Version.h"
 #include "tests/ui/UiTest.h"
-#include "ui/ErrorBox.h"
+#include "ui/common/ErrorBox.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;

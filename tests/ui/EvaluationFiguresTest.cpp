@@ -5,7 +5,7 @@
 #include <random>
 
 #include "tests/ui/EvaluationFixture.h"
-#include "ui/EvaluationResults.h"
+#include "ui/evaluation/Results.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -16,9 +16,9 @@ class EvaluationFiguresTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir_ = std::make_unique<QTemporaryDir>();
     FileChooser chooser_;
 
-    void compareBacktest(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
+    void compareBacktest(const EvaluationWindow& w, const evaluation::EvaluationRequest& request) {
         const QString chart = dir_->filePath("saldo.svg");
-        const Json json = replayJsonWithChart(commands::backtestArguments(request, true), chart);
+        const Json json = replayJsonWithChart(evaluation::backtestArguments(request, true), chart);
         const QTableWidget& t = resultTable(w, "BackTestTabelle1");
         const std::pair<const char*, const char*> rows[] = {
             {"Coups mit Satz", "betSpins"},
@@ -41,9 +41,9 @@ class EvaluationFiguresTest : public QObject {
         QCOMPARE(w.findChild<SvgChart*>("SaldoChart")->svg(), fileBytes(chart));
     }
 
-    void compareFairness(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
+    void compareFairness(const EvaluationWindow& w, const evaluation::EvaluationRequest& request) {
         const QString prefix = dir_->filePath("analyse");
-        const Json json = replayJsonWithChart(commands::fairnessArguments(request, true), prefix);
+        const Json json = replayJsonWithChart(evaluation::fairnessArguments(request, true), prefix);
         const QTableWidget& t = resultTable(w, "FairnessTabelle1");
         QCOMPARE(json["tables"].size(), std::size_t{3});
         for (const Json& table : json["tables"]) {
@@ -63,9 +63,11 @@ class EvaluationFiguresTest : public QObject {
         QCOMPARE(w.findChild<SvgChart*>("KesselChart")->svg(), fileBytes(prefix + "-kessel.svg"));
     }
 
-    void compareComparison(const EvaluationWindow& w, const commands::EvaluationRequest& request) {
+    void compareComparison(const EvaluationWindow& w,
+                           const evaluation::EvaluationRequest& request) {
         const QString chart = dir_->filePath("streuung.svg");
-        const Json json = replayJsonWithChart(commands::comparisonArguments(request, true), chart);
+        const Json json =
+            replayJsonWithChart(evaluation::comparisonArguments(request, true), chart);
         const QTableWidget& t = resultTable(w, "VergleichTabelle1");
         const Json& combos = json["combinations"];
         QCOMPARE(static_cast<std::size_t>(t.rowCount()), combos.size());
@@ -113,9 +115,9 @@ class EvaluationFiguresTest : public QObject {
         QVERIFY2(message(*w).startsWith("Ausgewertet: 63.000 Coups aus 2 Dateien"),
                  qPrintable(message(*w)));
         QString error;
-        commands::EvaluationRequest request;
+        evaluation::EvaluationRequest request;
         request.files = w->files().evaluationFiles();
-        request.games = cli::GameSet::only(Game::Zandolor);
+        request.games = GameSet::only(Game::Zandolor);
         request.games.add(Game::Favoriten);
         request.startingBalance = "500";
         request.rules.limits.max = 40;

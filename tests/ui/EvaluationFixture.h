@@ -14,9 +14,9 @@
 
 #include "tests/ui/UiTest.h"
 #include "tools/replay/Replay.h"
-#include "ui/EvaluationFiles.h"
-#include "ui/EvaluationRunner.h"
-#include "ui/EvaluationWindow.h"
+#include "ui/evaluation/EvaluationWindow.h"
+#include "ui/evaluation/FileList.h"
+#include "ui/evaluation/Runner.h"
 
 namespace zandolor::ui::test {
 

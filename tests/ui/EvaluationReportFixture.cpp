@@ -2,21 +2,21 @@
 
 #include <QXmlStreamReader>
 
-#include "tools/analyse/Charts.h"
-#include "tools/analyse/Tally.h"
-#include "tools/commands/SpreadChart.h"
-#include "tools/report/BalanceChart.h"
-#include "ui/QtText.h"
+#include "lib/analyse/CountChart.h"
+#include "lib/analyse/Tally.h"
+#include "lib/figures/BalanceChart.h"
+#include "lib/output/SpreadChart.h"
+#include "ui/common/QtText.h"
 
 namespace zandolor::ui::test {
 
 namespace {
 
 std::string balanceChart() {
-    std::vector<report::TracePoint> points;
+    std::vector<figures::TracePoint> points;
     for (std::int64_t spin = 0; spin <= 370; spin += 10)
         points.push_back({spin, 1000 - spin / 3 + (spin % 40), spin * 4});
-    return report::balanceChartSvg(
+    return figures::balanceChartSvg(
         points, {"Zandolor + Restanten", {"wiesbaden-t1.txt", "wiesbaden-t2.txt"}, 370, 1000});
 }
 
@@ -26,11 +26,11 @@ analyse::TableAnalysis tallied() {
     return analyse::analyseTally("Zusammen", analyse::tally(spins));
 }
 
-commands::BacktestPart backtestPart() {
-    commands::BacktestPart part;
+evaluation::BacktestPart backtestPart() {
+    evaluation::BacktestPart part;
     part.text.line("Permanenz: 2 Dateien, 370 Coups");
     part.text.line("");
-    report::TextTable table({"", "Zandolor", "Restanten & <Favoriten>"});
+    figures::TextTable table({"", "Zandolor", "Restanten & <Favoriten>"});
     table.addRow({"Coups gesetzt", "120", "98"});
     table.addRow({"Saldo", "-1.234", "+56"});
     table.addRow({"Einsätze", "", ""});
@@ -42,11 +42,11 @@ commands::BacktestPart backtestPart() {
     return part;
 }
 
-commands::FairnessPart fairnessPart() {
-    commands::FairnessPart part;
+evaluation::FairnessPart fairnessPart() {
+    evaluation::FairnessPart part;
     const analyse::TableAnalysis all = tallied();
     part.text.line("Chi-Quadrat der 37 Zahlen: 30,12 bei 36 Freiheitsgraden");
-    report::TextTable table({"Test", "Wert", "p-Wert"});
+    figures::TextTable table({"Test", "Wert", "p-Wert"});
     table.addRow({"Zahlen", "30,12", "0,7391"});
     table.addRow({"Sektoren", "5,43", "0,4898"});
     part.text.table(table);
@@ -56,10 +56,10 @@ commands::FairnessPart fairnessPart() {
     return part;
 }
 
-commands::ComparisonPart comparisonPart(int rows) {
-    commands::ComparisonPart part;
+evaluation::ComparisonPart comparisonPart(int rows) {
+    evaluation::ComparisonPart part;
     part.text.line("Jede Kombination in 1.000 Sitzungen zu 370 Coups");
-    report::TextTable table({"Kombination", "Median", "p5", "p95", "Ruin", "p (Holm)"});
+    figures::TextTable table({"Kombination", "Median", "p5", "p95", "Ruin", "p (Holm)"});
     table.addRow({"Martingale", "", "", "", "", ""});
     for (int i = 1; i <= rows; ++i) {
         const std::string n = std::to_string(i);
@@ -67,7 +67,7 @@ commands::ComparisonPart comparisonPart(int rows) {
     }
     part.text.table(table);
     part.meaning = "Keine Progression schlägt den Hausvorteil.";
-    part.spreadSvg = commands::spreadSvg(
+    part.spreadSvg = output::spreadSvg(
         {{"Martingale", -600, -200, -20, 40, 90, 0.12}, {"D'Alembert", -300, -90, -10, 20, 60, 0}},
         {"Zandolor + Restanten", "1.000 Sitzungen zu 370 Coups", 1000});
     return part;
@@ -75,8 +75,8 @@ commands::ComparisonPart comparisonPart(int rows) {
 
 }  // namespace
 
-commands::Evaluation sampleEvaluation(int comparisonRows) {
-    commands::Evaluation evaluation;
+evaluation::Evaluation sampleEvaluation(int comparisonRows) {
+    evaluation::Evaluation evaluation;
     evaluation.spins = 370;
     evaluation.backtest = backtestPart();
     evaluation.fairness = fairnessPart();
@@ -90,7 +90,7 @@ ReportCover sampleCover() {
             QDate(2025, 3, 5)};
 }
 
-QStringList tableCells(const report::TextTable& table) {
+QStringList tableCells(const figures::TextTable& table) {
     QStringList cells;
     auto add = [&](const std::vector<std::string>& row) {
         for (const std::string& c : row)
@@ -101,9 +101,9 @@ QStringList tableCells(const report::TextTable& table) {
     return cells;
 }
 
-QList<const report::TextTable*> tablesOf(const report::TextReport& text) {
-    QList<const report::TextTable*> tables;
-    for (const report::ReportBlock& block : text.blocks())
+QList<const figures::TextTable*> tablesOf(const figures::Printout& text) {
+    QList<const figures::TextTable*> tables;
+    for (const figures::PrintoutBlock& block : text.blocks())
         if (block.table) tables << &*block.table;
     return tables;
 }

@@ -8,20 +8,20 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/EvaluationReport.h"
+#include "ui/evaluation/report/ReportFile.h"
 
 namespace zandolor::ui::test {
 
 // All three parts, each with lines, a table (with a section row and texts that need escaping)
 // and its charts; the comparison's table has `comparisonRows` rows besides its section rows.
-commands::Evaluation sampleEvaluation(int comparisonRows = 6);
+evaluation::Evaluation sampleEvaluation(int comparisonRows = 6);
 // Two files of 250 and 120 spins, dated 5 March 2025.
 ReportCover sampleCover();
 
 // The non-empty cells of the table, header first, row by row.
-QStringList tableCells(const report::TextTable& table);
+QStringList tableCells(const figures::TextTable& table);
 // The tables of a part's report, in order.
-QList<const report::TextTable*> tablesOf(const report::TextReport& text);
+QList<const figures::TextTable*> tablesOf(const figures::Printout& text);
 
 // What an HTML report holds, read as XML; `error` is empty when it is well-formed.
 struct HtmlContents {

@@ -13,8 +13,8 @@
 
 #include "tests/ui/EvaluationReportFixture.h"
 #include "tests/ui/UiTest.h"
-#include "ui/EvaluationReport.h"
-#include "ui/QtText.h"
+#include "ui/common/QtText.h"
+#include "ui/evaluation/report/ReportFile.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;
@@ -83,7 +83,7 @@ class EvaluationReportTest : public QObject {
 
   private Q_SLOTS:
     void theHtmlReportHoldsEveryHeadingSentenceCellAndChart() {
-        const commands::Evaluation evaluation = sampleEvaluation();
+        const evaluation::Evaluation evaluation = sampleEvaluation();
         const HtmlContents html = readHtml(evaluationHtml(evaluation, sampleCover()));
         QVERIFY2(html.error.isEmpty(), qPrintable(html.error));
         QCOMPARE(html.headings, kHeadings);
@@ -94,8 +94,8 @@ class EvaluationReportTest : public QObject {
         QVERIFY(html.paragraphs.contains("Permanenz: 2 Dateien, 370 Coups"));
         QVERIFY(html.paragraphs.contains("Größter Verlust in Folge: 17 Coups"));
 
-        QList<const report::TextTable*> expected;
-        for (const report::TextReport* text :
+        QList<const figures::TextTable*> expected;
+        for (const figures::Printout* text :
              {&evaluation.backtest->text, &evaluation.fairness->text, &evaluation.comparison->text})
             expected << tablesOf(*text);
         QCOMPARE(html.tables.size(), expected.size() + 1);
@@ -109,7 +109,7 @@ class EvaluationReportTest : public QObject {
     }
 
     void aPartLeftOutHasNoSectionAndABrokenChartIsTold() {
-        commands::Evaluation evaluation = sampleEvaluation();
+        evaluation::Evaluation evaluation = sampleEvaluation();
         evaluation.backtest.reset();
         evaluation.comparison.reset();
         evaluation.fairness->wheelSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>";
@@ -144,7 +144,7 @@ class EvaluationReportTest : public QObject {
     }
 
     void aChartIsDrawnAsVectorsAcrossItsPage() {
-        commands::Evaluation evaluation;
+        evaluation::Evaluation evaluation;
         evaluation.fairness = sampleEvaluation().fairness;
         evaluation.fairness->numbersSvg =
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\" "
@@ -202,7 +202,7 @@ class EvaluationReportTest : public QObject {
 
     void theReportIsWrittenInTheFormatItsNameSaysAndNothingElseIsLeft() {
         const QTemporaryDir dir;
-        const commands::Evaluation evaluation = sampleEvaluation();
+        const evaluation::Evaluation evaluation = sampleEvaluation();
         const QString html = dir.filePath("bericht.htm"), pdf = dir.filePath("bericht.pdf");
         QCOMPARE(saveEvaluationReport(html, evaluation, sampleCover(), {}), QString());
         QCOMPARE(saveEvaluationReport(pdf, evaluation, sampleCover(), {}), QString());
@@ -268,7 +268,7 @@ class EvaluationReportTest : public QObject {
         const QByteArray earlier(1 << 20, 'x');
         writeFile(target, earlier);
         QVERIFY(::link(qPrintable(target), qPrintable(copy)) == 0);
-        const commands::Evaluation evaluation = sampleEvaluation();
+        const evaluation::Evaluation evaluation = sampleEvaluation();
         QCOMPARE(saveEvaluationReport(target, evaluation, sampleCover(), {}), QString());
         QCOMPARE(contentOf(target), evaluationHtml(evaluation, sampleCover()));
         // A new file took the name: another name of the earlier file still shows that one.

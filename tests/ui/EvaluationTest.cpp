@@ -14,10 +14,10 @@
 #include <filesystem>
 #include <random>
 
-#include "core/SessionPlay.h"
+#include "session/SessionPlay.h"
 #include "tests/ui/EvaluationFixture.h"
-#include "ui/EvaluationLink.h"
-#include "ui/SessionKeeper.h"
+#include "ui/main/EvaluationLink.h"
+#include "ui/session/SessionKeeper.h"
 
 namespace zandolor::ui::test {
 namespace {

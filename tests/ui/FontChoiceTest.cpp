@@ -13,7 +13,7 @@
 
 #include "tests/ui/TextFit.h"
 #include "tests/ui/UiTest.h"
-#include "ui/Fonts.h"
+#include "ui/common/Fonts.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;

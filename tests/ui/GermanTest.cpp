@@ -20,12 +20,12 @@
 
 #include "core/Glossary.h"
 #include "tests/ui/UiTest.h"
-#include "ui/ErrorBox.h"
-#include "ui/EvaluationLink.h"
-#include "ui/EvaluationView.h"
-#include "ui/SessionKeeper.h"
-#include "ui/StatisticsLink.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/main/EvaluationLink.h"
+#include "ui/main/StatisticsLink.h"
+#include "ui/modules/EvaluationView.h"
+#include "ui/session/SessionKeeper.h"
+#include "ui/statistics/StatisticsWindow.h"
 
 namespace zandolor::ui::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "core/Glossary.h"
 #include "core/HeadlessWindowSystem.h"
 #include "tests/ui/UiTest.h"
-#include "ui/ErrorBox.h"
-#include "ui/ShortDate.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/common/ShortDate.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;

@@ -26,8 +26,8 @@
 #include "core/Int32.h"
 #include "core/Numbers.h"
 #include "tests/ui/UiTest.h"
-#include "ui/StatisticsLink.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/main/StatisticsLink.h"
+#include "ui/statistics/StatisticsWindow.h"
 
 #ifndef ZANDOLOR_MONKEY_ACTIONS
 #define ZANDOLOR_MONKEY_ACTIONS 30000

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "tests/ui/UiTest.h"
-#include "ui/Placement.h"
+#include "ui/common/Placement.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;

@@ -13,7 +13,7 @@
 #include "tests/support/FileFaults.h"
 #include "tests/ui/SessionFixture.h"
 #include "tests/ui/UiTest.h"
-#include "ui/SessionKeeper.h"
+#include "ui/session/SessionKeeper.h"
 
 namespace zandolor::ui::test {
 namespace {

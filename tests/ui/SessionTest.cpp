@@ -15,8 +15,8 @@
 
 #include "tests/ui/SessionFixture.h"
 #include "tests/ui/UiTest.h"
-#include "ui/ErrorBox.h"
-#include "ui/SessionKeeper.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/session/SessionKeeper.h"
 
 namespace zandolor::ui::test {
 namespace {

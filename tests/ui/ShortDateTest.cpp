@@ -6,7 +6,7 @@
 #include <clocale>
 
 #include "tests/ui/UiTest.h"
-#include "ui/ShortDate.h"
+#include "ui/common/ShortDate.h"
 
 using namespace zandolor::ui;
 

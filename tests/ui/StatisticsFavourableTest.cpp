@@ -11,18 +11,18 @@
 #include <fstream>
 #include <random>
 
-#include "core/SessionPlay.h"
+#include "lib/analyse/AnalysisText.h"
+#include "session/SessionPlay.h"
 #include "tests/ui/SessionFixture.h"
 #include "tests/ui/UiTest.h"
-#include "tools/analyse/Report.h"
-#include "ui/ErrorBox.h"
-#include "ui/QtText.h"
-#include "ui/SessionKeeper.h"
-#include "ui/StatisticsFavourable.h"
-#include "ui/StatisticsLink.h"
-#include "ui/StatisticsPlanner.h"
-#include "ui/StatisticsText.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/common/QtText.h"
+#include "ui/main/StatisticsLink.h"
+#include "ui/session/SessionKeeper.h"
+#include "ui/statistics/Favourable.h"
+#include "ui/statistics/Planner.h"
+#include "ui/statistics/StatisticsWindow.h"
+#include "ui/statistics/Texts.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -40,8 +40,8 @@ std::string replayed(const std::vector<std::string>& args) {
 }
 
 // The favourable test, the Bayesian view and the Kelly stake as the analysis's JSON gives them.
-StatisticsFigures fromJson(const Json& t) {
-    StatisticsFigures f;
+analyse::SessionFigures fromJson(const Json& t) {
+    analyse::SessionFigures f;
     f.tally.spins = t["spins"];
     const Json& fa = t["favourable"];
     f.favourable.number = fa["number"];
@@ -144,7 +144,7 @@ class StatisticsFavourableTest : public QObject {
         QCOMPARE(t["favourable"]["favourable"].get<bool>(), favourable);
         QCOMPARE(labelText(s, "GuenstigUrteil"),
                  qText(t["favourable"]["verdict"].get<std::string>()));
-        const StatisticsFigures f = fromJson(t);
+        const analyse::SessionFigures f = fromJson(t);
         QCOMPARE(labelText(s, "GuenstigZaehlung"), largestCountText(f.favourable));
         QCOMPARE(labelText(s, "GuenstigSchwellen"), cutOffsText(f.favourable, f.tally.spins));
         QCOMPARE(labelText(s, "BayesFaktor"), bayesFactorText(f.bayes));

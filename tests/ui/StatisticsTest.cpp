@@ -12,16 +12,16 @@
 #include <fstream>
 #include <random>
 
-#include "core/SessionPlay.h"
+#include "session/SessionPlay.h"
 #include "tests/ui/SessionFixture.h"
 #include "tests/ui/UiTest.h"
-#include "ui/ErrorBox.h"
-#include "ui/SessionKeeper.h"
-#include "ui/StatisticsCharts.h"
-#include "ui/StatisticsLink.h"
-#include "ui/StatisticsLoader.h"
-#include "ui/StatisticsText.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/common/ErrorBox.h"
+#include "ui/main/StatisticsLink.h"
+#include "ui/modules/StatisticsLoader.h"
+#include "ui/session/SessionKeeper.h"
+#include "ui/statistics/Charts.h"
+#include "ui/statistics/StatisticsWindow.h"
+#include "ui/statistics/Texts.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -123,7 +123,7 @@ class StatisticsTest : public QObject {
         const Json t = Json::parse(out.str())["tables"][0];
 
         // The figures as the analysis gives them, written by the window's texts.
-        StatisticsFigures f = s.figures();
+        analyse::SessionFigures f = s.figures();
         const Json& nt = t["numbers"];
         f.numbers.hottest = nt["hottest"]["number"];
         f.numbers.coldest = nt["coldest"]["number"];

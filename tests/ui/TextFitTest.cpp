@@ -6,10 +6,10 @@
 
 #include "tests/ui/TextFit.h"
 #include "tests/ui/UiTest.h"
-#include "ui/Fonts.h"
-#include "ui/MainWindowView.h"
-#include "ui/PlainDialog.h"
-#include "ui/Widgets.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/PlainDialog.h"
+#include "ui/common/Widgets.h"
+#include "ui/main/MainWindowView.h"
 
 using namespace zandolor;
 using namespace zandolor::ui;

@@ -7,11 +7,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "ui/EvaluationWindow.h"
-#include "ui/SessionKeeper.h"
-#include "ui/StatisticsLink.h"
-#include "ui/StatisticsLoader.h"
-#include "ui/StatisticsWindow.h"
+#include "ui/evaluation/EvaluationWindow.h"
+#include "ui/main/StatisticsLink.h"
+#include "ui/modules/StatisticsLoader.h"
+#include "ui/session/SessionKeeper.h"
+#include "ui/statistics/StatisticsWindow.h"
 
 namespace zandolor::ui::test {
 

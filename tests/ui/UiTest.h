@@ -8,12 +8,12 @@
 #include <functional>
 #include <memory>
 
-#include "ui/GermanQt.h"
-#include "ui/MainWindow.h"
+#include "ui/common/GermanQt.h"
+#include "ui/main/MainWindow.h"
 
 namespace zandolor::ui {
 class StatisticsWindow;
-}
+}  // namespace zandolor::ui
 
 namespace zandolor::ui::test {
 

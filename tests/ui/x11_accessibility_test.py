@@ -41,7 +41,7 @@ ENGLISH = ["Open", "Cancel", "Save", "Look in", "File name", "Yes", "No", "Close
            "Undo", "Redo", "Cut", "Copy", "Paste", "Select All", "Date", "Folder", "Table",
            "Chart", "Count", "Number", "Balance", "Window", "Frame", "Statistics"]
 
-# The main window's descriptions that stand on one label each (ui/ScreenReader.cpp).
+# The main window's descriptions that stand on one label each (ui/main/ScreenReader.cpp).
 MAIN_DESCRIPTIONS = (["Einsatz Coup", "Gewinn", "Anfangssaldo", "Saldo Neu", "Coup", "Datum"] +
                      ["Satzfeld der Zahl %d" % n for n in range(37)] +
                      ["Restanten, Zahl %d" % n for n in range(37)] +

@@ -8,14 +8,14 @@
 #include <fstream>
 #include <new>
 
-#include "core/SafeFiles.h"
-#include "core/ScriptReader.h"
+#include "base/SafeFiles.h"
 #include "core/Version.h"
-#include "tools/commands/AnalyseCommand.h"
-#include "tools/commands/BacktestCommand.h"
-#include "tools/commands/SimulateCommand.h"
+#include "session/ScriptReader.h"
 #include "tools/replay/ScriptPlayer.h"
 #include "tools/replay/Snapshot.h"
+#include "tools/replay/commands/AnalyseCommand.h"
+#include "tools/replay/commands/BacktestCommand.h"
+#include "tools/replay/commands/SimulateCommand.h"
 
 namespace zandolor::replay {
 
@@ -194,7 +194,7 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
         if (next == session::ScriptReader::Next::TooLong) {
             out.flush();
             err << kProgram << ": line " << reader.lineNumber() << ": longer than "
-                << files::MaxLineBytes << " bytes\n";
+                << base::MaxLineBytes << " bytes\n";
             err.flush();
             return kExitUsage;
         }

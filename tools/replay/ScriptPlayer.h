@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "core/SessionPlay.h"
-#include "core/UndoLog.h"
+#include "session/SessionPlay.h"
+#include "session/UndoLog.h"
 #include "tools/replay/ReplayPlay.h"
 
 namespace zandolor::replay {

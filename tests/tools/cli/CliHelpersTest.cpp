@@ -4,15 +4,20 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/cli/Arguments.h"
-#include "tools/cli/CommandError.h"
-#include "tools/cli/GameSets.h"
-#include "tools/cli/Progress.h"
-#include "tools/cli/Question.h"
-#include "tools/cli/Workers.h"
-#include "tools/report/TextTable.h"
+#include "base/Progress.h"
+#include "base/Workers.h"
+#include "core/GameSets.h"
+#include "lib/figures/TextTable.h"
+#include "tools/replay/cli/Arguments.h"
+#include "tools/replay/cli/CommandError.h"
+#include "tools/replay/cli/ProgressionOption.h"
+#include "tools/replay/cli/Question.h"
 
 namespace zandolor::cli {
+
+using base::groupedNumber;
+using base::runWorkers;
+using engine::ProgressionKind;
 namespace {
 
 TEST(ListItems, SplitAtCommasAndDropTheBlanksAroundEachItem) {
@@ -91,9 +96,30 @@ TEST(RunWorkers, RunsEveryWorkerAndRethrowsTheFirstFailureAfterAllHaveEnded) {
 
 TEST(GermanNumbers, GroupThousandsTheSameWayInTablesAndProgressBars) {
     for (std::int64_t v : {0LL, 7LL, 999LL, 1000LL, 4058755LL, -1234LL, 1000000000LL})
-        EXPECT_EQ(report::wholeNumber(v), groupedNumber(v)) << v;
-    EXPECT_EQ(report::tableNumber(-0.027027, 5), "-0,02703");
+        EXPECT_EQ(figures::wholeNumber(v), groupedNumber(v)) << v;
+    EXPECT_EQ(figures::tableNumber(-0.027027, 5), "-0,02703");
 }
 
 }  // namespace
+TEST(Progression, NamesAreReadFromACommaList) {
+    EXPECT_EQ(parseProgressionList("flat, martingale,oscar"),
+              (std::vector<ProgressionKind>{ProgressionKind::Flat, ProgressionKind::Martingale,
+                                            ProgressionKind::Oscar}));
+    for (const char* bad : {"", "flat,", "martingal", "flat,flat", "Flat"})
+        EXPECT_THROW(parseProgressionList(bad), CommandError) << bad;
+}
+
+TEST(Progression, LabouchereLineMustBePositiveWholeNumbers) {
+    EXPECT_EQ(parseLabouchereLine("1 2, 3,4"), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    for (const char* bad : {"", " , ", "0", "1 -2", "1.5", "2 x", "99999999999"}) {
+        try {
+            parseLabouchereLine(bad);
+            ADD_FAILURE() << "accepted '" << bad << "'";
+        } catch (const CommandError& e) {
+            EXPECT_EQ(e.exitStatus(), 2);
+            EXPECT_NE(std::string(e.what()).find("--labouchere-line"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace zandolor::cli

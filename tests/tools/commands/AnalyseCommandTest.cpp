@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "lib/analyse/Analysis.h"
+#include "lib/analyse/AnalysisText.h"
+#include "lib/engine/Permanence.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/TestFiles.h"
-#include "tools/analyse/Analysis.h"
-#include "tools/analyse/Report.h"
-#include "tools/commands/AnalyseCommand.h"
-#include "tools/engine/Permanence.h"
+#include "tools/replay/commands/AnalyseCommand.h"
 
 namespace zandolor::commands {
 

@@ -4,7 +4,7 @@
 
 #include "tests/support/CommandRun.h"
 #include "tests/support/TestFiles.h"
-#include "tools/commands/BacktestCommand.h"
+#include "tools/replay/commands/BacktestCommand.h"
 
 namespace zandolor::commands {
 

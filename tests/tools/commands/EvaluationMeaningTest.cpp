@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "tools/commands/EvaluationParts.h"
+#include "lib/evaluation/Parts.h"
 
 namespace zandolor::commands {
+
+using evaluation::backtestMeaning;
+using evaluation::fairnessMeaning;
 
 namespace {
 
 engine::BacktestResult together(std::int64_t staked, double perPiece, double z) {
     engine::BacktestResult r;
-    report::ColumnFigures f;
+    figures::ColumnFigures f;
     f.staked = staked;
     f.perPiece = perPiece;
     f.z = z;
-    r.figures = {report::ColumnFigures{}, f};
+    r.figures = {figures::ColumnFigures{}, f};
     return r;
 }
 

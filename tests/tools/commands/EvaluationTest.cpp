@@ -1,4 +1,4 @@
-#include "tools/commands/Evaluation.h"
+#include "lib/evaluation/Evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,23 @@
 
 #include "tests/support/CommandRun.h"
 #include "tests/support/TestFiles.h"
-#include "tools/commands/AnalyseCommand.h"
-#include "tools/commands/BacktestCommand.h"
+#include "tools/replay/cli/GameOption.h"
+#include "tools/replay/commands/AnalyseCommand.h"
+#include "tools/replay/commands/BacktestCommand.h"
 
 namespace zandolor::commands {
+
+using evaluation::backtestArguments;
+using evaluation::comparisonArguments;
+using evaluation::evaluate;
+using evaluation::Evaluation;
+using evaluation::EvaluationCancelled;
+using evaluation::EvaluationError;
+using evaluation::EvaluationFile;
+using evaluation::EvaluationRequest;
+using evaluation::EvaluationWatch;
+using evaluation::fairnessArguments;
+using evaluation::requestFault;
 
 using test::CommandRun;
 using test::runInProcess;
@@ -48,7 +61,7 @@ std::string commandOutput(const std::vector<std::string>& args) {
     return r.out;
 }
 
-std::string printed(const report::TextReport& text) {
+std::string printed(const figures::Printout& text) {
     std::ostringstream out;
     text.print(out);
     return out.str();

@@ -6,8 +6,8 @@
 
 #include "tests/support/CommandRun.h"
 #include "tests/support/TestFiles.h"
-#include "tools/commands/BacktestCommand.h"
-#include "tools/commands/SimulateCommand.h"
+#include "tools/replay/commands/BacktestCommand.h"
+#include "tools/replay/commands/SimulateCommand.h"
 
 namespace zandolor::commands {
 

@@ -7,16 +7,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "lib/engine/FairWheel.h"
+#include "lib/engine/Simulation.h"
+#include "lib/engine/SimulationEstimate.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/TestFiles.h"
-#include "tools/commands/SimulateCommand.h"
-#include "tools/engine/FairWheel.h"
-#include "tools/engine/Simulation.h"
-#include "tools/engine/SimulationEstimate.h"
+#include "tools/replay/commands/SimulateCommand.h"
 
 namespace zandolor::commands {
 
-using cli::GameSet;
 using engine::durationText;
 using engine::FairWheel;
 using engine::runSimulation;

@@ -1,0 +1,18 @@
+#include "lib/engine/MoneyRules.h"
+
+#include <string>
+
+#include "base/Failure.h"
+
+namespace zandolor::engine {
+
+void validate(const MoneyRules& r) {
+    if (r.limits.min > r.limits.max)
+        throw base::Failure("--table-min " + std::to_string(r.limits.min) +
+                            " is above --table-max " + std::to_string(r.limits.max));
+    if (r.stops.stopLoss && *r.stops.stopLoss <= 0)
+        throw base::Failure("--stop-loss must be above 0");
+    if (r.stops.stopWin && *r.stops.stopWin <= 0) throw base::Failure("--stop-win must be above 0");
+}
+
+}  // namespace zandolor::engine

@@ -1,0 +1,99 @@
+// The planner of spins needed: its figures against the literature's and hand formulas, and its
+// command line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "lib/analyse/Planner.h"
+#include "tests/support/CommandRun.h"
+#include "tools/replay/commands/AnalyseCommand.h"
+
+namespace zandolor::analyse {
+
+namespace {
+
+test::CommandRun run(const std::vector<std::string>& args) {
+    return test::runInProcess(commands::runPlanCommand, args);
+}
+
+}  // namespace
+
+TEST(Planner, OneIn33NeedsAboutTheLiteraturesSpins) {
+    const Plan p = plan(1.0 / 33, 0.05, 0.8);
+    ASSERT_EQ(p.rows.size(), 4u);
+    // About 16,300, 38,100 and 64,800 by exact binomial tails.
+    const double literature[] = {16'300, 38'100, 64'800};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(static_cast<double>(p.rows[k].exact), literature[k], literature[k] * 0.01)
+            << p.rows[k].key;
+    // The normal approximation by hand: ((z_a sqrt(p0 q0) + z_b sqrt(p q)) / (p - p0))^2 with
+    // z_a 1.6449 (5 %), 2.9997 (5 %/37), 2.9913 (5 %/36) and z_b 0.8416.
+    const double p1 = 1.0 / 33, zb = 0.841621;
+    auto normal = [&](double za, double p0) {
+        const double root =
+            (za * std::sqrt(p0 * (1 - p0)) + zb * std::sqrt(p1 * (1 - p1))) / (p1 - p0);
+        return root * root;
+    };
+    EXPECT_NEAR(static_cast<double>(p.rows[0].normal), normal(1.644854, 1.0 / 37), 2);
+    EXPECT_NEAR(static_cast<double>(p.rows[1].normal), normal(2.999740, 1.0 / 37), 2);
+    EXPECT_NEAR(static_cast<double>(p.rows[2].normal), normal(2.991308, 1.0 / 36), 2);
+    // The exact power first reaches 80 % there.
+    EXPECT_GE(exactPower(p.rows[2].exact, 1.0 / 36, 36, 0.05, p1), 0.8);
+    EXPECT_LT(exactPower(p.rows[2].exact - 1, 1.0 / 36, 36, 0.05, p1), 0.8);
+    // The chi-square test spreads its power over all 37 numbers and needs more than any of them.
+    EXPECT_GT(p.rows[3].normal, p.rows[1].normal);
+    EXPECT_GE(chiSquarePower(p.rows[3].normal, 0.05, p1), 0.8);
+    EXPECT_LT(chiSquarePower(p.rows[3].normal - 1, 0.05, p1), 0.8);
+    EXPECT_EQ(p.rows[3].exact, -1);
+}
+
+TEST(Planner, ANumberAtOrBelowBreakEvenIsNeverFavourable) {
+    const Plan p = plan(1.0 / 36.5, 0.05, 0.8);
+    EXPECT_GT(p.rows[0].exact, 0);
+    EXPECT_EQ(p.rows[2].normal, -1);
+    EXPECT_EQ(p.rows[2].exact, -1);
+    // More power or a smaller false-alarm rate cost spins.
+    EXPECT_GT(plan(1.0 / 33, 0.01, 0.8).rows[0].exact, plan(1.0 / 33, 0.05, 0.8).rows[0].exact);
+    EXPECT_GT(plan(1.0 / 33, 0.05, 0.9).rows[0].exact, plan(1.0 / 33, 0.05, 0.8).rows[0].exact);
+}
+
+TEST(PlanCommand, PrintsTheFourTestsSideBySide) {
+    const auto r = run({"--plan", "--pocket-probability", "1/33"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char* text :
+         {"Normalnäherung", "exakt binomial", "Zahl vorab genannt", "für 37 Zahlen korrigiert",
+          "günstige Zahl", "Chi-Quadrat", "(1/33) zu erkennen; Fehlalarm 5 %, Trennschärfe 80 %"})
+        EXPECT_NE(r.out.find(text), std::string::npos) << text;
+    const auto j = run(
+        {"--plan", "--pocket-probability", "0.03", "--alpha", "0.01", "--power", "0.9", "--json"});
+    ASSERT_EQ(j.status, 0) << j.err;
+    const auto json = nlohmann::json::parse(j.out);
+    EXPECT_EQ(json["alpha"], 0.01);
+    EXPECT_EQ(json["spins"]["named"]["exact"], plan(0.03, 0.01, 0.9).rows[0].exact);
+    EXPECT_TRUE(json["spins"]["chiSquare"]["exact"].is_null());
+}
+
+TEST(PlanCommand, RejectsProbabilitiesAndRatesOutOfRange) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--plan"}, "--pocket-probability P is missing"},
+        {{"--plan", "--pocket-probability", "1/37"}, "above 1/37"},
+        {{"--plan", "--pocket-probability", "1"}, "above 1/37 and below 1"},
+        {{"--plan", "--pocket-probability", "1/0"}, "not '1/0'"},
+        {{"--plan", "--pocket-probability", "0,03"}, "not '0,03'"},
+        {{"--plan", "--pocket-probability", "1/33", "--alpha", "0.5"}, "--alpha must be"},
+        {{"--plan", "--pocket-probability", "1/33", "--power", "0.3"}, "--power must be"},
+        {{"--plan", "--pocket-probability", "1/33", "--spins", "5"}, "unknown option '--spins'"},
+    };
+    for (const Case& c : cases) {
+        const auto r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace zandolor::analyse

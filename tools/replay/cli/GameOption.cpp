@@ -1,0 +1,27 @@
+#include "tools/replay/cli/GameOption.h"
+
+#include <string>
+
+#include "tools/replay/cli/Arguments.h"
+#include "tools/replay/cli/CommandError.h"
+
+namespace zandolor::cli {
+
+GameSet parseGameList(std::string_view list) {
+    GameSet set;
+    for (std::string_view name : listItems(list)) {
+        bool known = false;
+        for (Game g : AllGames) {
+            if (name != gameKey(g)) continue;
+            if (set.contains(g)) throw CommandError("game '" + std::string(name) + "' named twice");
+            set.add(g);
+            known = true;
+        }
+        if (!known)
+            throw CommandError("unknown game '" + std::string(name) +
+                               "' (choose from zandolor, restanten, favoriten)");
+    }
+    return set;
+}
+
+}  // namespace zandolor::cli

@@ -1,0 +1,16 @@
+#pragma once
+
+// The games named on the command line (--games).
+
+#include <string_view>
+
+#include "core/GameSets.h"
+
+namespace zandolor::cli {
+
+// Reads a comma-separated list of game keys ("zandolor,favoriten"; blanks around a name are
+// allowed). Throws CommandError with a clear message for an unknown or repeated name or an
+// empty list.
+GameSet parseGameList(std::string_view list);
+
+}  // namespace zandolor::cli

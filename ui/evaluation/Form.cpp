@@ -1,0 +1,164 @@
+#include "ui/evaluation/Form.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <thread>
+
+#include "lib/analyse/Analysis.h"
+#include "lib/engine/MoneyRules.h"
+#include "lib/engine/Progression.h"
+#include "ui/evaluation/Texts.h"
+
+namespace zandolor::ui {
+
+namespace {
+
+using analyse::MaxReplicates;
+using engine::MaxSessionSpins;
+using engine::MaxStop;
+
+QCheckBox* tick(const char* name, const QString& text, bool on) {
+    auto* box = new QCheckBox(text);
+    box->setObjectName(name);
+    box->setChecked(on);
+    return box;
+}
+
+QLineEdit* field(const char* name, const QString& text, const QString& placeholder = {}) {
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(name);
+    edit->setPlaceholderText(placeholder);
+    return edit;
+}
+
+// A whole number from `least` to `most` typed into the field `caption`; an empty field gives
+// nothing when `optional`.
+bool wholeNumber(const QLineEdit* edit, const QString& caption, std::int64_t least,
+                 std::int64_t most, std::optional<std::int64_t>& value, QString& error,
+                 bool optional = true) {
+    const QString text = edit->text().trimmed();
+    value.reset();
+    if (text.isEmpty() && optional) return true;
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    bool digits = !text.isEmpty();
+    for (QChar c : text) digits = digits && c.isDigit();
+    if (!ok || !digits || v < least || v > most) {
+        error = QString("„%1“ ist für „%2“ keine ganze Zahl von %3 bis %4.")
+                    .arg(text, caption, groupedCount(least), groupedCount(most));
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+// A row of the form whose field a screen reader names by its caption.
+void addRow(QFormLayout* form, const QString& caption, QWidget* field) {
+    QString name = caption;
+    name.chop(1);  // the colon
+    field->setAccessibleName(name);
+    form->addRow(caption, field);
+}
+
+QGroupBox* group(const QString& title, QLayout* layout) {
+    auto* box = new QGroupBox(title);
+    box->setLayout(layout);
+    return box;
+}
+
+}  // namespace
+
+EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
+    backtest_ = tick("TeilBackTest", "Back-Test der Spiele", true);
+    fairness_ = tick("TeilFairness", "Fairness des Kessels", true);
+    comparison_ = tick("TeilVergleich", "Vergleich der Spiele und Progressionen", true);
+    games_[0] = tick("SpielZandolor", "Zandolor", true);
+    games_[1] = tick("SpielRestanten", "Restanten", true);
+    games_[2] = tick("SpielFavoriten", "Favoriten", true);
+    startingBalance_ = field("Anfangssaldo", "1000");
+    tableMin_ = field("Tischminimum", "1");
+    tableMax_ = field("Tischmaximum", "", "ohne");
+    stopLoss_ = field("StopLoss", "", "ohne");
+    stopWin_ = field("StopWin", "", "ohne");
+    sessionSpins_ = field("CoupsJeSitzung", "", "eine Sitzung");
+    credit_ = tick("Kredit", "unter 0 weiterspielen (Kredit)", false);
+    replicates_ = field("Wiederholungen", "10000");
+    seed_ = field("Seed", "2026");
+
+    auto* parts = new QVBoxLayout;
+    for (QCheckBox* b : {backtest_, fairness_, comparison_}) parts->addWidget(b);
+    auto* games = new QHBoxLayout;
+    for (QCheckBox* g : games_) games->addWidget(g);
+    games->addStretch(1);
+    auto* common = new QFormLayout;
+    common->addRow("Spiele:", games);
+    addRow(common, "Anfangssaldo (Stücke):", startingBalance_);
+    parts->addLayout(common);
+    auto* money = new QFormLayout;
+    addRow(money, "Tischminimum:", tableMin_);
+    addRow(money, "Tischmaximum:", tableMax_);
+    addRow(money, "Stop-Loss:", stopLoss_);
+    addRow(money, "Stop-Win:", stopWin_);
+    addRow(money, "Coups je Sitzung:", sessionSpins_);
+    money->addRow(credit_);
+    tableMin_->setToolTip("Stücke je Zahl, die der Tisch mindestens nimmt");
+    tableMax_->setToolTip("Stücke je Zahl, die der Tisch höchstens nimmt");
+    stopLoss_->setToolTip("Eine Sitzung endet, sobald ihr Saldo so viele Stücke verloren hat");
+    stopWin_->setToolTip("Eine Sitzung endet, sobald ihr Saldo so viele Stücke gewonnen hat");
+    sessionSpins_->setToolTip("Die Permanenz wird in Sitzungen von so vielen Coups geteilt");
+    auto* lab = new QFormLayout;
+    addRow(lab, "Wiederholungen:", replicates_);
+    addRow(lab, "Seed:", seed_);
+    replicates_->setToolTip("Monte-Carlo-Wiederholungen für die p-Werte der größten Abweichungen");
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(group("Vergleich: Tisch und Sitzungen", money), 3);
+    options->addWidget(group("Fairness: Monte Carlo", lab), 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group("Auswerten", parts));
+    layout->addLayout(options);
+}
+
+bool EvaluationForm::fairnessChosen() const {
+    return fairness_->isChecked();
+}
+
+std::optional<evaluation::EvaluationRequest> EvaluationForm::request(QString& error) const {
+    evaluation::EvaluationRequest r;
+    r.backtest = backtest_->isChecked();
+    r.fairness = fairness_->isChecked();
+    r.comparison = comparison_->isChecked();
+    r.games = GameSet();
+    for (std::size_t g = 0; g < std::size(games_); ++g)
+        if (games_[g]->isChecked()) r.games.add(AllGames[g]);
+    r.startingBalance = startingBalance_->text().toStdString();
+    std::optional<std::int64_t> min, max, loss, win, session, replicates, seed;
+    const std::int64_t unit = engine::MaxUnit;
+    if (!wholeNumber(tableMin_, "Tischminimum", 1, unit, min, error, false) ||
+        !wholeNumber(tableMax_, "Tischmaximum", 1, unit, max, error) ||
+        !wholeNumber(stopLoss_, "Stop-Loss", 1, MaxStop, loss, error) ||
+        !wholeNumber(stopWin_, "Stop-Win", 1, MaxStop, win, error) ||
+        !wholeNumber(sessionSpins_, "Coups je Sitzung", 1, MaxSessionSpins, session, error) ||
+        !wholeNumber(replicates_, "Monte-Carlo-Wiederholungen", 0, MaxReplicates, replicates, error,
+                     false) ||
+        !wholeNumber(seed_, "Seed", 0, INT64_MAX, seed, error, false))
+        return std::nullopt;
+    r.rules.limits.min = static_cast<std::int32_t>(*min);
+    if (max) r.rules.limits.max = static_cast<std::int32_t>(*max);
+    r.rules.stops.stopLoss = loss;
+    r.rules.stops.stopWin = win;
+    r.rules.sessionSpins = session.value_or(0);
+    r.rules.credit = credit_->isChecked();
+    r.analysis.replicates = *replicates;
+    r.analysis.seed = static_cast<std::uint64_t>(*seed);
+    r.threads = std::max(1u, std::thread::hardware_concurrency());
+    r.analysis.threads = r.threads;
+    return r;
+}
+
+}  // namespace zandolor::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+#include "lib/evaluation/Evaluation.h"
+
+namespace zandolor::ui {
+
+// Runs an evaluation off the event loop (its parts on every core) and tells the window how far
+// it is; "Abbrechen" stops it within a fraction of a second. One run at a time.
+class EvaluationRunner : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit EvaluationRunner(QObject* parent = nullptr);
+    // Stops a run and waits for it: nothing runs on after the window.
+    ~EvaluationRunner() override;
+
+    // From start() until the run's end has been told (finished, failed or cancelled).
+    bool running() const { return running_; }
+    void start(evaluation::EvaluationRequest request);
+    void cancel();
+    // The result of the last run that finished, or nullptr.
+    std::shared_ptr<const evaluation::Evaluation> result() const { return result_; }
+
+    struct Outcome {
+        std::shared_ptr<const evaluation::Evaluation> evaluation;
+        QString error;  // German; empty when it ran or was cancelled
+        bool cancelled = false;
+    };
+
+  Q_SIGNALS:
+    void progressed(const QString& part, qint64 done, qint64 total, const QString& unit);
+    void finished();
+    void failed(const QString& message);
+    void cancelled();
+
+  private:
+    void done();
+
+    bool running_ = false;
+    std::shared_ptr<std::atomic<bool>> stop_;
+    QFutureWatcher<Outcome> watcher_;
+    std::shared_ptr<const evaluation::Evaluation> result_;
+};
+
+}  // namespace zandolor::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QString>
+#include <optional>
+
+#include "lib/analyse/Planner.h"
+
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+namespace zandolor::ui {
+
+// What the planner's fields ask for: the pocket probability, alpha and the power as shares,
+// or the German message of what is wrong with them.
+struct PlanRequest {
+    double probability = 0, alpha = 0.05, power = 0.8;
+    QString error;  // empty when the fields are good
+};
+
+// Reads the fields. The probability as a fraction ("1/33"), a decimal with comma or point
+// ("0,0303") or in per cent ("3,03 %"); alpha and the power in per cent, the "%" optional for
+// figures of 1 or more ("5 %", "80"; "0,05" is a share). The ranges are those of analyse::plan:
+// 1/37 < P < 1, 0 < alpha < 50 %, 50 % < power < 100 %.
+PlanRequest readPlanRequest(const QString& probability, const QString& alpha, const QString& power);
+
+// The statistics window's planner: how many spins it takes to detect a number at a stated
+// probability (analyse::plan, the figures of zandolor-replay --plan). Bad input is named next
+// to the form, and the last result stays.
+class PlannerForm : public QGroupBox {
+    Q_OBJECT
+
+  public:
+    PlannerForm();
+
+    // Computes the plan of the fields; false (and the message shown) when they are bad.
+    bool compute();
+
+  private:
+    QLineEdit* field(const char* name, const QString& text, const QString& accessible);
+    void showPlan(const analyse::Plan& p);
+
+    QLineEdit* probability_;
+    QLineEdit* alpha_;
+    QLineEdit* power_;
+    QLabel* message_;
+    QLabel* shownFor_;
+    QTableWidget* result_;
+};
+
+}  // namespace zandolor::ui
