@@ -17,7 +17,7 @@
 #include "tests/ui/UiTest.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/main/StatisticsLink.h"
-#include "ui/modules/StatisticsLoader.h"
+#include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/Charts.h"
 #include "ui/statistics/StatisticsWindow.h"
@@ -264,7 +264,7 @@ class StatisticsTest : public QObject {
     // The test program has no module beside it: the program it stands for would tell the
     // player, in German, and go on.
     void aMissingModuleIsToldAndThePlayGoesOn() {
-        useStatisticsViewMaker(nullptr);
+        statisticsModule().useMaker(nullptr);
         QString told;
         ErrorBox::setObserver([&told](QMessageBox& box) { told = box.text(); });
         auto w = startedWindow();
@@ -273,7 +273,7 @@ class StatisticsTest : public QObject {
         linkStatisticsWindow();
         QVERIFY(w->statistics().window() == nullptr);
         const QString expected = "Das Fenster „Statistik“ lässt sich nicht öffnen. Die Datei „" +
-                                 statisticsModuleFile() +
+                                 statisticsModule().file() +
                                  "“ fehlt; das Programm ist nicht vollständig installiert.";
         QCOMPARE(told, expected);
         const QString spins = labelText(*w, "Label99");  // the counter of coups

@@ -9,7 +9,7 @@
 
 #include "ui/evaluation/EvaluationWindow.h"
 #include "ui/main/StatisticsLink.h"
-#include "ui/modules/StatisticsLoader.h"
+#include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/StatisticsWindow.h"
 
@@ -21,11 +21,11 @@ void keepSessionsAside(const QString& dataFolder) {
 }
 
 void linkStatisticsWindow() {
-    useStatisticsViewMaker([]() -> StatisticsView* { return new StatisticsWindow; });
+    statisticsModule().useMaker([]() -> StatisticsView* { return new StatisticsWindow; });
 }
 
 void linkEvaluationWindow() {
-    useEvaluationViewMaker([]() -> EvaluationView* { return new EvaluationWindow; });
+    evaluationModule().useMaker([]() -> EvaluationView* { return new EvaluationWindow; });
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {

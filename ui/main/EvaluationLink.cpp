@@ -5,22 +5,9 @@
 
 #include "ui/common/ErrorBox.h"
 #include "ui/modules/EvaluationView.h"
-#include "ui/modules/ModuleLoader.h"
+#include "ui/modules/Modules.h"
 
 namespace zandolor::ui {
-
-namespace {
-EvaluationViewMaker linkedMaker = nullptr;
-}  // namespace
-
-std::unique_ptr<EvaluationView> newEvaluationView(QString& error) {
-    return newModuleView(linkedMaker, QStringLiteral("zandolor-evaluation.so"),
-                         ZANDOLOR_EVALUATION_ENTRY, error);
-}
-
-void useEvaluationViewMaker(EvaluationViewMaker maker) {
-    linkedMaker = maker;
-}
 
 EvaluationLink::EvaluationLink(QMenu* fileMenu,
                                std::function<std::vector<std::int32_t>()> sessionSpins,
@@ -38,7 +25,7 @@ EvaluationLink::~EvaluationLink() = default;
 void EvaluationLink::open() {
     if (!window_) {
         QString why;
-        window_ = newEvaluationView(why);
+        window_ = evaluationModule().make(why);
         if (!window_) {
             ErrorBox::show(qobject_cast<QWidget*>(parent()),
                            "Das Fenster „Permanenzen auswerten“ lässt sich nicht öffnen. " + why);

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "ui/common/ErrorBox.h"
-#include "ui/modules/StatisticsLoader.h"
+#include "ui/modules/Modules.h"
 
 namespace zandolor::ui {
 
@@ -28,7 +28,7 @@ void StatisticsLink::sessionChanged() {
 void StatisticsLink::open() {
     if (!window_) {
         QString why;
-        window_ = newStatisticsView(why);
+        window_ = statisticsModule().make(why);
         if (!window_) {
             ErrorBox::show(qobject_cast<QWidget*>(parent()),
                            "Das Fenster „Statistik“ lässt sich nicht öffnen. " + why);

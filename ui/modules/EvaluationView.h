@@ -10,7 +10,7 @@ namespace zandolor::ui {
 
 // What the main window knows of the window "Permanenzen auswerten". The window itself, with the
 // evaluation and its charts, lives in a module of its own that is loaded when the player first
-// opens it, so that the program does not load it at every start.
+// opens it (Modules.h), so that the program does not load it at every start.
 class EvaluationView : public QWidget {
   public:
     using QWidget::QWidget;
@@ -25,14 +25,6 @@ class EvaluationView : public QWidget {
 
 // The module's one entry: a new window, owned by the caller. Returns nullptr if it cannot be built.
 using EvaluationViewMaker = EvaluationView* (*)();
-
-// A new window "Permanenzen auswerten" from its module, loaded on the first call and kept
-// loaded. Without it, nullptr, and `error` says in German why.
-std::unique_ptr<EvaluationView> newEvaluationView(QString& error);
-
-// Programs that link the window themselves (the tests) hand its maker here; nullptr loads the
-// module again.
-void useEvaluationViewMaker(EvaluationViewMaker maker);
 
 }  // namespace zandolor::ui
 

@@ -9,7 +9,7 @@
 namespace zandolor::ui {
 
 // What the main window knows of the window "Statistik". The window itself, with its charts, lives
-// in a module of its own that is loaded when the player first opens it (StatisticsLoader.h), so
+// in a module of its own that is loaded when the player first opens it (Modules.h), so
 // that the program does not load Qt Charts at every start.
 class StatisticsView : public QWidget {
   public:

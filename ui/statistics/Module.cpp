@@ -1,5 +1,5 @@
 // The entry of the module that holds the window "Statistik" and its charts, loaded by
-// StatisticsLoader when the player first opens the window.
+// the main window (ui/modules/Modules.h) when the player first opens the window.
 #include <QtGlobal>
 #include <type_traits>
 

@@ -1,0 +1,15 @@
+#include "ui/modules/Modules.h"
+
+namespace zandolor::ui {
+
+ModuleWindow<StatisticsView>& statisticsModule() {
+    static ModuleWindow<StatisticsView> window("zandolor-statistics.so", ZANDOLOR_STATISTICS_ENTRY);
+    return window;
+}
+
+ModuleWindow<EvaluationView>& evaluationModule() {
+    static ModuleWindow<EvaluationView> window("zandolor-evaluation.so", ZANDOLOR_EVALUATION_ENTRY);
+    return window;
+}
+
+}  // namespace zandolor::ui
