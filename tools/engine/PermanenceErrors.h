@@ -35,4 +35,17 @@ class PermanenceRefusal : public cli::CommandError {
     permanence::ImportError refusal_;
 };
 
+// A permanence file that changed between two readings of one evaluation: another size, time or
+// content. what() names the file; the exit status is 1.
+class PermanenceChanged : public cli::CommandError {
+  public:
+    explicit PermanenceChanged(const std::string& path)
+        : cli::CommandError("„" + path + "“ hat sich während der Auswertung geändert.", 1),
+          path_(path) {}
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 }  // namespace zandolor::engine
