@@ -38,6 +38,9 @@ EvaluationRunner::Outcome run(const commands::EvaluationRequest& request, Watch 
             std::make_shared<const commands::Evaluation>(commands::evaluate(request, watch));
     } catch (const commands::EvaluationCancelled&) {
         out.cancelled = true;
+    } catch (const commands::EvaluationFileChanged& e) {
+        out.error = QString::fromUtf8(e.what());
+        out.changedFile = QString::fromStdString(e.path());
     } catch (const commands::EvaluationError& e) {
         out.error = QString::fromUtf8(e.what());
     } catch (const std::bad_alloc&) {
@@ -80,6 +83,7 @@ void EvaluationRunner::done() {
         Q_EMIT cancelled();
     } else if (!out.error.isEmpty()) {
         Q_EMIT failed(out.error);
+        if (!out.changedFile.isEmpty()) Q_EMIT fileChanged(out.changedFile);
     } else {
         result_ = out.evaluation;
         Q_EMIT finished();
