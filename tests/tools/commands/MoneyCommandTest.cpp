@@ -131,6 +131,36 @@ TEST(MoneyCommand, TheComparisonIsTheSameWithAnyNumberOfThreads) {
     EXPECT_NE(one.out.find("Kombinationen schlägt den Bankvorteil"), std::string::npos) << one.out;
 }
 
+// The heading names the sessions played, also when the permanence is shorter than a session.
+TEST(MoneyCommand, TheComparisonsHeadingStatesTheSessionsPlayed) {
+    TempDir dir;
+    const std::string file = somePermanence(dir);  // 3.000 spins
+    const struct {
+        const char* sessionSpins;
+        const char* played;
+        int sessions;
+    } cases[] = {
+        {nullptr, "1 Sitzung zu 3.000 Coups", 1},
+        {"100000000", "1 Sitzung zu 3.000 Coups", 1},
+        {"3000", "1 Sitzung zu 3.000 Coups", 1},
+        {"1000", "3 Sitzungen zu 1.000 Coups", 3},
+        {"700", "5 Sitzungen zu 700 Coups (die letzte zu 200)", 5},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--permanence", file, "--compare"};
+        if (c.sessionSpins) args.insert(args.end(), {"--session-spins", c.sessionSpins});
+        const CommandRun text = backtest(args);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_TRUE(text.out.starts_with("Vergleich: Back-Test, " + std::string(c.played) +
+                                         ", Anfangssaldo"))
+            << text.out.substr(0, text.out.find('\n'));
+        args.push_back("--json");
+        const auto json = nlohmann::ordered_json::parse(backtest(args).out);
+        EXPECT_EQ(json["sessions"], c.sessions) << c.played;
+        EXPECT_EQ(json["spins"], 3000) << c.played;
+    }
+}
+
 TEST(MoneyCommand, TheSimulatedComparisonListsEveryCombinationRanked) {
     const CommandRun r =
         simulate({"--simulate", "40", "--spins", "200", "--games", "zandolor,favoriten",
