@@ -125,10 +125,37 @@ chart_failing_part_way() {
     done
 }
 
+# A chart named through a symbolic link: the file it leads to is never replaced, and a dangling
+# link creates none; a device named through one (/dev/stdout) is written as before.
+chart_through_a_symbolic_link() {
+    local mode
+    for mode in "--permanence $perm" "--simulate 20 --spins 50"; do
+        echo v >"$dir/victim.svg"
+        ln -sfn victim.svg "$dir/link.svg"
+        ln -sfn none.svg "$dir/dangling.svg"
+        for chart in link.svg dangling.svg; do
+            # shellcheck disable=SC2086
+            run $mode --chart "$dir/$chart"
+            check "$mode: --chart $chart is refused" \
+                "[ $status = 1 ] && $no_output && grep -q 'symbolische Verknüpfung' \"\$dir/err\"" \
+                "written through the link"
+            check "$mode: --chart $chart leaves the link and its file" \
+                "[ -L \"\$dir/$chart\" ] && [ \"\$(cat \"\$dir/victim.svg\")\" = v ] && \
+                 [ ! -e \"\$dir/none.svg\" ] && [ -z \"\$(find \"\$dir\" -name '.*.svg.*')\" ]" \
+                "the file behind the link was written"
+        done
+        # shellcheck disable=SC2086
+        run $mode --chart /dev/stdout
+        check "$mode: --chart /dev/stdout is written" "[ $status = 0 ] && grep -q '<svg' \"\$dir/out\"" \
+            "a device behind a link refused"
+    done
+}
+
 cases=("$@")
 [ ${#cases[@]} = 0 ] && cases=(chart_naming_an_input read_failing_mid_file
-    summary_to_a_full_or_closed_output unwritable_chart_found_first chart_failing_part_way)
-[ ${#cases[@]} = 5 ] && [ "$sanitized" != 1 ] && cases+=(memory_stays_flat)
+    summary_to_a_full_or_closed_output unwritable_chart_found_first chart_failing_part_way
+    chart_through_a_symbolic_link)
+[ ${#cases[@]} = 6 ] && [ "$sanitized" != 1 ] && cases+=(memory_stays_flat)
 for c in "${cases[@]}"; do
     fresh_permanence
     "$c"
