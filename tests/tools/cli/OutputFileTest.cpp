@@ -75,8 +75,8 @@ TEST(OutputFile, AnInputIsRefusedWhateverItsName) {
             ADD_FAILURE() << name << " accepted";
         } catch (const CommandError& e) {
             EXPECT_EQ(e.exitStatus(), 2);
-            EXPECT_EQ(std::string(e.what()), "--chart '" + name + "' is the input file '" + input +
-                                                 "'; it would be overwritten");
+            EXPECT_EQ(std::string(e.what()), "„" + name + "“ („--chart“) ist die Eingabedatei „" +
+                                                 input + "“ und würde überschrieben");
         }
     }
     EXPECT_EQ(readFile(input), "1,2,3");
