@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#include "core/ErrorText.h"
 
 namespace zandolor::cli {
 
@@ -19,9 +20,9 @@ class CommandError : public std::runtime_error {
     int status_;
 };
 
-// The reason for an errno value in words, e.g. "No space left on device".
+// The reason for an errno value in German words, e.g. "Datenträger voll".
 inline std::string reasonOf(int error) {
-    return error != 0 ? std::strerror(error) : "unknown error";
+    return error != 0 ? files::reasonText(error) : "unbekannter Fehler";
 }
 
 }  // namespace zandolor::cli

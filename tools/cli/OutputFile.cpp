@@ -43,17 +43,17 @@ int descriptorNamed(const std::string& path) {
 
 OutputFile::OutputFile(std::string option, std::string path, const std::vector<std::string>& inputs)
     : option_(std::move(option)), path_(std::move(path)) {
-    if (path_.empty()) throw CommandError(option_ + " needs a file name, not ''");
+    if (path_.empty()) throw CommandError("„" + option_ + "“ braucht einen Dateinamen, nicht „“");
     struct stat st {};
     const bool exists = ::stat(path_.c_str(), &st) == 0;
     if (exists) {
         for (const std::string& input : inputs) {
             struct stat in {};
             if (::stat(input.c_str(), &in) == 0 && in.st_dev == st.st_dev && in.st_ino == st.st_ino)
-                throw CommandError(option_ + " '" + path_ + "' is the input file '" + input +
-                                   "'; it would be overwritten");
+                throw CommandError("„" + path_ + "“ („" + option_ + "“) ist die Eingabedatei „" +
+                                   input + "“ und würde überschrieben");
         }
-        if (S_ISDIR(st.st_mode)) fail("is a directory");
+        if (S_ISDIR(st.st_mode)) fail("es ist ein Ordner");
         descriptor_ = descriptorNamed(path_);
         if (!S_ISREG(st.st_mode) || descriptor_ >= 0) {
             if (::access(path_.c_str(), W_OK) != 0) fail(reasonOf(errno));
@@ -62,8 +62,8 @@ OutputFile::OutputFile(std::string option, std::string path, const std::vector<s
     }
     // The file a link leads to is never replaced, as in the report window.
     if (isSymbolicLink(path_))
-        throw CommandError(option_ + " „" + path_ +
-                               "“ ist eine symbolische Verknüpfung; dorthin wird nicht "
+        throw CommandError("„" + path_ + "“ („" + option_ +
+                               "“) ist eine symbolische Verknüpfung; dorthin wird nicht "
                                "geschrieben. Bitte die Datei selbst nennen.",
                            1);
     int error = 0;
@@ -77,7 +77,8 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::fail(const std::string& reason) const {
-    throw CommandError("cannot write " + option_ + " '" + path_ + "': " + reason, 1);
+    throw CommandError(
+        "„" + path_ + "“ („" + option_ + "“) kann nicht geschrieben werden: " + reason, 1);
 }
 
 void OutputFile::writeAll(int fd, std::string_view content) const {
@@ -85,7 +86,7 @@ void OutputFile::writeAll(int fd, std::string_view content) const {
         const ssize_t n = ::write(fd, content.data(), content.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(reasonOf(errno));
-        if (n == 0) fail("nothing could be written");
+        if (n == 0) fail("es konnte nichts geschrieben werden");
         content.remove_prefix(static_cast<std::size_t>(n));
     }
 }

@@ -7,8 +7,8 @@
 
 namespace zandolor::engine {
 
-// A permanence file that cannot be opened or read. what() is the command line's message,
-// "cannot read 'FILE' at line 7: REASON"; the fields let a window say the same in German.
+// A permanence file that cannot be opened or read. what() is the importer's message, as the
+// window shows it: "FILE: Zeile 7: Die Datei kann nicht gelesen werden: Zugriff verweigert.".
 class PermanenceReadError : public cli::CommandError {
   public:
     // `line`: the line reached, 0 before the file was read; `error`: the errno value (EISDIR for

@@ -58,10 +58,10 @@ TEST(OutputFile, ASymbolicLinkIsRefusedAndWhatItLeadsToStays) {
             ADD_FAILURE() << link << " accepted";
         } catch (const CommandError& e) {
             EXPECT_EQ(e.exitStatus(), 1);
-            EXPECT_EQ(std::string(e.what()), "--chart „" + link +
-                                                 "“ ist eine symbolische Verknüpfung; dorthin "
-                                                 "wird nicht geschrieben. Bitte die Datei selbst "
-                                                 "nennen.");
+            EXPECT_EQ(std::string(e.what()), "„" + link +
+                                                 "“ („--chart“) ist eine symbolische Verknüpfung; "
+                                                 "dorthin wird nicht geschrieben. Bitte die Datei "
+                                                 "selbst nennen.");
         }
         EXPECT_TRUE(std::filesystem::is_symlink(link));
     }
@@ -116,8 +116,8 @@ TEST(OutputFile, AnInputIsRefusedWhateverItsName) {
             ADD_FAILURE() << name << " accepted";
         } catch (const CommandError& e) {
             EXPECT_EQ(e.exitStatus(), 2);
-            EXPECT_EQ(std::string(e.what()), "--chart '" + name + "' is the input file '" + input +
-                                                 "'; it would be overwritten");
+            EXPECT_EQ(std::string(e.what()), "„" + name + "“ („--chart“) ist die Eingabedatei „" +
+                                                 input + "“ und würde überschrieben");
         }
     }
     EXPECT_EQ(readFile(input), "1,2,3");

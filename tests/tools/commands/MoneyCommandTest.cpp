@@ -37,16 +37,16 @@ TEST(MoneyCommand, BadMoneyOptionsAreNamedWithStatusTwo) {
     TempDir dir;
     const std::string file = somePermanence(dir);
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--progression", "martingal"}, "unknown progression 'martingal'"},
-        {{"--progression", "flat,flat"}, "named twice"},
-        {{"--labouchere-line", "1 0 2"}, "--labouchere-line must be positive"},
-        {{"--labouchere-line", "1,x"}, "--labouchere-line must be positive"},
-        {{"--table-min", "10", "--table-max", "5"}, "--table-min 10 is above --table-max 5"},
-        {{"--table-max", "0"}, "--table-max must be a whole number from 1"},
-        {{"--stop-loss", "0"}, "--stop-loss must be a whole number from 1"},
-        {{"--stop-win", "-5"}, "--stop-win must be a whole number from 1"},
-        {{"--session-spins", "0"}, "--session-spins must be a whole number from 1"},
-        {{"--compare", "--compare"}, "--compare given twice"},
+        {{"--progression", "martingal"}, "unbekannte Progression „martingal“"},
+        {{"--progression", "flat,flat"}, "ist zweimal genannt"},
+        {{"--labouchere-line", "1 0 2"}, "„--labouchere-line“ braucht positive"},
+        {{"--labouchere-line", "1,x"}, "„--labouchere-line“ braucht positive"},
+        {{"--table-min", "10", "--table-max", "5"}, "„--table-min“ 10 liegt über „--table-max“ 5"},
+        {{"--table-max", "0"}, "„--table-max“ muss eine ganze Zahl von 1"},
+        {{"--stop-loss", "0"}, "„--stop-loss“ muss eine ganze Zahl von 1"},
+        {{"--stop-win", "-5"}, "„--stop-win“ muss eine ganze Zahl von 1"},
+        {{"--session-spins", "0"}, "„--session-spins“ muss eine ganze Zahl von 1"},
+        {{"--compare", "--compare"}, "„--compare“ ist zweimal angegeben"},
     };
     for (const auto& [extra, message] : cases) {
         std::vector<std::string> args{"--permanence", file};
