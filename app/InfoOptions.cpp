@@ -9,22 +9,23 @@ namespace zandolor::app {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: zandolor [QT-OPTION]...\n"
-    "  or:  zandolor --help | --version\n"
+    "Aufruf: zandolor [QT-OPTION]...\n"
+    "  oder: zandolor --help | --version\n"
     "\n"
-    "A German-language assistant for a player at a single-zero roulette table. After every\n"
-    "spin the player types the winning number into \"Eingabe\" and presses Enter; the window\n"
-    "records it, settles the bets it had shown, evaluates the betting systems switched on and\n"
-    "shows the bets of the next spin on a grid laid out like the table, keeping stake, win and\n"
-    "balance in pieces (\"Stücke\"). The menu \"Datei\" sets the starting balance and the\n"
-    "fictitious-loss threshold; \"Info\" shows the program's version.\n"
+    "Ein deutschsprachiger Assistent für einen Spieler am Roulettetisch mit einer Null. Nach\n"
+    "jedem Coup tippt der Spieler die gefallene Zahl in \"Eingabe\" und drückt die Eingabetaste;\n"
+    "das Fenster zeichnet sie auf, rechnet die Sätze ab, die es gezeigt hatte, wertet die\n"
+    "eingeschalteten Spielsysteme aus und zeigt die Sätze des nächsten Coups auf einem Raster,\n"
+    "das wie der Tisch angeordnet ist; Einsatz, Gewinn und Saldo führt es in Stücken. Das Menü\n"
+    "\"Datei\" setzt den Anfangssaldo und die Schwelle des fiktiven Verlusts; \"Info\" zeigt die\n"
+    "Version des Programms.\n"
     "\n"
-    "  --help     prints this text\n"
-    "  --version  prints the program's name and version\n"
+    "  --help     gibt diesen Text aus\n"
+    "  --version  gibt den Namen und die Version des Programms aus\n"
     "\n"
-    "The standard options of every Qt program apply too, for example -platform offscreen.\n"
+    "Die üblichen Optionen jedes Qt-Programms gelten auch, zum Beispiel -platform offscreen.\n"
     "\n"
-    "Exit status: 0 when the window was closed.\n";
+    "Rückgabewert: 0, wenn das Fenster geschlossen wurde.\n";
 
 }  // namespace
 

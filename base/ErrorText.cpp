@@ -41,6 +41,10 @@ std::string reasonText(int error) {
             return "über Dateisystemgrenzen hinweg nicht möglich";
         case ENOMEM:
             return "nicht genügend Arbeitsspeicher";
+        case EBADF:
+            return "Datei ist nicht offen";
+        case EPIPE:
+            return "der Empfänger liest nicht mehr";
         default:
             return "Systemfehler " + std::to_string(error);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstring>
 #include <string>
 
 // The reasons of failed system calls in German, for every part of the program that tells the
@@ -11,9 +10,9 @@ namespace zandolor::base {
 // The reason of a failed system call, in German ("Zugriff verweigert", "Datenträger voll" …).
 std::string reasonText(int error);
 
-// The reason for an errno value as the C library words it, e.g. "No space left on device".
+// The reason for an errno value in German words, e.g. "Datenträger voll".
 inline std::string reasonOf(int error) {
-    return error != 0 ? std::strerror(error) : "unknown error";
+    return error != 0 ? reasonText(error) : "unbekannter Fehler";
 }
 
 }  // namespace zandolor::base

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <utility>
+
+#include "base/TemporaryFiles.h"
 
 namespace zandolor::base {
 
@@ -115,11 +116,6 @@ int writeAndSync(int fd, std::string_view bytes) {
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-std::string temporaryName(const fs::path& target) {
-    static std::mt19937_64 random{std::random_device{}()};
-    return "." + target.filename().string() + ".tmp-" + std::to_string(random() % 1000000000);
-}
-
 }  // namespace
 
 std::string replaceFile(const fs::path& target, std::string_view bytes) {
@@ -127,24 +123,17 @@ std::string replaceFile(const fs::path& target, std::string_view bytes) {
     if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return S_ISLNK(st.st_mode) ? "ist eine symbolische Verknüpfung"
                                    : "ist keine gewöhnliche Datei";
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     fs::path temporary;
-    UniqueFd fd;
-    for (int attempt = 0; attempt < 100 && !fd.valid(); ++attempt) {
-        temporary = folder / temporaryName(target);
-        fd.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-        if (!fd.valid() && errno != EEXIST) return reasonText(errno);
-    }
-    if (!fd.valid()) return reasonText(EEXIST);
-    int error = writeAndSync(fd.get(), bytes);
-    const int closed = ::close(fd.release());
-    if (error == 0 && closed != 0) error = errno;
+    int error = 0;
+    UniqueFd fd = createTemporaryFor(target, 0644, temporary, error);
+    if (!fd.valid()) return reasonText(error);
+    error = writeAndSync(fd.get(), bytes);
+    // Renamed while still locked, so that no other writer takes it for one left behind.
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return reasonText(error);
-    }
-    syncFolder(folder);
+    if (error != 0) ::unlink(temporary.c_str());
+    fd.reset();
+    if (error != 0) return reasonText(error);
+    syncFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
     return {};
 }
 

@@ -6,13 +6,13 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-extra fonts-liberation
               nlohmann-json3-dev help2man librsvg2-bin gzip libboost-dev qt6-translations-l10n
-              qt6-charts-dev qt6-svg-dev)
+              qt6-charts-dev qt6-svg-dev locales)
 # The Debian package: dpkg-shlibdeps (dpkg-dev) and file, which CPack uses to find the programs.
 package_packages=("${run_packages[@]}" dpkg-dev file)
 test_packages=("${package_packages[@]}" lintian desktop-file-utils appstream man-db groff-base
                libgtest-dev libgmock-dev googletest libbenchmark-dev
                nlohmann-json3-dev xvfb xauth openbox x11-utils xdotool python3 clang libclang-rt-14-dev
-               libxml2-dev locales clang-format clang-tidy
+               libxml2-dev clang-format clang-tidy
                dbus-daemon dbus-bin at-spi2-core python3-pyatspi poppler-utils)
 
 case "${1:-test}" in

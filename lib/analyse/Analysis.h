@@ -1,6 +1,6 @@
 #pragma once
 
-// tools/analyse/: the wheel-fairness lab behind `--analyse FILE...` and `--plan`. Input reads
+// lib/analyse/: the wheel-fairness lab behind `--analyse FILE...` and `--plan`. Input reads
 // the tables' spins; Tally counts them in one pass (numbers, pairs, runs, absences);
 // NumberTests and SequenceTests test the counts, Games plays the spins through the back-test's
 // cores, MonteCarlo and Holdout check the largest deviations; Favourable, Bayes and Kelly ask

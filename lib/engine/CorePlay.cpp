@@ -13,9 +13,9 @@ CorePlay::CorePlay(GameSet games, std::string_view startingBalance) {
     input_.apply(PlayerAction::startingBalance(startingBalance));
     if (!ws_.errors.empty())
         throw base::Failure(
-            "--anfangssaldo must be a whole number that the dialog "
-            "\"Anfangssaldo\" accepts (32-bit, decimal), not '" +
-            std::string(startingBalance) + "'");
+            "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ "
+            "annimmt (32 Bit, dezimal), nicht „" +
+            std::string(startingBalance) + "“");
     ws_.record = false;  // nothing to record on the hot path
 }
 

@@ -2,15 +2,17 @@
 
 #include "base/ErrorText.h"
 
-#include <cerrno>
+#include "lib/permanence/ImportFile.h"
 
 namespace zandolor::engine {
 
 namespace {
 
+// The importer's message for the same fault, as the window shows it.
 std::string messageOf(const std::string& path, long line, int error) {
-    return "cannot read '" + path + "'" + (line > 0 ? " at line " + std::to_string(line) : "") +
-           ": " + (error == EISDIR ? std::string("is a directory") : base::reasonOf(error));
+    return permanence::ImportError(permanence::ImportError::Kind::Unreadable, path, line,
+                                   permanence::unreadableReason(error))
+        .what();
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace zandolor::engine {
 
-// A permanence file that cannot be opened or read. what() is the command line's message,
-// "cannot read 'FILE' at line 7: REASON"; the fields let a window say the same in German.
+// A permanence file that cannot be opened or read. what() is the importer's message, as the
+// window shows it: "FILE: Zeile 7: Die Datei kann nicht gelesen werden: Zugriff verweigert.".
 class PermanenceReadError : public base::Failure {
   public:
     // `line`: the line reached, 0 before the file was read; `error`: the errno value (EISDIR for
@@ -33,6 +33,19 @@ class PermanenceRefusal : public base::Failure {
 
   private:
     permanence::ImportError refusal_;
+};
+
+// A permanence file that changed between two readings of one evaluation: another size, time or
+// content. what() names the file; a file that cannot be read as it was.
+class PermanenceChanged : public base::Failure {
+  public:
+    explicit PermanenceChanged(const std::string& path)
+        : base::Failure("„" + path + "“ hat sich während der Auswertung geändert.", Kind::File),
+          path_(path) {}
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
 };
 
 }  // namespace zandolor::engine

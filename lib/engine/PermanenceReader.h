@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/permanence/FileRead.h"
 #include "lib/permanence/Importer.h"
 
 namespace zandolor::base {
@@ -17,6 +18,10 @@ namespace zandolor::engine {
 struct PermanenceFile {
     std::string path;
     permanence::ImportOptions options;
+    // Where the readings of one evaluation meet, when given: the first reading to the file's end
+    // leaves there what it read; every reading of a file that holds one must read the same, or
+    // throws PermanenceChanged (PermanenceErrors.h) as soon as it sees otherwise.
+    std::optional<permanence::FileRead>* sameRead = nullptr;
 };
 
 // The files, each read with `options`.
@@ -43,8 +48,9 @@ class PermanenceReader {
 
     // The next spin; nullopt after the last spin of the last file. Throws PermanenceReadError
     // (PermanenceErrors.h, a CommandError with exit status 1) when a file cannot be opened or
-    // read, naming the file, the line reached and the reason, and PermanenceRefusal (exit
-    // status 2, the importer's message) when the importer refuses a file.
+    // read, naming the file, the line reached and the reason, PermanenceRefusal (exit status 2,
+    // the importer's message) when the importer refuses a file, and PermanenceChanged when a
+    // file is not what its `sameRead` says it was.
     std::optional<std::int32_t> next();
 
     // The bytes read so far, and the size of all files together (0 when not known beforehand,
@@ -56,6 +62,9 @@ class PermanenceReader {
     bool refill();
     void openNext();
     void closeCurrent();
+    void finishFile();
+    // Throws PermanenceChanged when `st` cannot be the file its `sameRead` saw.
+    static void checkSame(const PermanenceFile& file, const struct stat& st);
 
     std::vector<PermanenceFile> files_;
     const base::Progress* stop_ = nullptr;
@@ -67,6 +76,8 @@ class PermanenceReader {
     std::size_t taken_ = 0;
     std::int64_t bytesRead_ = 0;
     std::int64_t totalBytes_ = 0;
+    permanence::FileRead read_;  // of the current file so far, but for its checksum
+    permanence::ReadChecksum checksum_;
 };
 
 // Reads regular files once to their end before the play: every fault of the input is then found

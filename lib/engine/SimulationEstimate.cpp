@@ -27,11 +27,11 @@ std::string durationText(double seconds) {
     const auto minutes = static_cast<std::int64_t>(std::ceil(seconds / 60.0));
     const std::int64_t hours = minutes / 60, days = hours / 24;
     if (days > 0)
-        return "about " + std::to_string(days) + (days == 1 ? " day " : " days ") +
+        return "etwa " + std::to_string(days) + (days == 1 ? " Tag " : " Tage ") +
                std::to_string(hours % 24) + " h";
     if (hours > 0)
-        return "about " + std::to_string(hours) + " h " + std::to_string(minutes % 60) + " min";
-    return "about " + std::to_string(minutes) + " min";
+        return "etwa " + std::to_string(hours) + " h " + std::to_string(minutes % 60) + " min";
+    return "etwa " + std::to_string(minutes) + " min";
 }
 
 }  // namespace zandolor::engine

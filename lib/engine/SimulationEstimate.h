@@ -11,7 +11,7 @@ namespace zandolor::engine {
 // that can run at once.
 double estimatedSeconds(const SimulationOptions& options);
 
-// A duration for a message, e.g. "about 2 h 5 min" or "about 3 days 4 h".
+// A duration for a message, e.g. "etwa 2 h 5 min" or "etwa 3 Tage 4 h".
 std::string durationText(double seconds);
 
 }  // namespace zandolor::engine

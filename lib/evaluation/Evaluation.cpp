@@ -30,29 +30,34 @@ class PartWatcher : public base::ProgressWatcher {
 };
 
 template <class Part, class Compute>
-Part runPart(const EvaluationRequest& request, EvaluationWatch& watch, const char* name,
-             Compute compute) {
+Part runPart(const EvaluationRequest& request, EvaluationWatch& watch, FileReads& reads,
+             const char* name, Compute compute) {
     PartWatcher watcher(watch, name);
-    Part part = compute(request, watcher);
+    Part part = compute(request, watcher, reads);
     if (watch.cancelRequested()) throw base::Cancelled();
     watcher.finished();
     return part;
 }
 
+// Every part reads each file as the preview (or the first part) read it.
 Evaluation evaluateParts(const EvaluationRequest& request, EvaluationWatch& watch) {
+    FileReads reads(request.files.size());
+    for (std::size_t i = 0; i < reads.size() && i < request.previews.size(); ++i)
+        reads[i] = request.previews[i];
     Evaluation e;
     if (request.backtest) {
-        e.backtest = runPart<BacktestPart>(request, watch, "Back-Test", backtestPart);
+        e.backtest = runPart<BacktestPart>(request, watch, reads, "Back-Test", backtestPart);
         e.spins = e.backtest->result.spins;
     }
     if (request.fairness) {
-        e.fairness = runPart<FairnessPart>(request, watch, "Fairness", fairnessPart);
+        e.fairness = runPart<FairnessPart>(request, watch, reads, "Fairness", fairnessPart);
         if (!e.backtest) e.spins = e.fairness->tables.back().tally.spins;
     }
     if (request.comparison) {
-        e.comparison = runPart<ComparisonPart>(request, watch, "Vergleich", comparisonPart);
+        e.comparison = runPart<ComparisonPart>(request, watch, reads, "Vergleich", comparisonPart);
         if (!e.backtest) e.spins = e.comparison->json.at("spins").get<std::int64_t>();
     }
+    for (const std::optional<permanence::FileRead>& r : reads) e.files.push_back(r.value());
     return e;
 }
 
@@ -65,6 +70,8 @@ Evaluation evaluate(const EvaluationRequest& request, EvaluationWatch& watch) {
         return evaluateParts(request, watch);
     } catch (const base::Cancelled&) {
         throw EvaluationCancelled();
+    } catch (const engine::PermanenceChanged& e) {
+        throw EvaluationFileChanged(e.path());
     } catch (const engine::PermanenceRefusal& e) {
         throw EvaluationError(e.refusal().what());
     } catch (const engine::PermanenceReadError& e) {

@@ -20,6 +20,7 @@
 #include "lib/engine/Comparison.h"
 #include "lib/engine/MoneyRules.h"
 #include "lib/figures/Printout.h"
+#include "lib/permanence/FileRead.h"
 
 namespace zandolor::evaluation {
 
@@ -33,9 +34,13 @@ struct EvaluationFile {
 
 struct EvaluationRequest {
     std::vector<EvaluationFile> files;  // played in this order, as one sequence
-    bool backtest = true;               // the games played through the play core
-    bool fairness = true;               // is the wheel fair, is any number worth a bet
-    bool comparison = true;             // every set of the games with every progression
+    // What the window's preview read of each file, in the order of `files`, or nothing. Given or
+    // not, every part reads each file as its first reading did, or the evaluation throws
+    // EvaluationFileChanged.
+    std::vector<permanence::FileRead> previews;
+    bool backtest = true;    // the games played through the play core
+    bool fairness = true;    // is the wheel fair, is any number worth a bet
+    bool comparison = true;  // every set of the games with every progression
     GameSet games = GameSet::all();
     std::string startingBalance = "1000";  // as typed into the dialog "Anfangssaldo"
     // Of the comparison: table limits, stop rules, spins per session and credit; it plays every
@@ -73,6 +78,20 @@ class EvaluationError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A file read otherwise than at its preview or by an earlier part (it was written to, replaced
+// or touched meanwhile): nothing of the evaluation is kept; the file is to be read again.
+class EvaluationFileChanged : public EvaluationError {
+  public:
+    explicit EvaluationFileChanged(const std::string& path)
+        : EvaluationError("„" + path +
+                          "“ hat sich seit der Vorschau geändert; bitte neu einlesen."),
+          path_(path) {}
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
 struct BacktestPart {  // NOLINT(bugprone-exception-escape): an empty JSON document
     engine::BacktestResult result;
     figures::Printout text;       // what --permanence prints
@@ -99,7 +118,8 @@ struct ComparisonPart {  // NOLINT(bugprone-exception-escape): an empty JSON doc
 };
 
 struct Evaluation {
-    std::int64_t spins = 0;  // of all files together
+    std::int64_t spins = 0;                   // of all files together
+    std::vector<permanence::FileRead> files;  // what every part read of each file
     std::optional<BacktestPart> backtest;
     std::optional<FairnessPart> fairness;
     std::optional<ComparisonPart> comparison;

@@ -31,18 +31,21 @@ std::vector<std::string> pathsOf(const EvaluationRequest& request) {
 }  // namespace
 
 std::vector<engine::PermanenceFile> permanenceFiles(const EvaluationRequest& request,
-                                                    bool entryRange) {
+                                                    bool entryRange, FileReads& reads) {
     std::vector<engine::PermanenceFile> files;
-    for (const EvaluationFile& f : request.files)
+    for (std::size_t i = 0; i < request.files.size(); ++i)
         files.push_back(
-            {f.path, {.column = f.column, .previewLines = 0, .entryRange = entryRange}});
+            {request.files[i].path,
+             {.column = request.files[i].column, .previewLines = 0, .entryRange = entryRange},
+             &reads.at(i)});
     return files;
 }
 
 // As runBacktestCommand with --chart: the spins counted first, so that the trace knows its
 // length, then played.
-BacktestPart backtestPart(const EvaluationRequest& request, base::ProgressWatcher& watcher) {
-    const std::vector<engine::PermanenceFile> files = permanenceFiles(request, true);
+BacktestPart backtestPart(const EvaluationRequest& request, base::ProgressWatcher& watcher,
+                          FileReads& reads) {
+    const std::vector<engine::PermanenceFile> files = permanenceFiles(request, true, reads);
     base::Progress progress(watcher, "kB");
     const std::optional<std::int64_t> spinCount = engine::countSpinsBeforehand(files, &progress);
     engine::PermanenceReader reader(files, &progress);
@@ -62,13 +65,14 @@ BacktestPart backtestPart(const EvaluationRequest& request, base::ProgressWatche
 }
 
 // As runAnalyseCommand with --chart: the charts of the tables together.
-FairnessPart fairnessPart(const EvaluationRequest& request, base::ProgressWatcher& watcher) {
+FairnessPart fairnessPart(const EvaluationRequest& request, base::ProgressWatcher& watcher,
+                          FileReads& reads) {
     analyse::AnalysisOptions options = request.analysis;
     options.threads = request.threads;
     base::Progress games(watcher, "Coups der Spiele");
     base::Progress replicates(watcher, "Wiederholungen");
     const std::vector<analyse::NamedSpins> tables =
-        analyse::readTables(permanenceFiles(request, false), &games);
+        analyse::readTables(permanenceFiles(request, false, reads), &games);
     FairnessPart part;
     part.tables = analyse::analyse(tables, options, &games, &replicates);
     part.text = analyse::analysisReport(part.tables, options);
@@ -80,11 +84,12 @@ FairnessPart fairnessPart(const EvaluationRequest& request, base::ProgressWatche
 }
 
 // As runMoneyBacktest with --compare and no --progression: every progression.
-ComparisonPart comparisonPart(const EvaluationRequest& request, base::ProgressWatcher& watcher) {
+ComparisonPart comparisonPart(const EvaluationRequest& request, base::ProgressWatcher& watcher,
+                              FileReads& reads) {
     engine::MoneyRules rules = request.rules;
     rules.progressions = engine::allProgressions();
     base::Progress progress(watcher, "kB");
-    engine::PermanenceReader reader(permanenceFiles(request, true), &progress);
+    engine::PermanenceReader reader(permanenceFiles(request, true, reads), &progress);
     engine::PermanenceSpins spins(reader);
     BacktestComparison c = compareBacktest(spins, request.games, request.startingBalance, rules,
                                            request.threads, &progress);

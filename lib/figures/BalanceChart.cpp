@@ -111,7 +111,7 @@ std::string balanceChartSvg(const std::vector<TracePoint>& points, const Balance
 }
 
 void writeTextFile(const std::string& path, const std::string& content) {
-    OutputFile("the file", path, {}).commit(content);
+    OutputFile("--chart", path, {}).commit(content);
 }
 
 }  // namespace zandolor::figures

@@ -26,6 +26,16 @@ std::string sessionsText(std::int64_t sessions, std::int64_t spins) {
            figures::tableNumber(static_cast<double>(spins)) + " Coups";
 }
 
+std::string playedSessionsText(std::int64_t sessions, std::int64_t sessionSpins,
+                               std::int64_t spins) {
+    if (sessions <= 1 || sessionSpins <= 0) return sessionsText(sessions, spins);
+    const std::int64_t last = spins - (sessions - 1) * sessionSpins;
+    std::string text = sessionsText(sessions, sessionSpins);
+    if (last != sessionSpins)
+        text += " (die letzte zu " + figures::tableNumber(static_cast<double>(last)) + ")";
+    return text;
+}
+
 std::string comparisonSpreadSvg(const std::vector<ComboFigures>& combos, GameSet games,
                                 std::string subtitle, std::int64_t start) {
     std::vector<SpreadRow> rows;
@@ -48,8 +58,8 @@ BacktestComparison compareBacktest(engine::SpinSource& spins, GameSet games,
     engine::holmCorrect(out.combos);
     out.spins = played.spins;
     out.sessions = static_cast<std::int64_t>(played.sets.front().columns.front().sessions().size());
-    const std::int64_t perSession = rules.sessionSpins > 0 ? rules.sessionSpins : out.spins;
-    out.info = {"Back-Test, " + sessionsText(out.sessions, perSession), start, rules.credit};
+    out.info = {"Back-Test, " + playedSessionsText(out.sessions, rules.sessionSpins, out.spins),
+                start, rules.credit};
     out.json = {{"spins", out.spins}, {"sessions", out.sessions}, {"anfangssaldo", start}};
     out.json.update(comparisonJson(out.combos));
     return out;

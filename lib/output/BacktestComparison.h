@@ -35,6 +35,11 @@ std::vector<engine::ComboFigures> combosOf(const std::vector<engine::SetColumns>
 
 // "1 Sitzung zu 4.058.755 Coups", "12 Sitzungen zu 1.000 Coups"
 std::string sessionsText(std::int64_t sessions, std::int64_t spins);
+// The sessions a back-test of `spins` spins played with `sessionSpins` spins per session (0: one
+// session), as they were: "1 Sitzung zu 7.116 Coups" also for more spins per session than the
+// permanence holds, "4.059 Sitzungen zu 1.000 Coups (die letzte zu 755)".
+std::string playedSessionsText(std::int64_t sessions, std::int64_t sessionSpins,
+                               std::int64_t spins);
 
 // The spread of the final balance per progression of `games` together, as an SVG chart.
 std::string comparisonSpreadSvg(const std::vector<engine::ComboFigures>& combos, GameSet games,

@@ -49,6 +49,7 @@ Imported importFile(const std::string& path, const ImportOptions& options,
     PermanenceImporter importer(path, options);
     Imported result;
     std::vector<char> block(BlockSize);
+    ReadChecksum checksum;
     for (;;) {
         if (control.cancelled && control.cancelled())
             throw ImportError(ImportError::Kind::Cancelled, path, 0, "Einlesen abgebrochen.");
@@ -58,6 +59,7 @@ Imported importFile(const std::string& path, const ImportOptions& options,
         } while (n < 0 && errno == EINTR);
         if (n < 0) unreadable(path, importer.line(), errno);
         if (n == 0) break;
+        checksum.add(std::string_view(block.data(), static_cast<std::size_t>(n)));
         importer.feed(std::string_view(block.data(), static_cast<std::size_t>(n)), result.spins);
         if (!control.keepSpins) result.spins.clear();
         if (control.progress) control.progress(importer.bytes(), size);
@@ -65,6 +67,8 @@ Imported importFile(const std::string& path, const ImportOptions& options,
     importer.finish(result.spins);
     if (!control.keepSpins) result.spins.clear();
     result.summary = importer.summary();
+    if (::fstat(file.fd, &st) != 0) unreadable(path, importer.line(), errno);
+    result.read = {importer.bytes(), checksum.value(), modifiedTime(st), result.summary.spins};
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/permanence/FileRead.h"
 #include "lib/permanence/Importer.h"
 
 namespace zandolor::permanence {
@@ -25,6 +26,7 @@ struct ImportControl {
 struct Imported {
     std::vector<std::int32_t> spins;
     ImportSummary summary;
+    FileRead read;  // what the reading saw (importFile only)
 };
 
 // Reads one permanence file whole, a block at a time. Throws ImportError: Refused for a file

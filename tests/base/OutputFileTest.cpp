@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -45,13 +47,38 @@ TEST(OutputFile, ANewFileGetsTheModeOfAnyNewFileAndAnOldOneKeepsItsOwn) {
     EXPECT_EQ(filesIn(dir.file("")), 2u);  // no temporary file left
 }
 
-TEST(OutputFile, ASymbolicLinkIsFollowedAndStays) {
+TEST(OutputFile, ASymbolicLinkIsRefusedAndWhatItLeadsToStays) {
     TempDir dir;
-    const std::string target = dir.write("target.svg", "alt");
-    std::filesystem::create_symlink(target, dir.file("link.svg"));
-    OutputFile("--chart", dir.file("link.svg"), {}).commit("neu");
-    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.svg")));
-    EXPECT_EQ(readFile(target), "neu");
+    const std::string victim = dir.write("victim.svg", "alt");
+    std::filesystem::create_symlink(victim, dir.file("link.svg"));
+    std::filesystem::create_symlink(dir.file("none.svg"), dir.file("dangling.svg"));
+    for (const std::string& link : {dir.file("link.svg"), dir.file("dangling.svg")}) {
+        try {
+            OutputFile("--chart", link, {}).commit("neu");
+            ADD_FAILURE() << link << " accepted";
+        } catch (const Failure& e) {
+            EXPECT_EQ(e.kind(), Failure::Kind::File);
+            EXPECT_EQ(std::string(e.what()), "„" + link +
+                                                 "“ („--chart“) ist eine symbolische Verknüpfung; "
+                                                 "dorthin wird nicht geschrieben. Bitte die Datei "
+                                                 "selbst nennen.");
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+    }
+    EXPECT_EQ(readFile(victim), "alt");
+    EXPECT_EQ(filesIn(dir.file("")), 3u);  // nothing created behind the dangling link
+}
+
+TEST(OutputFile, ADescriptorOfTheProcessIsWrittenWhereItStands) {
+    TempDir dir;
+    const std::string file = dir.file("out.txt");
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "vorher ", 7), 7);
+    OutputFile("--chart", "/dev/fd/" + std::to_string(fd), {}).commit("Grafik");
+    ASSERT_EQ(::write(fd, " nachher", 8), 8);
+    ::close(fd);
+    EXPECT_EQ(readFile(file), "vorher Grafik nachher");
 }
 
 TEST(OutputFile, AnUncommittedFileLeavesTheOldOneAndNoTrace) {
@@ -65,6 +92,20 @@ TEST(OutputFile, AnUncommittedFileLeavesTheOldOneAndNoTrace) {
     EXPECT_EQ(filesIn(dir.file("")), 1u);
 }
 
+TEST(OutputFile, AKilledRunsTemporaryFileGoesAndAConcurrentRunsStays) {
+    TempDir dir;
+    const std::string chart = dir.write("c.svg", "alt");
+    dir.write(".c.svg.tmp-416789532", "<svg halb");  // a run killed while writing
+    OutputFile first("--chart", chart, {});
+    EXPECT_FALSE(std::filesystem::exists(dir.file(".c.svg.tmp-416789532")));
+    OutputFile second("--chart", chart, {});
+    EXPECT_EQ(filesIn(dir.file("")), 3u);  // c.svg and the two runs' temporary files
+    first.commit("erste");
+    second.commit("zweite");
+    EXPECT_EQ(readFile(chart), "zweite");
+    EXPECT_EQ(filesIn(dir.file("")), 1u);
+}
+
 TEST(OutputFile, AnInputIsRefusedWhateverItsName) {
     TempDir dir;
     const std::string input = dir.write("p.txt", "1,2,3");
@@ -75,8 +116,8 @@ TEST(OutputFile, AnInputIsRefusedWhateverItsName) {
             ADD_FAILURE() << name << " accepted";
         } catch (const Failure& e) {
             EXPECT_EQ(e.kind(), Failure::Kind::Request);
-            EXPECT_EQ(std::string(e.what()), "--chart '" + name + "' is the input file '" + input +
-                                                 "'; it would be overwritten");
+            EXPECT_EQ(std::string(e.what()), "„" + name + "“ („--chart“) ist die Eingabedatei „" +
+                                                 input + "“ und würde überschrieben");
         }
     }
     EXPECT_EQ(readFile(input), "1,2,3");

@@ -110,7 +110,12 @@ for program in zandolor zandolor-replay; do
   [ -f "$page" ] || fail "no manual page for $program"
   text=$(MANWIDTH=80 MANPAGER=cat man --warnings -l "$page" 2>"$root/man-warnings")
   [ ! -s "$root/man-warnings" ] || fail "man warns on $program.1: $(cat "$root/man-warnings")"
-  grep -q "^NAME" <<<"$text" || fail "$program.1 has no NAME section"
+  grep -q "^BEZEICHNUNG" <<<"$text" || fail "$program.1 has no section BEZEICHNUNG"
+  # German throughout: the synopsis read from "Aufruf:", no section of English name.
+  grep -q "^ÜBERSICHT" <<<"$text" || fail "$program.1 has no section ÜBERSICHT"
+  grep -q "^SIEHE AUCH" <<<"$text" || fail "$program.1 has no section SIEHE AUCH"
+  ! grep -qE "^(NAME|SYNOPSIS|DESCRIPTION|OPTIONS|SEE ALSO)$|Usage:" <<<"$text" ||
+    fail "$program.1 has English sections: $(grep -E '^[A-Z]' <<<"$text")"
   grep -q "^ *$program \+- " <<<"$text" || fail "$program.1: NAME does not name $program"
   grep -q -- "--version" <<<"$text" || fail "$program.1 does not list --version"
   grep -q "$program $version" <<<"$text" || fail "$program.1 does not show version $version"

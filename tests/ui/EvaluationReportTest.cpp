@@ -1,6 +1,9 @@
 // The report file of the window "Permanenzen auswerten": what the HTML and the PDF file show,
 // the name a report is written under, and that writing it never harms an evaluated file or an
 // earlier report.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -274,6 +277,25 @@ class EvaluationReportTest : public QObject {
         // A new file took the name: another name of the earlier file still shows that one.
         QCOMPARE(contentOf(copy), earlier);
         QCOMPARE(folderState(dir.path()).keys(), QStringList({"bericht.html", "kopie.html"}));
+    }
+
+    // A report only the player may read stays so; what a killed save left goes, a save that
+    // runs at the same time keeps its file.
+    void anEarlierReportKeepsItsModeAndAKilledSavesFileGoes() {
+        const QTemporaryDir dir;
+        const QString target = dir.filePath("r7.pdf");
+        writeFile(target, "%PDF-1.4 alt");
+        QVERIFY(::chmod(qPrintable(target), 0600) == 0);
+        writeFile(dir.filePath(".r7.pdf.tmp-416789532"), "%PDF-1.4 halb");
+        writeFile(dir.filePath(".r7.pdf.tmp-23"), "%PDF-1.4 wird geschrieben");
+        const int saving = ::open(qPrintable(dir.filePath(".r7.pdf.tmp-23")), O_WRONLY);
+        QVERIFY(::flock(saving, LOCK_EX | LOCK_NB) == 0);
+        QCOMPARE(saveEvaluationReport(target, sampleEvaluation(), sampleCover(), {}), QString());
+        ::close(saving);
+        QCOMPARE(QFile::permissions(target),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QVERIFY(contentOf(target).startsWith("%PDF"));
+        QCOMPARE(folderState(dir.path()).keys(), QStringList({".r7.pdf.tmp-23", "r7.pdf"}));
     }
 };
 

@@ -6,7 +6,10 @@ program's start loads neither Qt Charts nor the evaluation.
 - the program started: the module is not in its memory; Ctrl+T (Ctrl+P) opens the window, and
   only then is the module loaded (for "Statistik" with Qt Charts);
 - a copy of the program without the module beside it, and one with a damaged module: the key
-  tells the player in a box, and the program goes on (the next spin is shown).
+  tells the player in a box, and the program goes on (the next spin is shown);
+- a copy whose module is cut short, to several sizes in turn (within its loaded parts, within
+  its debugging sections, one byte short): each time the key tells the player in a box, the
+  same program lives on and the play goes on.
 
 Usage: scripts/x11-session.sh run x11_statistics_module_test.py ZANDOLOR MODULE_DIR
 (MODULE_DIR: the module's folder relative to the program's folder)"""
@@ -52,29 +55,61 @@ def loaded_on_first_use(path, data):
     program.kill()
 
 
-def told_without_module(path, module_dir, data, damaged, module, key, title):
+def program_copy(path, module_dir, data):
+    """A copy of the program in `data`/bin, and the folder where it looks for its modules."""
     program_dir = os.path.join(data, "bin")
     os.makedirs(program_dir)
     copy = os.path.join(program_dir, "zandolor")
     shutil.copy(path, copy)
+    return copy, os.path.normpath(os.path.join(program_dir, module_dir))
+
+
+def told_in_a_box(program, state, key, title, what):
+    """Presses `key`: a box must tell the player, no window "`title`" open, and after the box
+    the next spin is shown. Returns the window's state after that spin."""
+    program.keys(key)
+    box = program.window("Zandolor", timeout=10)
+    if program.proc.poll() is not None:
+        fail("%s ended the program (exit status %d)" % (what, program.proc.returncode))
+    if box is None:
+        fail("%s: no box was shown" % what)
+    if program.window(title, timeout=1) is not None:
+        fail("%s: a window \"%s\" opened" % (what, title))
+    program.keys("Return")
+    return spin(program, state, 5)
+
+
+def told_without_module(path, module_dir, data, damaged, module, key, title):
+    copy, folder = program_copy(path, module_dir, data)
     if damaged:
-        folder = os.path.normpath(os.path.join(program_dir, module_dir))
         os.makedirs(folder)
         with open(os.path.join(folder, module), "wb") as f:
             f.write(b"\x7fELF kein Modul")
     program = Program(copy, X11_SESSION, data)
     program.start()
-    state = program.wait_dump(0)
-    program.keys(key)
-    if program.window("Zandolor", timeout=10) is None:
-        fail("without a usable module no box was shown")
-    if program.window(title, timeout=1) is not None:
-        fail("a window \"%s\" opened without a usable module" % title)
-    program.keys("Return")
-    spin(program, state, 5)
+    told_in_a_box(program, program.wait_dump(0), key, title,
+                  "a %s module" % ("damaged" if damaged else "missing"))
     program.kill()
     print("ok: a %s module %s is told, and the play goes on"
           % ("damaged" if damaged else "missing", module))
+
+
+def told_when_cut_short(path, module_dir, data, module, key, title):
+    with open(os.path.join(os.path.dirname(path), module_dir, module), "rb") as f:
+        whole = f.read()
+    copy, folder = program_copy(path, module_dir, data)
+    os.makedirs(folder)
+    program = Program(copy, X11_SESSION, data)
+    program.start()
+    state = program.wait_dump(0)
+    # The loader fails without loading anything, so the same program tries each size in turn.
+    for size in (100000, 500000, 1000000, len(whole) - 1):
+        with open(os.path.join(folder, module), "wb") as f:
+            f.write(whole[:size])
+        state = told_in_a_box(program, state, key, title,
+                              "%s cut to %d of %d bytes" % (module, size, len(whole)))
+        print("ok: %s cut to %d bytes is told, and the play goes on" % (module, size))
+    program.kill()
 
 
 def main():
@@ -87,6 +122,8 @@ def main():
         for damaged in (False, True):
             with tempfile.TemporaryDirectory() as data:
                 told_without_module(path, module_dir, data, damaged, module, key, title)
+        with tempfile.TemporaryDirectory() as data:
+            told_when_cut_short(path, module_dir, data, module, key, title)
     print("PASS")
     return 0
 

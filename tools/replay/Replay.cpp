@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <new>
 
+#include "base/ErrorText.h"
 #include "base/SafeFiles.h"
 #include "core/Version.h"
 #include "session/ScriptReader.h"
@@ -24,40 +24,42 @@ namespace {
 constexpr const char* kProgram = "zandolor-replay";
 
 constexpr const char* kScriptUsage =
-    "Usage: zandolor-replay [SCRIPT]\n"
-    "  or:  zandolor-replay --permanence FILE... [OPTION]...\n"
-    "  or:  zandolor-replay --simulate SESSIONS --spins N [OPTION]...\n"
-    "  or:  zandolor-replay --analyse FILE... [OPTION]...\n"
-    "  or:  zandolor-replay --plan --pocket-probability P [OPTION]...\n"
-    "  or:  zandolor-replay --help | --version\n"
+    "Aufruf: zandolor-replay [SKRIPT]\n"
+    "  oder: zandolor-replay --permanence DATEI... [OPTION]...\n"
+    "  oder: zandolor-replay --simulate SITZUNGEN --spins N [OPTION]...\n"
+    "  oder: zandolor-replay --analyse DATEI... [OPTION]...\n"
+    "  oder: zandolor-replay --plan --pocket-probability P [OPTION]...\n"
+    "  oder: zandolor-replay --help | --version\n"
     "\n"
-    "Plays a script of player actions through the play core, started as at program start,\n"
-    "and prints the whole state after each action as one JSON object per line. Reads SCRIPT,\n"
-    "or standard input when no file is named.\n"
+    "Spielt ein Skript von Aktionen des Spielers durch den Spielkern, gestartet wie beim\n"
+    "Programmstart, und gibt nach jeder Aktion den ganzen Zustand als ein JSON-Objekt je Zeile\n"
+    "aus. Liest SKRIPT, oder die Standardeingabe, wenn keine Datei genannt ist.\n"
     "\n"
-    "Script lines (empty lines and lines starting with # are skipped, and so is a UTF-8 byte\n"
-    "order mark at the start of the script):\n"
-    "  type TEXT           replace the text of the entry field Edit1 with TEXT\n"
-    "  ok                  \"OK\" on whatever Edit1 holds\n"
-    "  spin TEXT           type TEXT, then ok\n"
-    "  check N 1|0         tick or untick CheckBoxN, N from 1 to 4\n"
+    "Zeilen des Skripts (leere Zeilen und Zeilen, die mit # beginnen, werden übergangen, ebenso\n"
+    "eine UTF-8-Bytereihenfolgemarke am Anfang des Skripts):\n"
+    "  type TEXT           ersetzt den Text des Eingabefelds Edit1 durch TEXT\n"
+    "  ok                  \"OK\" auf das, was Edit1 enthält\n"
+    "  spin TEXT           tippt TEXT, dann ok\n"
+    "  check N 1|0         setzt oder löscht das Häkchen von CheckBoxN, N von 1 bis 4\n"
     "  reset               \"Reset\"\n"
-    "  saldo TEXT          menu \"1. Anfangssaldo eingeben\", field TEXT, \"OK\"\n"
-    "  fiktiv TEXT         menu \"2. Fiktiven Verlust festlegen\", field TEXT, \"OK\"\n"
+    "  saldo TEXT          Menü \"1. Anfangssaldo eingeben\", Feld TEXT, \"OK\"\n"
+    "  fiktiv TEXT         Menü \"2. Fiktiven Verlust festlegen\", Feld TEXT, \"OK\"\n"
     "  press43             \"43 Zwillinge setzen\"\n"
-    "  afterhit keep       answer \"Fiktiver Verlust\" after a hit with \"OK\" (the default)\n"
-    "  afterhit close      close that dialog with its close box\n"
-    "  afterhit type TEXT  type TEXT into that dialog and press \"OK\"\n"
-    "  undo                take back the latest action still in effect (not an afterhit line):\n"
-    "                      the state becomes that of a fresh session playing the lines left\n"
-    "  redo                put back the action the latest undo took back\n"
+    "  afterhit keep       beantwortet \"Fiktiver Verlust\" nach einem Treffer mit \"OK\"\n"
+    "                      (die Voreinstellung)\n"
+    "  afterhit close      schließt diesen Dialog mit seinem Schließfeld\n"
+    "  afterhit type TEXT  tippt TEXT in diesen Dialog und drückt \"OK\"\n"
+    "  undo                nimmt die letzte noch gültige Aktion zurück (keine afterhit-Zeile):\n"
+    "                      der Zustand wird der einer neuen Sitzung, die die übrigen Zeilen\n"
+    "                      spielt\n"
+    "  redo                stellt die Aktion wieder her, die das letzte undo zurücknahm\n"
     "\n"
-    "Exit status: 0 when every line was an action; 2 when a line is not one (the lines before\n"
-    "it have been played) or an option is unknown; 1 when the script cannot be read or\n"
-    "standard output cannot be written (in every mode).\n"
+    "Rückgabewert: 0, wenn jede Zeile eine Aktion war; 2, wenn eine Zeile keine ist (die Zeilen\n"
+    "davor sind gespielt) oder eine Option unbekannt ist; 1, wenn das Skript nicht gelesen oder\n"
+    "die Standardausgabe nicht geschrieben werden kann (in jedem Modus).\n"
     "\n"
-    "  --help     prints this text\n"
-    "  --version  prints the program's name and version\n";
+    "  --help     gibt diesen Text aus\n"
+    "  --version  gibt den Namen und die Version des Programms aus\n";
 
 void printUsage(std::ostream& out) {
     out << kScriptUsage << '\n'
@@ -69,7 +71,7 @@ void printUsage(std::ostream& out) {
 }
 
 int usageError(std::ostream& err, const std::string& what) {
-    err << kProgram << ": " << what << " (see --help)\n";
+    err << kProgram << ": " << what << " (siehe --help)\n";
     err.flush();
     return kExitUsage;
 }
@@ -109,8 +111,8 @@ int runChosenMode(const std::vector<std::string>& args, std::istream& in, std::o
     for (const NamedMode& mode : kModes) {
         if (std::find(args.begin(), args.end(), mode.option) == args.end()) continue;
         if (chosen != nullptr)
-            return usageError(err, std::string(chosen->option) + " and " + mode.option +
-                                       " are two modes; choose one");
+            return usageError(err, "„" + std::string(chosen->option) + "“ und „" + mode.option +
+                                       "“ sind zwei Modi; bitte nur einen wählen");
         chosen = &mode;
     }
     return (chosen != nullptr ? chosen->run : &runScriptMode)(args, in, out, err);
@@ -122,25 +124,26 @@ int checkedOutput(int status, std::ostream& out, std::ostream& err) {
     out.flush();
     if (out) return status;
     const int error = errno;
-    err << kProgram << ": cannot write to standard output: "
-        << (error != 0 ? std::strerror(error) : "write error") << '\n';
+    err << kProgram << ": die Standardausgabe kann nicht geschrieben werden: "
+        << (error != 0 ? base::reasonText(error) : "Schreibfehler") << '\n';
     err.flush();
     return kExitFailure;
 }
 
 int readFailure(std::ostream& err, const std::string& path, const std::string& reason) {
-    err << kProgram << ": cannot read script '" << path << "': " << reason << '\n';
+    err << kProgram << ": das Skript „" << path << "“ kann nicht gelesen werden: " << reason
+        << '\n';
     err.flush();
     return kExitFailure;
 }
 
 int playScriptFile(const std::string& path, std::ostream& out, std::ostream& err) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return readFailure(err, path, "is a directory");
+    if (std::filesystem::is_directory(path, ec)) return readFailure(err, path, "es ist ein Ordner");
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open())
-        return readFailure(err, path, errno != 0 ? std::strerror(errno) : "cannot open");
+        return readFailure(err, path, errno != 0 ? base::reasonText(errno) : "nicht zu öffnen");
     return playScript(file, out, err);
 }
 
@@ -162,14 +165,14 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
         return checkedOutput(runChosenMode(args, in, out, err), out, err);
     } catch (const std::bad_alloc&) {
         out.flush();
-        err << kProgram << ": out of memory\n";
+        err << kProgram << ": nicht genügend Arbeitsspeicher\n";
         err.flush();
         return kExitFailure;
     } catch (const std::exception& e) {
         // Nothing the script does throws; this is the last guard (out of memory and the like).
         // Snapshot lines are written whole, so the output holds no partial line.
         out.flush();
-        err << kProgram << ": unexpected failure: " << e.what() << '\n';
+        err << kProgram << ": unerwarteter Fehler: " << e.what() << '\n';
         err.flush();
         return kExitFailure;
     }
@@ -178,8 +181,8 @@ int runReplay(const std::vector<std::string>& args, std::istream& in, std::ostre
 int runScriptMode(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {
     for (const std::string& a : args)
-        if (a.starts_with("--")) return usageError(err, "unknown option '" + a + "'");
-    if (args.size() > 1) return usageError(err, "more than one script named");
+        if (a.starts_with("--")) return usageError(err, "unbekannte Option „" + a + "“");
+    if (args.size() > 1) return usageError(err, "mehr als ein Skript genannt");
     if (args.empty()) return playScript(in, out, err);
     return playScriptFile(args.front(), out, err);
 }
@@ -193,8 +196,8 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
          (next = reader.next(text)) != session::ScriptReader::Next::End;) {
         if (next == session::ScriptReader::Next::TooLong) {
             out.flush();
-            err << kProgram << ": line " << reader.lineNumber() << ": longer than "
-                << base::MaxLineBytes << " bytes\n";
+            err << kProgram << ": Zeile " << reader.lineNumber() << ": länger als "
+                << base::MaxLineBytes << " Bytes\n";
             err.flush();
             return kExitUsage;
         }
@@ -202,8 +205,7 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
         if (parsed.kind == session::SessionLine::Kind::Skip) continue;
         if (parsed.kind == session::SessionLine::Kind::Invalid) {
             out.flush();
-            err << kProgram << ": line " << reader.lineNumber()
-                << ": not an action of the script\n";
+            err << kProgram << ": Zeile " << reader.lineNumber() << ": keine Aktion des Skripts\n";
             err.flush();
             return kExitUsage;
         }
@@ -213,13 +215,14 @@ int playScript(std::istream& script, std::ostream& out, std::ostream& err) {
         if (!out) return checkedOutput(kExitFailure, out, err);
     }
     if (reader.cutLine())
-        err << kProgram << ": line " << reader.lineNumber() + 1
-            << ": the session file's last line has no line end (cut off when the program ended); "
-               "not played\n";
+        err << kProgram << ": Zeile " << reader.lineNumber() + 1
+            << ": die letzte Zeile der Sitzungsdatei hat kein Zeilenende (abgeschnitten, als das "
+               "Programm endete); nicht gespielt\n";
     const long lineNumber = reader.lineNumber();
     if (script.bad()) {
-        err << kProgram << ": the script could not be read to its end (line " << lineNumber + 1
-            << "): " << (errno != 0 ? std::strerror(errno) : "read error") << "\n";
+        err << kProgram << ": das Skript konnte nicht bis zum Ende gelesen werden (Zeile "
+            << lineNumber + 1 << "): " << (errno != 0 ? base::reasonText(errno) : "Lesefehler")
+            << "\n";
         return kExitFailure;
     }
     return kExitOk;

@@ -130,6 +130,7 @@ void EvaluationWindow::connectParts() {
         setRunning(false);
         tell(why, true);
     });
+    connect(runner_, &EvaluationRunner::fileChanged, this, &EvaluationWindow::offerToReread);
 }
 
 void EvaluationWindow::setSessionSpins(std::function<std::vector<std::int32_t>()> spins) {
@@ -171,6 +172,7 @@ void EvaluationWindow::startEvaluation() {
         const ListedFile& f = files_->file(i);
         cover_->files.push_back(
             {f.shown, f.summary.spins, QString::fromStdString(f.summary.layout)});
+        request->previews.push_back(f.read);
     }
     clock_.start();
     progress_->setValue(0);
@@ -190,6 +192,8 @@ void EvaluationWindow::finished() {
     setRunning(false);
     const evaluation::Evaluation& e = *runner_->result();
     results_->show(e);
+    for (std::size_t i = 0; i < cover_->files.size() && i < e.files.size(); ++i)
+        cover_->files[i].spins = e.files[i].spins;  // the same as the preview's: checked
     shownCover_ = std::move(cover_);
     shownFiles_ = runFiles_;
     save_->setEnabled(true);

@@ -64,6 +64,7 @@ class EvaluationWindow : public EvaluationView {
     void tell(const QString& text, bool fault = false);
     void finished();
     void filesChanged();
+    void offerToReread(const QString& path);
     QString madeFile(const std::vector<std::int32_t>& spins, QString& error);
 
     EvaluationFiles* files_;

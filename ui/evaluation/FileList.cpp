@@ -23,6 +23,7 @@ constexpr std::size_t PreviewLines = 40;
 struct PreviewOutcome {
     ListedFile::State state = ListedFile::State::Ready;
     permanence::ImportSummary summary;
+    permanence::FileRead read;
     QString message;
     QStringList columns;
     bool cancelled = false;
@@ -51,7 +52,9 @@ PreviewOutcome readPreview(const std::string& path, const std::string& column,
     };
     control.keepSpins = false;
     try {
-        out.summary = permanence::importFile(path, options, control).summary;
+        const permanence::Imported imported = permanence::importFile(path, options, control);
+        out.summary = imported.summary;
+        out.read = imported.read;
         out.columns = qList(out.summary.columns);
     } catch (const permanence::ImportError& e) {
         out.cancelled = e.kind() == permanence::ImportError::Kind::Cancelled;
@@ -178,10 +181,16 @@ void EvaluationFiles::chooseColumn(int row, const QString& column) {
     if (row < 0 || row >= count()) return;
     Entry& e = *entries_[static_cast<std::size_t>(row)];
     if (e.file.column == column && e.file.state != ListedFile::State::Reading) return;
+    e.file.column = column;
+    reread(row);
+}
+
+void EvaluationFiles::reread(int row) {
+    if (row < 0 || row >= count()) return;
+    Entry& e = *entries_[static_cast<std::size_t>(row)];
     e.stop->store(true);
     e.watcher.waitForFinished();
     e.stop = std::make_shared<std::atomic<bool>>(false);
-    e.file.column = column;
     read(e);
     Q_EMIT changed();
     Q_EMIT currentChanged(current());
@@ -202,6 +211,7 @@ void EvaluationFiles::readDone(Entry* e) {
     if (out.cancelled) return;  // read again, or removed
     e->file.state = out.state;
     e->file.summary = out.summary;
+    e->file.read = out.read;
     e->file.message = out.message;
     e->file.columns = out.columns;
     e->file.bytesRead = e->bytesRead->load();

@@ -25,6 +25,7 @@ struct ListedFile {
     State state = State::Reading;
     QString message;                    // why it is refused or cannot be read, in German
     permanence::ImportSummary summary;  // of a file read (with its preview)
+    permanence::FileRead read;          // what that reading saw; a run must read the same
     QStringList columns;                // the header fields of a table, also of a refused one
     std::int64_t bytesRead = 0, fileBytes = 0;
 };
@@ -43,6 +44,8 @@ class EvaluationFiles : public QWidget {
     void addMade(const QString& path, const QString& shown);
     void remove(int row);
     void chooseColumn(int row, const QString& column);
+    // Reads the file again, e.g. after it changed since its preview.
+    void reread(int row);
 
     int count() const { return static_cast<int>(entries_.size()); }
     const ListedFile& file(int row) const;

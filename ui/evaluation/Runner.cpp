@@ -38,6 +38,9 @@ EvaluationRunner::Outcome run(const evaluation::EvaluationRequest& request, Watc
             std::make_shared<const evaluation::Evaluation>(evaluation::evaluate(request, watch));
     } catch (const evaluation::EvaluationCancelled&) {
         out.cancelled = true;
+    } catch (const evaluation::EvaluationFileChanged& e) {
+        out.error = QString::fromUtf8(e.what());
+        out.changedFile = QString::fromStdString(e.path());
     } catch (const evaluation::EvaluationError& e) {
         out.error = QString::fromUtf8(e.what());
     } catch (const std::bad_alloc&) {
@@ -80,6 +83,7 @@ void EvaluationRunner::done() {
         Q_EMIT cancelled();
     } else if (!out.error.isEmpty()) {
         Q_EMIT failed(out.error);
+        if (!out.changedFile.isEmpty()) Q_EMIT fileChanged(out.changedFile);
     } else {
         result_ = out.evaluation;
         Q_EMIT finished();

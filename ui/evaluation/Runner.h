@@ -29,7 +29,8 @@ class EvaluationRunner : public QObject {
 
     struct Outcome {
         std::shared_ptr<const evaluation::Evaluation> evaluation;
-        QString error;  // German; empty when it ran or was cancelled
+        QString error;        // German; empty when it ran or was cancelled
+        QString changedFile;  // with `error`: the file that changed since its preview
         bool cancelled = false;
     };
 
@@ -37,6 +38,8 @@ class EvaluationRunner : public QObject {
     void progressed(const QString& part, qint64 done, qint64 total, const QString& unit);
     void finished();
     void failed(const QString& message);
+    // After failed(): the run read `path` otherwise than its preview did.
+    void fileChanged(const QString& path);
     void cancelled();
 
   private:

@@ -6,11 +6,14 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrl>
 
 #include "base/SafeFiles.h"
+#include "ui/common/ErrorBox.h"
 #include "ui/evaluation/EvaluationWindow.h"
 #include "ui/evaluation/FileList.h"
 #include "ui/evaluation/Runner.h"
@@ -106,6 +109,38 @@ void EvaluationWindow::evaluateSession() {
     files_->addMade(path, QString("Diese Sitzung (%1 %2)")
                               .arg(groupedCount(static_cast<std::int64_t>(spins.size())),
                                    spins.size() == 1 ? "Coup" : "Coups"));
+}
+
+// A file read otherwise by the run than by its preview: nothing of the run is shown, and the
+// player is offered to read the file again (then to start the run again).
+void EvaluationWindow::offerToReread(const QString& path) {
+    QString name;
+    for (int i = 0; i < files_->count() && name.isEmpty(); ++i)
+        if (files_->file(i).path == path) name = files_->file(i).shown;
+    if (name.isEmpty()) return;
+    tell(QString("„%1“ hat sich seit der Vorschau geändert; die Auswertung wurde verworfen.")
+             .arg(name),
+         true);
+    auto* box = new QMessageBox(
+        QMessageBox::Question, applicationTitle(),
+        QString("„%1“ hat sich seit der Vorschau geändert; neu einlesen?").arg(name),
+        QMessageBox::NoButton, this);
+    box->setObjectName("NeuEinlesen");
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* yes = box->addButton("Neu einlesen", QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton("Nicht jetzt", QMessageBox::RejectRole);
+    yes->setObjectName("NeuEinlesenJa");
+    no->setObjectName("NeuEinlesenNein");
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    connect(yes, &QPushButton::clicked, this, [this, path, name] {
+        for (int i = 0; i < files_->count(); ++i)
+            if (files_->file(i).path == path) files_->reread(i);
+        tell(
+            QString("„%1“ wird neu eingelesen; danach kann die Auswertung neu starten.").arg(name));
+    });
+    box->open();
 }
 
 void EvaluationWindow::saveReport() {

@@ -7,6 +7,8 @@
 #include <QLibrary>
 #include <QtGlobal>
 
+#include "ui/modules/ModuleFileCheck.h"
+
 namespace zandolor::ui {
 
 QString moduleFile(const QString& fileName) {
@@ -23,11 +25,14 @@ void* moduleEntry(const QString& fileName, const char* entry, QString& error) {
                     .arg(QDir::toNativeSeparators(file));
         return nullptr;
     }
-    auto* library = new QLibrary(file);  // never unloaded, see above
-    void* function = reinterpret_cast<void*>(library->resolve(entry));
+    // A file cut short is refused before it is mapped: the loader would die of it (SIGBUS).
+    const std::string fault = moduleFileFault(file.toStdString());
+    auto* library = fault.empty() ? new QLibrary(file) : nullptr;  // never unloaded, see above
+    void* function = library ? reinterpret_cast<void*>(library->resolve(entry)) : nullptr;
     if (function == nullptr) {
         // The loader's own reason is English: for the developer's terminal, not for the player.
-        qWarning("%s", qUtf8Printable(library->errorString()));
+        qWarning("%s", library ? qUtf8Printable(library->errorString())
+                               : qUtf8Printable(file + ": " + QString::fromStdString(fault)));
         delete library;
         error = QString(
                     "Die Datei „%1“ lässt sich nicht laden; sie ist beschädigt oder gehört "

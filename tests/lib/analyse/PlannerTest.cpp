@@ -80,14 +80,14 @@ TEST(PlanCommand, RejectsProbabilitiesAndRatesOutOfRange) {
         const char* message;
     };
     const Case cases[] = {
-        {{"--plan"}, "--pocket-probability P is missing"},
-        {{"--plan", "--pocket-probability", "1/37"}, "above 1/37"},
-        {{"--plan", "--pocket-probability", "1"}, "above 1/37 and below 1"},
-        {{"--plan", "--pocket-probability", "1/0"}, "not '1/0'"},
-        {{"--plan", "--pocket-probability", "0,03"}, "not '0,03'"},
-        {{"--plan", "--pocket-probability", "1/33", "--alpha", "0.5"}, "--alpha must be"},
-        {{"--plan", "--pocket-probability", "1/33", "--power", "0.3"}, "--power must be"},
-        {{"--plan", "--pocket-probability", "1/33", "--spins", "5"}, "unknown option '--spins'"},
+        {{"--plan"}, "„--pocket-probability P“ fehlt"},
+        {{"--plan", "--pocket-probability", "1/37"}, "über 1/37"},
+        {{"--plan", "--pocket-probability", "1"}, "über 1/37 und unter 1"},
+        {{"--plan", "--pocket-probability", "1/0"}, "nicht „1/0“"},
+        {{"--plan", "--pocket-probability", "0,03"}, "nicht „0,03“"},
+        {{"--plan", "--pocket-probability", "1/33", "--alpha", "0.5"}, "„--alpha“ muss"},
+        {{"--plan", "--pocket-probability", "1/33", "--power", "0.3"}, "„--power“ muss"},
+        {{"--plan", "--pocket-probability", "1/33", "--spins", "5"}, "unbekannte Option „--spins“"},
     };
     for (const Case& c : cases) {
         const auto r = run(c.args);

@@ -83,12 +83,14 @@ TEST(Permanence, MissingFileIsAnInputOutputError) {
     TempDir dir;
     const Outcome missing = backtest({"--permanence", dir.file("none.txt")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "zandolor-replay: cannot read '" + dir.file("none.txt") +
-                               "': No such file or directory\n");
+    EXPECT_EQ(missing.err, "zandolor-replay: " + dir.file("none.txt") +
+                               ": Die Datei kann nicht gelesen werden: Datei oder Ordner nicht "
+                               "vorhanden.\n");
     // A folder is no permanence, not an empty one.
     const Outcome folder = backtest({"--permanence", dir.file("")});
     EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(folder.err, "zandolor-replay: cannot read '" + dir.file("") + "': is a directory\n");
+    EXPECT_EQ(folder.err, "zandolor-replay: " + dir.file("") +
+                              ": Die Datei kann nicht gelesen werden: Sie ist ein Ordner.\n");
 }
 
 TEST(Permanence, ColumnNamesTheNumbersOfATable) {
@@ -121,7 +123,8 @@ TEST(Permanence, ColumnNamesTheNumbersOfATable) {
     ASSERT_EQ(tableRun.status, 0) << tableRun.err;
     EXPECT_EQ(tableRun.out, plainRun.out);
     EXPECT_EQ(backtest({"--permanence", txt, "--column", ""}).err,
-              "zandolor-replay: --column needs a column name or a column number from 1, not ''\n");
+              "zandolor-replay: „--column“ braucht einen Spaltennamen oder eine Spaltennummer ab "
+              "1, nicht „“\n");
 }
 
 }  // namespace zandolor::engine

@@ -67,22 +67,23 @@ TEST(BacktestCommand, WrongCommandLinesGetAClearMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {{"--json"}, "--permanence FILE... is missing"},
-        {{"--permanence"}, "--permanence needs at least one value"},
+        {{"--json"}, "„--permanence DATEI...“ fehlt"},
+        {{"--permanence"}, "„--permanence“ braucht mindestens einen Wert"},
         {{"--permanence", file, "--games", "zandolor,roulette"},
-         "unknown game 'roulette' (choose from zandolor, restanten, favoriten)"},
-        {{"--permanence", file, "--games", "zandolor,zandolor"}, "game 'zandolor' named twice"},
+         "unbekanntes Spiel „roulette“ (zur Wahl: zandolor, restanten, favoriten)"},
+        {{"--permanence", file, "--games", "zandolor,zandolor"},
+         "das Spiel „zandolor“ ist zweimal genannt"},
         {{"--permanence", file, "--games", ""},
-         "unknown game '' (choose from zandolor, restanten, favoriten)"},
-        {{"--permanence", file, "--chart"}, "--chart needs a value"},
-        {{"--permanence", file, "--json", "--json"}, "--json given twice"},
-        {{"--permanence", file, "--fast"}, "unknown option '--fast' (see --help)"},
+         "unbekanntes Spiel „“ (zur Wahl: zandolor, restanten, favoriten)"},
+        {{"--permanence", file, "--chart"}, "„--chart“ braucht einen Wert"},
+        {{"--permanence", file, "--json", "--json"}, "„--json“ ist zweimal angegeben"},
+        {{"--permanence", file, "--fast"}, "unbekannte Option „--fast“ (siehe --help)"},
         {{"--permanence", file, "--anfangssaldo", "12x"},
-         "--anfangssaldo must be a whole number that the dialog \"Anfangssaldo\" accepts "
-         "(32-bit, decimal), not '12x'"},
+         "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ annimmt "
+         "(32 Bit, dezimal), nicht „12x“"},
         {{"--permanence", file, "--anfangssaldo", "2147483648"},
-         "--anfangssaldo must be a whole number that the dialog \"Anfangssaldo\" accepts "
-         "(32-bit, decimal), not '2147483648'"},
+         "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ annimmt "
+         "(32 Bit, dezimal), nicht „2147483648“"},
     };
     for (const Case& c : cases) {
         const CommandRun r = run(c.args);
@@ -96,7 +97,7 @@ TEST(BacktestCommand, HelpPrintsTheUsage) {
     const CommandRun r = run({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, backtestUsage());
-    EXPECT_NE(r.out.find("--permanence FILE..."), std::string::npos);
+    EXPECT_NE(r.out.find("--permanence DATEI..."), std::string::npos);
 }
 
 }  // namespace zandolor::commands

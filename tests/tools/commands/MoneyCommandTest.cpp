@@ -37,16 +37,16 @@ TEST(MoneyCommand, BadMoneyOptionsAreNamedWithStatusTwo) {
     TempDir dir;
     const std::string file = somePermanence(dir);
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--progression", "martingal"}, "unknown progression 'martingal'"},
-        {{"--progression", "flat,flat"}, "named twice"},
-        {{"--labouchere-line", "1 0 2"}, "--labouchere-line must be positive"},
-        {{"--labouchere-line", "1,x"}, "--labouchere-line must be positive"},
-        {{"--table-min", "10", "--table-max", "5"}, "--table-min 10 is above --table-max 5"},
-        {{"--table-max", "0"}, "--table-max must be a whole number from 1"},
-        {{"--stop-loss", "0"}, "--stop-loss must be a whole number from 1"},
-        {{"--stop-win", "-5"}, "--stop-win must be a whole number from 1"},
-        {{"--session-spins", "0"}, "--session-spins must be a whole number from 1"},
-        {{"--compare", "--compare"}, "--compare given twice"},
+        {{"--progression", "martingal"}, "unbekannte Progression „martingal“"},
+        {{"--progression", "flat,flat"}, "ist zweimal genannt"},
+        {{"--labouchere-line", "1 0 2"}, "„--labouchere-line“ braucht positive"},
+        {{"--labouchere-line", "1,x"}, "„--labouchere-line“ braucht positive"},
+        {{"--table-min", "10", "--table-max", "5"}, "„--table-min“ 10 liegt über „--table-max“ 5"},
+        {{"--table-max", "0"}, "„--table-max“ muss eine ganze Zahl von 1"},
+        {{"--stop-loss", "0"}, "„--stop-loss“ muss eine ganze Zahl von 1"},
+        {{"--stop-win", "-5"}, "„--stop-win“ muss eine ganze Zahl von 1"},
+        {{"--session-spins", "0"}, "„--session-spins“ muss eine ganze Zahl von 1"},
+        {{"--compare", "--compare"}, "„--compare“ ist zweimal angegeben"},
     };
     for (const auto& [extra, message] : cases) {
         std::vector<std::string> args{"--permanence", file};
@@ -129,6 +129,36 @@ TEST(MoneyCommand, TheComparisonIsTheSameWithAnyNumberOfThreads) {
     EXPECT_EQ(one.out, five.out);
     EXPECT_NE(one.out.find("49 Kombinationen"), std::string::npos);
     EXPECT_NE(one.out.find("Kombinationen schlägt den Bankvorteil"), std::string::npos) << one.out;
+}
+
+// The heading names the sessions played, also when the permanence is shorter than a session.
+TEST(MoneyCommand, TheComparisonsHeadingStatesTheSessionsPlayed) {
+    TempDir dir;
+    const std::string file = somePermanence(dir);  // 3.000 spins
+    const struct {
+        const char* sessionSpins;
+        const char* played;
+        int sessions;
+    } cases[] = {
+        {nullptr, "1 Sitzung zu 3.000 Coups", 1},
+        {"100000000", "1 Sitzung zu 3.000 Coups", 1},
+        {"3000", "1 Sitzung zu 3.000 Coups", 1},
+        {"1000", "3 Sitzungen zu 1.000 Coups", 3},
+        {"700", "5 Sitzungen zu 700 Coups (die letzte zu 200)", 5},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--permanence", file, "--compare"};
+        if (c.sessionSpins) args.insert(args.end(), {"--session-spins", c.sessionSpins});
+        const CommandRun text = backtest(args);
+        ASSERT_EQ(text.status, 0) << text.err;
+        EXPECT_TRUE(text.out.starts_with("Vergleich: Back-Test, " + std::string(c.played) +
+                                         ", Anfangssaldo"))
+            << text.out.substr(0, text.out.find('\n'));
+        args.push_back("--json");
+        const auto json = nlohmann::ordered_json::parse(backtest(args).out);
+        EXPECT_EQ(json["sessions"], c.sessions) << c.played;
+        EXPECT_EQ(json["spins"], 3000) << c.played;
+    }
 }
 
 TEST(MoneyCommand, TheSimulatedComparisonListsEveryCombinationRanked) {

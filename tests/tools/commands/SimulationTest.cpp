@@ -194,24 +194,24 @@ TEST(Simulation, BadArgumentsGetAClearMessage) {
     };
     const Case cases[] = {
         {{"--simulate", "0", "--spins", "10"},
-         "--simulate must be a whole number from 1 to 1000000, not '0'"},
+         "„--simulate“ muss eine ganze Zahl von 1 bis 1000000 sein, nicht „0“"},
         {{"--simulate", "10", "--spins", "-5"},
-         "--spins must be a whole number from 1 to 100000000, not '-5'"},
+         "„--spins“ muss eine ganze Zahl von 1 bis 100000000 sein, nicht „-5“"},
         {{"--simulate", "10", "--spins", "1e3"},
-         "--spins must be a whole number from 1 to 100000000, not '1e3'"},
+         "„--spins“ muss eine ganze Zahl von 1 bis 100000000 sein, nicht „1e3“"},
         {{"--simulate", "10", "--spins", "10", "--games", "zandolor,lotto"},
-         "unknown game 'lotto' (choose from zandolor, restanten, favoriten)"},
-        {{"--simulate", "10"}, "--spins N is missing"},
-        {{"--spins", "10"}, "--simulate SESSIONS is missing"},
+         "unbekanntes Spiel „lotto“ (zur Wahl: zandolor, restanten, favoriten)"},
+        {{"--simulate", "10"}, "„--spins N“ fehlt"},
+        {{"--spins", "10"}, "„--simulate SITZUNGEN“ fehlt"},
         {{"--simulate", "10", "--spins", "10", "--threads", "0"},
-         "--threads must be a whole number from 1 to 256, not '0'"},
+         "„--threads“ muss eine ganze Zahl von 1 bis 256 sein, nicht „0“"},
         {{"--simulate", "10", "--spins", "10", "--seed", "-1"},
-         "--seed must be a whole number from 0 to 18446744073709551615, not '-1'"},
+         "„--seed“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „-1“"},
         {{"--simulate", "10", "--spins", "10", "--anfangssaldo", "viel"},
-         "--anfangssaldo must be a whole number that the dialog \"Anfangssaldo\" accepts "
-         "(32-bit, decimal), not 'viel'"},
+         "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ annimmt "
+         "(32 Bit, dezimal), nicht „viel“"},
         {{"--simulate", "10", "--spins", "10", "--permanence", "x"},
-         "unknown option '--permanence' (see --help)"},
+         "unbekannte Option „--permanence“ (siehe --help)"},
     };
     for (const Case& c : cases) {
         const CommandRun r = simulate(c.args);
@@ -242,21 +242,22 @@ TEST(Simulation, ARunOfMoreThanAnHourNeedsYes) {
     const CommandRun r = simulate({"--simulate", "1000000", "--spins", "100000000"});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_TRUE(r.err.starts_with("zandolor-replay: this simulation would take about ")) << r.err;
-    EXPECT_NE(r.err.find(" days "), std::string::npos) << r.err;
-    EXPECT_TRUE(r.err.ends_with(" h (estimated from a timed sample); add --yes to run it\n"))
+    EXPECT_TRUE(r.err.starts_with("zandolor-replay: diese Simulation würde etwa ")) << r.err;
+    EXPECT_NE(r.err.find(" Tage "), std::string::npos) << r.err;
+    EXPECT_TRUE(r.err.ends_with(
+        " h dauern (geschätzt aus einer gemessenen Stichprobe); mit --yes läuft sie\n"))
         << r.err;
 }
 
 TEST(Simulation, DurationsAreSaidInMinutesHoursOrDays) {
     const std::pair<double, std::string> cases[] = {
-        {10, "about 1 min"},
-        {3599, "about 1 h 0 min"},
-        {3601, "about 1 h 1 min"},
-        {7200, "about 2 h 0 min"},
-        {86400, "about 1 day 0 h"},
-        {90000, "about 1 day 1 h"},
-        {3 * 86400 + 4 * 3600, "about 3 days 4 h"},
+        {10, "etwa 1 min"},
+        {3599, "etwa 1 h 0 min"},
+        {3601, "etwa 1 h 1 min"},
+        {7200, "etwa 2 h 0 min"},
+        {86400, "etwa 1 Tag 0 h"},
+        {90000, "etwa 1 Tag 1 h"},
+        {3 * 86400 + 4 * 3600, "etwa 3 Tage 4 h"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(durationText(seconds), text) << seconds;
 }

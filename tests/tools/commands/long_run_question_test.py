@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A simulation estimated to last longer than an hour, started at a terminal without --yes: the
 tool says the estimate and asks before it starts. "n", an empty line or the end of input leave it
-unrun (exit status 2, nothing on standard output); "y" starts it (its progress bar appears).
+unrun (exit status 2, nothing on standard output); "j" starts it (its progress bar appears).
 Standard input and standard error are a pseudo-terminal here, standard output a pipe.
 Usage: long_run_question_test.py ZANDOLOR_REPLAY"""
 import os
@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-QUESTION = b"(estimated from a timed sample). Run it? [y/N] "
+QUESTION = "(geschätzt aus einer gemessenen Stichprobe). Starten? [j/N] ".encode()
 LONG_RUN = ["--simulate", "1000000", "--spins", "100000000", "--threads", "1"]
 
 
@@ -54,17 +54,17 @@ def declined(tool, answer, name):
     try:
         if not t.wait_for(QUESTION):
             fail("%s: no question; the terminal showed %r" % (name, t.seen))
-        if not t.seen.startswith(b"zandolor-replay: this simulation would take about "):
+        if not t.seen.startswith("zandolor-replay: diese Simulation würde etwa ".encode()):
             fail("%s: the question should start with the estimate: %r" % (name, t.seen))
         t.type(answer)
         try:
             status = t.proc.wait(timeout=30)
         except subprocess.TimeoutExpired:
             fail("%s: the simulation ran although it was not confirmed" % name)
-        t.wait_for(b"not run", 5)
+        t.wait_for(b"nicht gestartet", 5)
         if status != 2:
             fail("%s: exit status %d, 2 expected" % (name, status))
-        if b"the simulation was not run (--yes runs it without asking)" not in t.seen:
+        if b"die Simulation wurde nicht gestartet (--yes startet sie ohne Frage)" not in t.seen:
             fail("%s: no message that the simulation was not run: %r" % (name, t.seen))
         if t.proc.stdout.read():
             fail("%s: something was written to standard output" % name)
@@ -77,13 +77,13 @@ def confirmed(tool):
     t = Terminal(tool)
     try:
         if not t.wait_for(QUESTION):
-            fail("y: no question; the terminal showed %r" % t.seen)
-        t.type(b"y\n")
+            fail("j: no question; the terminal showed %r" % t.seen)
+        t.type(b"j\n")
         if not t.wait_for(b"Sitzungen", 30):
-            fail("y: the simulation did not start; the terminal showed %r" % t.seen)
+            fail("j: the simulation did not start; the terminal showed %r" % t.seen)
         if t.proc.poll() is not None:
-            fail("y: the program ended with %d" % t.proc.returncode)
-        print("ok: y starts the simulation")
+            fail("j: the program ended with %d" % t.proc.returncode)
+        print("ok: j starts the simulation")
     finally:
         t.end()
 

@@ -23,7 +23,7 @@ TEST_P(ReplayNotAnAction, StopsWithStatus2NamingTheLineAfterPlayingTheOnesBefore
     EXPECT_EQ(r.status, 2);
     ASSERT_EQ(r.snapshots.size(), 2u);
     EXPECT_EQ(r.snapshots[1]["action"], "type 4");
-    EXPECT_NE(r.err.find("line 5"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Zeile 5"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
 }
 
@@ -100,7 +100,7 @@ TEST(ReplayScript, AByteOrderMarkAtTheStartIsSkipped) {
     EXPECT_EQ(r.status, 2);  // only at the very start
     ASSERT_EQ(r.snapshots.size(), 1u) << r.err;
     EXPECT_EQ(r.last()["action"], "spin 7");
-    EXPECT_EQ(r.err, "zandolor-replay: line 2: not an action of the script\n");
+    EXPECT_EQ(r.err, "zandolor-replay: Zeile 2: keine Aktion des Skripts\n");
 }
 
 TEST(ReplayScript, TextThatIsNotUtf8IsPrintedWithReplacementCharacters) {
@@ -189,11 +189,11 @@ TEST(ReplaySnapshot, ColoursOfTheColumnFollowTheResults) {
 TEST(ReplayCommandLine, HelpPrintsTheUsage) {
     const ReplayRun r = runWith({"--help"}, "spin 1\n", false);
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("Usage: zandolor-replay [SCRIPT]"), std::string::npos);
+    EXPECT_NE(r.out.find("Aufruf: zandolor-replay [SKRIPT]"), std::string::npos);
     EXPECT_NE(r.out.find("afterhit type TEXT"), std::string::npos);
-    EXPECT_NE(r.out.find("--permanence FILE..."), std::string::npos);
-    EXPECT_NE(r.out.find("--simulate SESSIONS"), std::string::npos);
-    EXPECT_NE(r.out.find("--analyse FILE..."), std::string::npos);
+    EXPECT_NE(r.out.find("--permanence DATEI..."), std::string::npos);
+    EXPECT_NE(r.out.find("--simulate SITZUNGEN"), std::string::npos);
+    EXPECT_NE(r.out.find("--analyse DATEI..."), std::string::npos);
     EXPECT_NE(r.out.find("--plan --pocket-probability P"), std::string::npos);
 }
 
@@ -214,7 +214,7 @@ TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestTheSimulationOrTheAnalys
     const ReplayRun backtest = runWith({"--permanence"}, "spin 1\n", false);
     EXPECT_EQ(backtest.status, 2);
     EXPECT_EQ(backtest.out, "");
-    EXPECT_EQ(backtest.err.find("line 1"), std::string::npos) << backtest.err;
+    EXPECT_EQ(backtest.err.find("Zeile 1"), std::string::npos) << backtest.err;
 
     const ReplayRun simulation =
         runWith({"--simulate", "2", "--spins", "3", "--json", "--threads", "1"}, "", false);
@@ -224,7 +224,7 @@ TEST(ReplayCommandLine, TheFirstOptionChoosesTheBackTestTheSimulationOrTheAnalys
 
     const ReplayRun analysis = runWith({"--analyse"}, "spin 1\n", false);
     EXPECT_EQ(analysis.status, 2);
-    EXPECT_NE(analysis.err.find("--analyse needs at least one value"), std::string::npos);
+    EXPECT_NE(analysis.err.find("„--analyse“ braucht mindestens einen Wert"), std::string::npos);
 }
 
 TEST(ReplayCommandLine, AModeOptionAfterOtherOptionsIsFound) {
@@ -234,13 +234,14 @@ TEST(ReplayCommandLine, AModeOptionAfterOtherOptionsIsFound) {
     EXPECT_TRUE(nlohmann::json::parse(simulation.out).contains("games"));
 
     const ReplayRun backtest = runWith({"--json", "--permanence"}, "", false);
-    EXPECT_EQ(backtest.err, "zandolor-replay: --permanence needs at least one value\n");
+    EXPECT_EQ(backtest.err, "zandolor-replay: „--permanence“ braucht mindestens einen Wert\n");
 
     const ReplayRun both = runWith({"--permanence", "p.txt", "--simulate", "2"}, "", false);
     EXPECT_EQ(both.status, 2);
     EXPECT_EQ(
         both.err,
-        "zandolor-replay: --permanence and --simulate are two modes; choose one (see --help)\n");
+        "zandolor-replay: „--permanence“ und „--simulate“ sind zwei Modi; bitte nur einen wählen "
+        "(siehe --help)\n");
 }
 
 TEST(ReplayCommandLine, UnknownOptionsAndExtraArgumentsAreUsageErrors) {
@@ -251,7 +252,7 @@ TEST(ReplayCommandLine, UnknownOptionsAndExtraArgumentsAreUsageErrors) {
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
     }
-    EXPECT_NE(runWith({"--frob"}, "").err.find("'--frob'"), std::string::npos);
+    EXPECT_NE(runWith({"--frob"}, "").err.find("„--frob“"), std::string::npos);
 }
 
 class ReplayScriptFile : public ::testing::Test {
@@ -310,7 +311,7 @@ TEST(ReplayScript, InputThatFailsEndsWithStatus1AfterTheLinesRead) {
     EXPECT_EQ(runReplay({}, in, out, err), 1);
     const std::string printed = out.str();
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1);
-    EXPECT_NE(err.str().find("line 2"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Zeile 2"), std::string::npos) << err.str();
 }
 
 // A long session with every kind of action; the after-hit dialog opens on the hits.

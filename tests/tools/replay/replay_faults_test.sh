@@ -53,12 +53,12 @@ read_failing_mid_file() {
         # shellcheck disable=SC2086
         ZANDOLOR_FAIL_READ_AFTER=3000 LD_PRELOAD=$shim run --permanence "$perm" --json $money
         check "a read failing after 3000 bytes stops the run ${money:-without progression}" \
-            "[ $status = 1 ] && $no_output && grep -q 'at line 97: Input/output error' \"\$dir/err\"" \
+            "[ $status = 1 ] && $no_output && grep -q 'Zeile 97: Die Datei kann nicht gelesen werden: Ein-/Ausgabefehler.' \"\$dir/err\"" \
             "a summary of the spins read so far, or no reason and line"
     done
     run --permanence /proc/self/mem --json
     check "a file failing on its first read stops the run" \
-        "[ $status = 1 ] && $no_output && grep -q 'Input/output error' \"\$dir/err\"" \
+        "[ $status = 1 ] && $no_output && grep -q 'Ein-/Ausgabefehler' \"\$dir/err\"" \
         "reported as a summary"
 }
 
@@ -74,7 +74,7 @@ memory_stays_flat() {
     (ulimit -v 150000; run --simulate 1000000 --spins 1 --threads 1 --yes; echo "$status" >"$dir/status")
     status=$(cat "$dir/status")
     check "running out of memory is said in words" \
-        "[ $status = 1 ] && grep -qx 'zandolor-replay: out of memory' \"\$dir/err\"" \
+        "[ $status = 1 ] && grep -qx 'zandolor-replay: nicht genügend Arbeitsspeicher' \"\$dir/err\"" \
         "no plain message"
 }
 
@@ -85,12 +85,12 @@ summary_to_a_full_or_closed_output() {
         "$replay" $mode >/dev/full 2>"$dir/err"
         status=$?
         check "$mode to a full disk fails" \
-            "[ $status = 1 ] && grep -q 'No space left on device' \"\$dir/err\"" "reported success"
+            "[ $status = 1 ] && grep -q 'Datenträger voll' \"\$dir/err\"" "reported success"
         # shellcheck disable=SC2086
         "$replay" $mode 2>"$dir/err" >&-
         status=$?
         check "$mode to a closed standard output fails" \
-            "[ $status = 1 ] && grep -q 'Bad file descriptor' \"\$dir/err\"" "reported success"
+            "[ $status = 1 ] && grep -q 'Datei ist nicht offen' \"\$dir/err\"" "reported success"
     done
     # With standard output closed, the chart's temporary file must not take its place.
     "$replay" --permanence "$perm" --chart "$dir/c.svg" 2>"$dir/err" >&-
@@ -106,7 +106,7 @@ unwritable_chart_found_first() {
         # Reading fails at once: an unchecked chart path would only be found after it.
         ZANDOLOR_FAIL_READ_AFTER=0 LD_PRELOAD=$shim run --permanence "$perm" --chart "$chart"
         check "--chart $chart is found unwritable before the work" \
-            "[ $status = 1 ] && grep -q \"cannot write --chart '\$chart': [A-Za-z]\" \"\$dir/err\"" \
+            "[ $status = 1 ] && grep -q \"„\$chart“ („--chart“) kann nicht geschrieben werden: [A-Za-z]\" \"\$dir/err\"" \
             "found late or without its reason"
     done
 }
@@ -119,16 +119,43 @@ chart_failing_part_way() {
         ZANDOLOR_FAIL_WRITE_AFTER=1000 LD_PRELOAD=$shim run $mode --chart "$dir/c.svg"
         check "$mode: a chart failing part-way leaves the previous one" \
             "[ $status = 1 ] && [ \"\$(cat \"\$dir/c.svg\")\" = 'the previous chart' ] && \
-             grep -q 'No space left on device' \"\$dir/err\"" "a fragment in its place"
+             grep -q 'Datenträger voll' \"\$dir/err\"" "a fragment in its place"
         check "$mode: no temporary file is left behind" \
             "[ -z \"\$(find \"\$dir\" -name '.c.svg.*')\" ]" "a temporary file remains"
     done
 }
 
+# A chart named through a symbolic link: the file it leads to is never replaced, and a dangling
+# link creates none; a device named through one (/dev/stdout) is written as before.
+chart_through_a_symbolic_link() {
+    local mode
+    for mode in "--permanence $perm" "--simulate 20 --spins 50"; do
+        echo v >"$dir/victim.svg"
+        ln -sfn victim.svg "$dir/link.svg"
+        ln -sfn none.svg "$dir/dangling.svg"
+        for chart in link.svg dangling.svg; do
+            # shellcheck disable=SC2086
+            run $mode --chart "$dir/$chart"
+            check "$mode: --chart $chart is refused" \
+                "[ $status = 1 ] && $no_output && grep -q 'symbolische Verknüpfung' \"\$dir/err\"" \
+                "written through the link"
+            check "$mode: --chart $chart leaves the link and its file" \
+                "[ -L \"\$dir/$chart\" ] && [ \"\$(cat \"\$dir/victim.svg\")\" = v ] && \
+                 [ ! -e \"\$dir/none.svg\" ] && [ -z \"\$(find \"\$dir\" -name '.*.svg.*')\" ]" \
+                "the file behind the link was written"
+        done
+        # shellcheck disable=SC2086
+        run $mode --chart /dev/stdout
+        check "$mode: --chart /dev/stdout is written" "[ $status = 0 ] && grep -q '<svg' \"\$dir/out\"" \
+            "a device behind a link refused"
+    done
+}
+
 cases=("$@")
 [ ${#cases[@]} = 0 ] && cases=(chart_naming_an_input read_failing_mid_file
-    summary_to_a_full_or_closed_output unwritable_chart_found_first chart_failing_part_way)
-[ ${#cases[@]} = 5 ] && [ "$sanitized" != 1 ] && cases+=(memory_stays_flat)
+    summary_to_a_full_or_closed_output unwritable_chart_found_first chart_failing_part_way
+    chart_through_a_symbolic_link)
+[ ${#cases[@]} = 6 ] && [ "$sanitized" != 1 ] && cases+=(memory_stays_flat)
 for c in "${cases[@]}"; do
     fresh_permanence
     "$c"

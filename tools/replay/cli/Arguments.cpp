@@ -9,20 +9,21 @@ namespace zandolor::cli {
 
 std::string Arguments::nextOption() {
     const std::string& a = args_[pos_++];
-    if (!a.starts_with("--")) throw CommandError("unexpected argument '" + a + "'");
+    if (!a.starts_with("--")) throw CommandError("unerwartetes Argument „" + a + "“");
     markOnce(seen_, a);
     return a;
 }
 
 std::string Arguments::value(std::string_view option) {
-    if (done()) throw CommandError(std::string(option) + " needs a value");
+    if (done()) throw CommandError("„" + std::string(option) + "“ braucht einen Wert");
     return args_[pos_++];
 }
 
 std::vector<std::string> Arguments::values(std::string_view option) {
     std::vector<std::string> out;
     while (!done() && !args_[pos_].starts_with("--")) out.push_back(args_[pos_++]);
-    if (out.empty()) throw CommandError(std::string(option) + " needs at least one value");
+    if (out.empty())
+        throw CommandError("„" + std::string(option) + "“ braucht mindestens einen Wert");
     return out;
 }
 
@@ -34,9 +35,9 @@ std::int64_t parseWholeNumber(std::string_view option, std::string_view text, st
     if (first != last && *first == '+') ++first;
     const auto r = std::from_chars(first, last, v);
     if (text.empty() || r.ec != std::errc() || r.ptr != last || v < min || v > max)
-        throw CommandError(std::string(option) + " must be a whole number from " +
-                           std::to_string(min) + " to " + std::to_string(max) + ", not '" +
-                           std::string(text) + "'");
+        throw CommandError("„" + std::string(option) + "“ muss eine ganze Zahl von " +
+                           std::to_string(min) + " bis " + std::to_string(max) + " sein, nicht „" +
+                           std::string(text) + "“");
     return v;
 }
 
@@ -45,14 +46,15 @@ std::string parseColumn(std::string_view option, const std::string& text) {
         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     const bool zero = digits && text.find_first_not_of('0') == std::string::npos;
     if (text.empty() || zero || (digits && text.size() > 6))
-        throw CommandError(std::string(option) +
-                           " needs a column name or a column number from 1, not '" + text + "'");
+        throw CommandError("„" + std::string(option) +
+                           "“ braucht einen Spaltennamen oder eine Spaltennummer ab 1, nicht „" +
+                           text + "“");
     return text;
 }
 
 void markOnce(std::vector<std::string>& seen, const std::string& option) {
     if (std::find(seen.begin(), seen.end(), option) != seen.end())
-        throw CommandError(option + " given twice");
+        throw CommandError("„" + option + "“ ist zweimal angegeben");
     seen.push_back(option);
 }
 
@@ -63,8 +65,9 @@ std::uint64_t parseSeed(const std::string& text) {
     if (first != last && *first == '+') ++first;
     const auto r = std::from_chars(first, last, v);
     if (text.empty() || r.ec != std::errc() || r.ptr != last)
-        throw CommandError("--seed must be a whole number from 0 to 18446744073709551615, not '" +
-                           text + "'");
+        throw CommandError(
+            "„--seed“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „" + text +
+            "“");
     return v;
 }
 

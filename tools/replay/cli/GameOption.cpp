@@ -13,13 +13,14 @@ GameSet parseGameList(std::string_view list) {
         bool known = false;
         for (Game g : AllGames) {
             if (name != gameKey(g)) continue;
-            if (set.contains(g)) throw CommandError("game '" + std::string(name) + "' named twice");
+            if (set.contains(g))
+                throw CommandError("das Spiel „" + std::string(name) + "“ ist zweimal genannt");
             set.add(g);
             known = true;
         }
         if (!known)
-            throw CommandError("unknown game '" + std::string(name) +
-                               "' (choose from zandolor, restanten, favoriten)");
+            throw CommandError("unbekanntes Spiel „" + std::string(name) +
+                               "“ (zur Wahl: zandolor, restanten, favoriten)");
     }
     return set;
 }

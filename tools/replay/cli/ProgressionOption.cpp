@@ -19,12 +19,12 @@ std::vector<ProgressionKind> parseProgressionList(std::string_view list) {
             return engine::progressionKey(k) == name;
         });
         if (it == all.end())
-            throw CommandError("unknown progression '" + std::string(name) +
-                               "' (choose from flat, martingale, dalembert, fibonacci, "
+            throw CommandError("unbekannte Progression „" + std::string(name) +
+                               "“ (zur Wahl: flat, martingale, dalembert, fibonacci, "
                                "labouchere, paroli, oscar)");
         const ProgressionKind kind = *it;
         if (std::find(out.begin(), out.end(), kind) != out.end())
-            throw CommandError("progression '" + std::string(name) + "' named twice");
+            throw CommandError("die Progression „" + std::string(name) + "“ ist zweimal genannt");
         out.push_back(kind);
     }
     return out;
@@ -34,9 +34,9 @@ std::vector<std::int32_t> parseLabouchereLine(std::string_view text) {
     std::vector<std::int32_t> line;
     std::size_t i = 0;
     auto bad = [&](std::string_view why) {
-        return CommandError("--labouchere-line must be positive whole numbers up to " +
-                            std::to_string(MaxUnit) + " separated by commas or blanks (" +
-                            std::string(why) + "), not '" + std::string(text) + "'");
+        return CommandError("„--labouchere-line“ braucht positive ganze Zahlen bis " +
+                            std::to_string(MaxUnit) + ", durch Kommas oder Leerzeichen getrennt (" +
+                            std::string(why) + "), nicht „" + std::string(text) + "“");
     };
     while (i < text.size()) {
         if (text[i] == ' ' || text[i] == ',') {
@@ -49,13 +49,13 @@ std::vector<std::int32_t> parseLabouchereLine(std::string_view text) {
             v = std::min<std::int64_t>(v * 10 + (text[i] - '0'), std::int64_t{MaxUnit} + 1);
             ++i;
         }
-        if (i == from) throw bad("'" + std::string(1, text[i]) + "' is not a digit");
+        if (i == from) throw bad("„" + std::string(1, text[i]) + "“ ist keine Ziffer");
         if (v < 1 || v > MaxUnit)
-            throw bad(std::string(text.substr(from, i - from)) + " is out of range");
+            throw bad(std::string(text.substr(from, i - from)) + " liegt außerhalb des Bereichs");
         line.push_back(static_cast<std::int32_t>(v));
     }
-    if (line.empty()) throw bad("the line is empty");
-    if (line.size() > 1000) throw bad("more than 1000 numbers");
+    if (line.empty()) throw bad("die Linie ist leer");
+    if (line.size() > 1000) throw bad("mehr als 1000 Zahlen");
     return line;
 }
 

@@ -46,8 +46,8 @@ double parseSplit(const std::string& text) {
     const char* last = text.data() + text.size();
     const auto r = std::from_chars(text.data(), last, v);
     if (text.empty() || r.ec != std::errc() || r.ptr != last || !(v > 0 && v < 1))
-        throw CommandError("--split must be a fraction between 0 and 1 such as 0.5, not '" + text +
-                           "'");
+        throw CommandError("„--split“ muss ein Anteil zwischen 0 und 1 sein, etwa 0.5, nicht „" +
+                           text + "“");
     return v;
 }
 
@@ -55,9 +55,9 @@ double parseHotBound(const std::string& text) {
     const std::optional<double> v = parseShare(text);
     if (!v || !(*v > 1.0 / 37 && *v < 1))
         throw CommandError(
-            "--hot-bound must be a probability above 1/37 and below 1 such as "
-            "1/25, not '" +
-            text + "'");
+            "„--hot-bound“ muss eine Wahrscheinlichkeit über 1/37 und unter 1 sein, etwa "
+            "1/25, nicht „" +
+            text + "“");
     return *v;
 }
 
@@ -89,10 +89,11 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
         else if (opt == "--json")
             o.json = true;
         else
-            throw CommandError("unknown option '" + opt + "' (see --help)");
+            throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }
-    if (!o.help && o.files.empty()) throw CommandError("--analyse FILE... is missing");
-    if (o.chart && o.chart->empty()) throw CommandError("--chart needs a non-empty PREFIX");
+    if (!o.help && o.files.empty()) throw CommandError("„--analyse DATEI...“ fehlt");
+    if (o.chart && o.chart->empty())
+        throw CommandError("„--chart“ braucht ein nicht leeres PRÄFIX");
     return o;
 }
 

@@ -3,76 +3,89 @@
 namespace zandolor::commands {
 
 std::string analyseUsage() {
-    return R"(Usage: zandolor-replay --analyse FILE... [--column NAME|N] [--split F]
+    return R"(Aufruf: zandolor-replay --analyse DATEI... [--column NAME|N] [--split F]
                        [--replicates R] [--seed S] [--threads T] [--hot-bound Q]
-                       [--chart PREFIX] [--json]
+                       [--chart PRÄFIX] [--json]
 
-Wheel-fairness lab: tests recorded spins against a fair single-zero wheel. Each
-file is one table; every test is shown for each table and for all together
-(successive pairs, runs and absences never reach from one table into the next).
-The files are read as by --permanence, in the layouts its help lists (the
-numbers 0 to 36 separated by commas, semicolons, tabs or blanks, or a table with
-a header line); a refused file stops the analysis with its line and reason.
+Labor der Kesselfairness: prüft aufgezeichnete Coups gegen einen fairen Kessel
+mit einer Null. Jede Datei ist ein Tisch; jeder Test wird für jeden Tisch und
+für alle zusammen gezeigt (aufeinanderfolgende Paare, Serien und Abwesenheiten
+reichen nie von einem Tisch in den nächsten). Die Dateien werden gelesen wie
+von --permanence, in den Formen, die dessen Hilfe nennt (die Zahlen 0 bis 36,
+getrennt durch Kommas, Semikolons, Tabulatoren oder Leerzeichen, oder eine
+Tabelle mit Kopfzeile); eine abgelehnte Datei beendet die Analyse mit ihrer
+Zeile und dem Grund.
 
-  Zahlen        counts against N/37, Pearson chi-square (36 degrees of freedom),
-                each number's z, the hottest and coldest number with p-values
-                corrected for looking at all 37 (Holm-Bonferroni), and a
-                Monte-Carlo p-value of the largest |z| under a fair wheel
-  Sektoren      every arc of 1 to 18 consecutive pockets of the wheel; the one
-                with the largest excess in standard errors, with a Monte-Carlo
-                p-value corrected for every arc and length scanned
-  Chancen       red/black, even/odd, low/high, dozens and columns (zero a class
-                of its own) with chi-square; runs tests on red/black and
-                even/odd, zero breaking runs, against a fair wheel's expectation
-                and variance given where the zeros fall
-  Folge         immediate repeats against 1/37 (binomial z), the 37 x 37 table
-                of successive pairs against independence (chi-square when every
-                expected count is 5 or more), the longest absence of any number
-                against a fair wheel (Poisson approximation)
-  Spiele        each column of the back-test (a fresh core per table, all three
-                games) with its result per piece, 95 % confidence interval (delta
-                method over the spins) and p-values corrected by Holm-Bonferroni
-                for the columns compared
-  Günstig       the favourable-number test: the largest count against the
-                least favourable wheel with no number above the break-even 1/36
-                of a bet paid 35 to 1 (36 numbers at 1/36, one at 0), p by
-                Monte Carlo (and a Bonferroni bound); the count one number needs
-                at 5 % against a fair wheel and against that wheel, side by side
-  Bayes         the fair wheel (prior 1/2) against one unknown hot number whose
-                probability is uniform between 1/37 and Q: the Bayes factor and
-                each number's posterior probability of being the hot one
-  Kelly         the Kelly fraction (36 p - 1) / 35 for the number of largest
-                posterior mean p, half Kelly, growth per spin, spins to double,
-                and Kelly's allocation over several numbers; on a fair wheel
-                every fraction is 0
+  Zahlen        Häufigkeiten gegen N/37, Chi-Quadrat nach Pearson (36
+                Freiheitsgrade), das z jeder Zahl, die heißeste und die
+                kälteste Zahl mit p-Werten, korrigiert für den Blick auf alle
+                37 (Holm-Bonferroni), und ein Monte-Carlo-p-Wert des größten
+                |z| unter einem fairen Kessel
+  Sektoren      jeder Bogen von 1 bis 18 benachbarten Fächern des Kessels; der
+                mit dem größten Überschuss in Standardfehlern, mit einem
+                Monte-Carlo-p-Wert, korrigiert für jeden abgesuchten Bogen und
+                jede Länge
+  Chancen       Rot/Schwarz, Gerade/Ungerade, Manque/Passe, Dutzende und
+                Kolonnen (die Null eine Klasse für sich) mit Chi-Quadrat;
+                Serientests auf Rot/Schwarz und Gerade/Ungerade, die Null
+                unterbricht Serien, gegen Erwartung und Varianz eines fairen
+                Kessels bei der gegebenen Lage der Nullen
+  Folge         unmittelbare Wiederholungen gegen 1/37 (binomiales z), die
+                37 x 37-Tafel aufeinanderfolgender Paare gegen Unabhängigkeit
+                (Chi-Quadrat, wenn jede erwartete Häufigkeit 5 oder mehr ist),
+                die längste Abwesenheit einer Zahl gegen einen fairen Kessel
+                (Poisson-Näherung)
+  Spiele        jede Spalte des Back-Tests (ein neuer Spielkern je Tisch, alle
+                drei Spiele) mit ihrem Ergebnis je Stück, 95-%-Konfidenzintervall
+                (Delta-Methode über die Coups) und p-Werten, korrigiert nach
+                Holm-Bonferroni für die verglichenen Spalten
+  Günstig       der Test auf günstige Zahlen: die größte Häufigkeit gegen den
+                ungünstigsten Kessel ohne Zahl über der Gewinnschwelle 1/36
+                eines 35 zu 1 bezahlten Satzes (36 Zahlen mit 1/36, eine mit
+                0), p durch Monte Carlo (und eine Bonferroni-Schranke); die
+                Häufigkeit, die eine Zahl bei 5 % gegen einen fairen Kessel und
+                gegen diesen Kessel braucht, nebeneinander
+  Bayes         der faire Kessel (A-priori 1/2) gegen eine unbekannte heiße
+                Zahl, deren Wahrscheinlichkeit gleichverteilt zwischen 1/37 und
+                Q ist: der Bayes-Faktor und die A-posteriori-Wahrscheinlichkeit
+                jeder Zahl, die heiße zu sein
+  Kelly         der Kelly-Anteil (36 p - 1) / 35 für die Zahl mit dem größten
+                A-posteriori-Mittel p, halber Kelly, Wachstum je Coup, Coups bis
+                zur Verdopplung und Kellys Aufteilung auf mehrere Zahlen; bei
+                einem fairen Kessel ist jeder Anteil 0
 
-  --analyse FILE...   permanence files, one table each
-  --column NAME|N     the column of the numbers in a file that is a table with a
-                      header line: its name or its number from 1
-  --split F           a fraction between 0 and 1: the hottest number, sector and
-                      game are chosen on the first F of each table and tested
-                      alone on the rest (holdout)
-  --replicates R      Monte-Carlo replicates, 0 to 1000000 (default 10000; 0
-                      leaves the Monte-Carlo p-values out). Replicate i of table
-                      t draws the 37 counts of a fair wheel as a multinomial
-                      (then the 36 counts at 1/36 of the favourable test) from
-                      std::mt19937_64 seeded with std::seed_seq{S low, S high,
-                      i low, i high, t}, the same for any --threads
-  --seed S            0 to 2^64-1 (default 2026)
-  --threads T         worker threads, 1 to 256 (default: every core)
-  --hot-bound Q       the largest probability of the hot number in the Bayesian
-                      view, above 1/37 and below 1, e.g. 1/25 (the default)
-  --chart PREFIX      writes PREFIX-zahlen.svg (the counts of all tables together
-                      as bars with the fair 95 % band) and PREFIX-kessel.svg (the
-                      wheel as a ring, each pocket coloured by its z)
-  --json              prints every figure as one JSON object
-  --help              prints this text
+  --analyse DATEI...  Permanenzdateien, je ein Tisch
+  --column NAME|N     die Spalte der Zahlen in einer Datei, die eine Tabelle mit
+                      Kopfzeile ist: ihr Name oder ihre Nummer ab 1
+  --split F           ein Anteil zwischen 0 und 1: die heißeste Zahl, der
+                      Sektor und das Spiel werden auf dem ersten Anteil F jedes
+                      Tisches gewählt und allein auf dem Rest geprüft (Holdout)
+  --replicates R      Monte-Carlo-Wiederholungen, 0 bis 1000000 (Voreinstellung
+                      10000; 0 lässt die Monte-Carlo-p-Werte weg). Wiederholung
+                      i von Tisch t zieht die 37 Häufigkeiten eines fairen
+                      Kessels multinomial (dann die 36 Häufigkeiten mit 1/36
+                      des Tests auf günstige Zahlen) aus std::mt19937_64, gesät
+                      mit std::seed_seq{S unten, S oben, i unten, i oben, t},
+                      gleich für jedes --threads
+  --seed S            0 bis 2^64-1 (Voreinstellung 2026)
+  --threads T         Arbeitsthreads, 1 bis 256 (Voreinstellung: jeder
+                      Prozessorkern)
+  --hot-bound Q       die größte Wahrscheinlichkeit der heißen Zahl in der
+                      Bayes-Sicht, über 1/37 und unter 1, z. B. 1/25 (die
+                      Voreinstellung)
+  --chart PRÄFIX      schreibt PRÄFIX-zahlen.svg (die Häufigkeiten aller Tische
+                      zusammen als Balken mit dem fairen 95-%-Band) und
+                      PRÄFIX-kessel.svg (der Kessel als Ring, jedes Fach nach
+                      seinem z gefärbt)
+  --json              gibt jede Kennzahl als ein JSON-Objekt aus
+  --help              gibt diesen Text aus
 
-A test that lacks spins says so ("zu wenige Coups") instead of a figure. While
-the games are played and during the Monte-Carlo part a progress bar appears on
-standard error when it is a terminal. Exit status: 0; 1 when a chart cannot be
-written; 2 for a wrong command line or a permanence file that cannot be read or
-is refused.
+Ein Test, dem Coups fehlen, sagt das ("zu wenige Coups") statt einer Zahl.
+Während die Spiele gespielt werden und im Monte-Carlo-Teil erscheint ein
+Fortschrittsbalken auf der Standardfehlerausgabe, wenn sie ein Terminal ist.
+Rückgabewert: 0; 1, wenn ein Diagramm nicht geschrieben werden kann; 2 für eine
+falsche Befehlszeile oder eine Permanenzdatei, die nicht gelesen werden kann
+oder abgelehnt wird.
 )";
 }
 

@@ -72,9 +72,9 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
         else if (commands::parseMoneyOption(opt, a, o.money, commands::Mode::Backtest))
             continue;
         else
-            throw CommandError("unknown option '" + opt + "' (see --help)");
+            throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }
-    if (!o.help && o.files.empty()) throw CommandError("--permanence FILE... is missing");
+    if (!o.help && o.files.empty()) throw CommandError("„--permanence DATEI...“ fehlt");
     commands::finish(o.money);
     return o;
 }
@@ -120,86 +120,94 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
 }
 
 std::string backtestUsage() {
-    return R"(Usage: zandolor-replay --permanence FILE... [--column NAME|N] [--games LIST]
-                       [--anfangssaldo N] [--chart FILE.svg] [--json] [--progression LIST]
+    return R"(Aufruf: zandolor-replay --permanence DATEI... [--column NAME|N] [--games LISTE]
+                       [--anfangssaldo N] [--chart DATEI.svg] [--json] [--progression LISTE]
                        [--labouchere-line L] [--table-min N] [--table-max N]
                        [--stop-loss N] [--stop-win N] [--session-spins N]
                        [--threads T] [--credit] [--compare]
 
-Back-test: plays every number of the permanence files, in file order and as one
-sequence, as one "OK" of the desktop program's play core each, with the chosen
-games' check boxes ticked before the first spin and "Fiktiven Verlust abwarten"
-unticked, and prints a summary: one column per chosen game played alone and one
-for the chosen games together, all computed in the same pass.
+Back-Test: spielt jede Zahl der Permanenzdateien, in der Reihenfolge der Dateien
+und als eine Folge, als je ein "OK" des Spielkerns des Desktop-Programms, mit
+den Häkchen der gewählten Spiele vor dem ersten Coup gesetzt und "Fiktiven
+Verlust abwarten" gelöscht, und gibt eine Übersicht aus: eine Spalte je
+gewähltem Spiel allein und eine für die gewählten Spiele zusammen, alle im
+selben Durchgang berechnet.
 
-  --permanence FILE...  permanence files in the layouts below, read a piece at a
-                        time; the spins of all files are played as one sequence
-  --column NAME|N       the column of the numbers in a file that is a table with
-                        a header line: its name (any case) or its number from 1
-                        (default: the column named Zahl, Nummer, Number, Coup or
-                        Zahlen)
-  --games LIST          comma-separated: zandolor, restanten, favoriten
-                        (default: all three)
-  --anfangssaldo N      starting balance in pieces, entered as in the dialog
-                        "Anfangssaldo" (default 1000)
-  --chart FILE.svg      writes the balance of the games together after every
-                        spin as an SVG line chart beside the expected balance
-                        (thinned to at most 4000 points, keeping each stretch's
-                        lowest and highest balance)
-  --json                prints the summary as one JSON object:
+  --permanence DATEI... Permanenzdateien in den Formen unten, stückweise
+                        gelesen; die Coups aller Dateien werden als eine Folge
+                        gespielt
+  --column NAME|N       die Spalte der Zahlen in einer Datei, die eine Tabelle
+                        mit Kopfzeile ist: ihr Name (Groß- und Kleinschreibung
+                        gleich) oder ihre Nummer ab 1 (Voreinstellung: die
+                        Spalte namens Zahl, Nummer, Number, Coup oder Zahlen)
+  --games LISTE         durch Kommas getrennt: zandolor, restanten, favoriten
+                        (Voreinstellung: alle drei)
+  --anfangssaldo N      Anfangssaldo in Stücken, eingegeben wie im Dialog
+                        "Anfangssaldo" (Voreinstellung 1000)
+  --chart DATEI.svg     schreibt den Saldo der Spiele zusammen nach jedem Coup
+                        als SVG-Liniendiagramm neben den erwarteten Saldo
+                        (ausgedünnt auf höchstens 4000 Punkte, wobei der
+                        niedrigste und der höchste Saldo jedes Abschnitts
+                        bleiben)
+  --json                gibt die Übersicht als ein JSON-Objekt aus:
                         {"spins": N, "games": {"zandolor": {...}, ...,
                         "together": {...}}}
-  --threads T           worker threads for the columns' cores, 1 to 256
-                        (default: every core); the output does not depend on it
-  --help                prints this text
+  --threads T           Arbeitsthreads für die Spielkerne der Spalten, 1 bis
+                        256 (Voreinstellung: jeder Prozessorkern); die Ausgabe
+                        hängt nicht davon ab
+  --help                gibt diesen Text aus
 )" + permanenceLayoutsUsage() +
            commands::moneyUsage(commands::Mode::Backtest) +
            R"(
-Figures per column: spins with a bet (betSpins), pieces staked (staked), hits,
-pieces won (won), net result (net), result per piece staked (perPiece) beside
-the expectation -1/37 (expectedPerPiece) with its z-score (z; the variance of a
-spin that bets k single numbers is 1296*k*(37-k)/1369), final balance, lowest
-balance (the starting balance included), largest drawdown from a high to a
-later low (maxDrawdown), and the longest run of betting spins without a hit
-(longestDry; spins without a bet neither extend nor end a run). Balances and
-sums are exact 64-bit figures.
+Kennzahlen je Spalte: Coups mit Einsatz (betSpins), gesetzte Stücke (staked),
+Treffer (hits), gewonnene Stücke (won), Nettoergebnis (net), Ergebnis je
+gesetztem Stück (perPiece) neben der Erwartung -1/37 (expectedPerPiece) mit
+seinem z-Wert (z; die Varianz eines Coups, der k einzelne Zahlen setzt, ist
+1296*k*(37-k)/1369), Endsaldo, niedrigster Saldo (der Anfangssaldo
+eingeschlossen), größter Rückgang von einem Hoch zu einem späteren Tief
+(maxDrawdown) und die längste Folge gesetzter Coups ohne Treffer (longestDry;
+Coups ohne Einsatz verlängern und beenden keine Folge). Salden und Summen sind
+exakte 64-Bit-Zahlen.
 
-A progress bar appears on standard error while the work lasts, when standard
-error is a terminal. Exit status: 0; 1 when a file cannot be read to its end or
-the chart or standard output cannot be written (with the reason); 2 for a wrong
-command line, a chart named like one of the permanence files, a refused
-permanence file or a starting balance the dialog rejects. The chart is checked
-before the work starts and replaces an existing file only when it has been
-written whole.
+Solange die Arbeit dauert, erscheint auf der Standardfehlerausgabe ein
+Fortschrittsbalken, wenn sie ein Terminal ist. Rückgabewert: 0; 1, wenn eine
+Datei nicht bis zum Ende gelesen oder das Diagramm oder die Standardausgabe
+nicht geschrieben werden kann (mit dem Grund); 2 für eine falsche Befehlszeile,
+ein Diagramm, das wie eine der Permanenzdateien heißt, eine abgelehnte
+Permanenzdatei oder einen Anfangssaldo, den der Dialog ablehnt. Das Diagramm
+wird vor Beginn der Arbeit geprüft und ersetzt eine bestehende Datei erst, wenn
+es ganz geschrieben ist.
 
-With a progression, each column is a game (or the games together) played with
-it, keyed "game/progression" in JSON; a second table adds the sessions, the
-share of them ruined (ended because the balance no longer covered the least
-stake of a spin; with --credit: balance 0 or less), their median final balance,
-the stops and how often the unit placed was below the unit called for (table
-maximum, balance) or above it (table minimum).
-The balance runs on from session to session in the first table; each session
-starts afresh from the starting balance in the second.
+Mit einer Progression ist jede Spalte ein Spiel (oder die Spiele zusammen),
+mit ihr gespielt, im JSON unter "Spiel/Progression"; eine zweite Tabelle fügt
+die Sitzungen hinzu, den Anteil der ruinierten (beendet, weil der Saldo den
+kleinsten Einsatz eines Coups nicht mehr deckte; mit --credit: Saldo 0 oder
+weniger), ihren Median des Endsaldos, die Stopps und wie oft die gesetzte
+Einheit unter der geforderten lag (Tischmaximum, Saldo) oder darüber
+(Tischminimum). Der Saldo läuft in der ersten Tabelle von Sitzung zu Sitzung
+weiter; in der zweiten beginnt jede Sitzung neu mit dem Anfangssaldo.
 )";
 }
 
 std::string permanenceLayoutsUsage() {
     return R"(
-Layouts of a permanence file (UTF-8 text of at most 1 GiB), found by its content:
-  numbers 0 to 36 separated by commas, semicolons, tabs or blanks, one or more
-  to a line ("12,13,16", "12;13;16", "12 13 16", or one number a line), as in
-  the recorded Wiesbaden files; or a table with a header line ("Datum;Zahl")
-  whose column of the numbers is found by its name or named with --column.
-  Skipped and counted: empty lines, comments (#), dates ("16.12.2026",
-  "2026-12-16", "Mittwoch, 16. Dezember 2026") and headings ("Tisch 3",
-  "Abend", "Permanenz ..."). A file is refused, naming it, the line and the
-  reason in German, e.g. "Zeile 7: „37“ ist keine Zahl des Kessels (0 bis
-  36).", when a token is not a number 0 to 36, an entry between separators is
-  empty, commas and semicolons are mixed, a header line has no recognisable
-  column of the numbers or two of them, or the file is not UTF-8 text, empty,
-  without numbers or larger than 1 GiB; then nothing is played. --permanence
-  also plays every other whole number the program's entry field takes (99 or
-  -3 in a session's exported permanence) as a spin that never wins.
+Formen einer Permanenzdatei (UTF-8-Text von höchstens 1 GiB), am Inhalt erkannt:
+  Zahlen 0 bis 36, getrennt durch Kommas, Semikolons, Tabulatoren oder
+  Leerzeichen, eine oder mehrere je Zeile ("12,13,16", "12;13;16", "12 13 16"
+  oder eine Zahl je Zeile), wie in den aufgezeichneten Wiesbadener Dateien; oder
+  eine Tabelle mit Kopfzeile ("Datum;Zahl"), deren Spalte der Zahlen an ihrem
+  Namen erkannt oder mit --column genannt wird. Übergangen und gezählt: leere
+  Zeilen, Kommentare (#), Daten ("16.12.2026", "2026-12-16", "Mittwoch, 16.
+  Dezember 2026") und Überschriften ("Tisch 3", "Abend", "Permanenz ...").
+  Eine Datei wird abgelehnt, mit ihrem Namen, der Zeile und dem Grund, z. B.
+  "Zeile 7: „37“ ist keine Zahl des Kessels (0 bis 36).", wenn ein Eintrag
+  keine Zahl von 0 bis 36 ist, ein Eintrag zwischen Trennzeichen leer ist,
+  Kommas und Semikolons gemischt sind, eine Kopfzeile keine oder zwei erkennbare
+  Spalten der Zahlen hat, oder die Datei kein UTF-8-Text, leer, ohne Zahlen
+  oder größer als 1 GiB ist; dann wird nichts gespielt. --permanence spielt
+  auch jede andere ganze Zahl, die das Eingabefeld des Programms annimmt (99
+  oder -3 in der exportierten Permanenz einer Sitzung), als Coup, der nie
+  gewinnt.
 )";
 }
 

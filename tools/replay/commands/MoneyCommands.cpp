@@ -13,6 +13,8 @@
 
 namespace zandolor::commands {
 
+using output::playedSessionsText;
+
 using output::addCounts;
 using output::BacktestComparison;
 using output::combosOf;
@@ -88,8 +90,8 @@ void runMoneyBacktest(SpinSource& source, const BacktestRequest& rq, const Money
     const std::int64_t spins = whole.spins;
     const std::vector<ComboFigures> combos = combosOf(played, money.rules, start);
     const std::int64_t sessionCount = played.front().columns.front().sessions().size();
-    const std::int64_t perSession = money.rules.sessionSpins > 0 ? money.rules.sessionSpins : spins;
-    writeSpread(rq.chart, combos, rq.games, "Back-Test, " + sessionsText(sessionCount, perSession),
+    writeSpread(rq.chart, combos, rq.games,
+                "Back-Test, " + playedSessionsText(sessionCount, money.rules.sessionSpins, spins),
                 start);
     ProgressionColumns pc;
     for (std::size_t c = 0; c < columns.size(); ++c)

@@ -63,38 +63,45 @@ void finish(MoneyOptions& o) {
 
 std::string moneyUsage(Mode mode) {
     std::string s = R"(
-Money management (each spin's unit: the pieces on every number the games bet):
-  --progression LIST    comma-separated: flat, martingale, dalembert, fibonacci,
-                        labouchere, paroli, oscar; one column per game and
-                        progression. flat stakes one piece as without it.
-  --labouchere-line L   the Labouchère's starting line, positive whole numbers
-                        separated by commas or blanks (default "1 2 3 4")
-  --table-min N         pieces per number at least (default 1)
-  --table-max N         pieces per number at most; a higher unit is cut to it
-                        and counted, as is a unit lifted to --table-min; the
-                        progression goes on from the unit placed (default
-                        and limit )" +
+Geldverwaltung (die Einheit jedes Coups: die Stücke auf jeder Zahl, die die
+Spiele setzen):
+  --progression LISTE   durch Kommas getrennt: flat, martingale, dalembert,
+                        fibonacci, labouchere, paroli, oscar; eine Spalte je
+                        Spiel und Progression. flat setzt ein Stück wie ohne
+                        diese Option.
+  --labouchere-line L   die Anfangslinie der Labouchère-Progression, positive
+                        ganze Zahlen, durch Kommas oder Leerzeichen getrennt
+                        (Voreinstellung "1 2 3 4")
+  --table-min N         Stücke je Zahl mindestens (Voreinstellung 1)
+  --table-max N         Stücke je Zahl höchstens; eine höhere Einheit wird
+                        darauf gekürzt und gezählt, ebenso eine auf
+                        --table-min angehobene; die Progression geht von der
+                        gesetzten Einheit weiter (Voreinstellung und Grenze )" +
                     std::to_string(MaxUnit) + R"()
-  --stop-loss N         a session ends once its balance is start - N or lower
-  --stop-win N          a session ends once its balance is start + N or higher
-  --credit              plays on below zero, as the window's balance does.
-                        Without it no stake exceeds the session's balance: the
-                        unit is cut to what the balance covers (counted with
-                        the cuts), and a session whose balance cannot cover the
-                        least stake of a spin the games bet on ends there,
-                        ruined
+  --stop-loss N         eine Sitzung endet, sobald ihr Saldo Anfang - N oder
+                        weniger ist
+  --stop-win N          eine Sitzung endet, sobald ihr Saldo Anfang + N oder
+                        mehr ist
+  --credit              spielt unter null weiter, wie der Saldo des Fensters.
+                        Ohne diese Option übersteigt kein Einsatz den Saldo der
+                        Sitzung: die Einheit wird auf das gekürzt, was der
+                        Saldo deckt (mit den Kürzungen gezählt), und eine
+                        Sitzung, deren Saldo den kleinsten Einsatz eines Coups,
+                        auf den die Spiele setzen, nicht decken kann, endet
+                        dort, ruiniert
 )";
     if (mode == Mode::Backtest)
-        s += R"(  --session-spins N     cuts the permanence into sessions of N spins, each
-                        from the starting balance and a fresh play core, as
-                        at program start (default: one session)
+        s += R"(  --session-spins N     teilt die Permanenz in Sitzungen zu N Coups, jede vom
+                        Anfangssaldo und mit einem neuen Spielkern, wie beim
+                        Programmstart (Voreinstellung: eine Sitzung)
 )";
-    s += R"(  --compare             plays every set of the chosen games (each alone, every
-                        pair, all together) with every progression given
-                        (default: all seven) on the same spins and prints one
-                        table ranked by the result per piece
-With any of these options, --chart draws the spread of the sessions' final
-balance per progression of the chosen games together instead.
+    s += R"(  --compare             spielt jede Auswahl der gewählten Spiele (jedes allein,
+                        jedes Paar, alle zusammen) mit jeder angegebenen
+                        Progression (Voreinstellung: alle sieben) auf denselben
+                        Coups und gibt eine Tabelle aus, nach dem Ergebnis je
+                        Stück geordnet
+Mit einer dieser Optionen zeichnet --chart stattdessen die Streuung des
+Endsaldos der Sitzungen je Progression der gewählten Spiele zusammen.
 )";
     return s;
 }

@@ -52,7 +52,7 @@ double parseBetween(const std::string& option, const std::string& text, double l
                     bool highIncluded, const std::string& range) {
     const std::optional<double> v = parseShare(text);
     if (!v || !(*v > low) || !(highIncluded ? *v <= high : *v < high))
-        throw CommandError(option + " must be " + range + ", not '" + text + "'");
+        throw CommandError("„" + option + "“ muss " + range + ", nicht „" + text + "“");
     return *v;
 }
 
@@ -66,20 +66,21 @@ PlanOptions parseOptions(const std::vector<std::string>& args) {
         else if (opt == "--plan")
             continue;
         else if (opt == "--pocket-probability")
-            o.probability = parseBetween(opt, a.value(opt), 1.0 / Pockets, 1, false,
-                                         "a probability above 1/37 and below 1 such as 1/33");
+            o.probability =
+                parseBetween(opt, a.value(opt), 1.0 / Pockets, 1, false,
+                             "eine Wahrscheinlichkeit über 1/37 und unter 1 sein, etwa 1/33");
         else if (opt == "--alpha")
             o.alpha = parseBetween(opt, a.value(opt), 0, 0.5, false,
-                                   "a fraction above 0 and below 0.5 such as 0.05");
+                                   "ein Anteil über 0 und unter 0.5 sein, etwa 0.05");
         else if (opt == "--power")
             o.power = parseBetween(opt, a.value(opt), 0.5, 1, false,
-                                   "a fraction above 0.5 and below 1 such as 0.8");
+                                   "ein Anteil über 0.5 und unter 1 sein, etwa 0.8");
         else if (opt == "--json")
             o.json = true;
         else
-            throw CommandError("unknown option '" + opt + "' (see --help)");
+            throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }
-    if (!o.help && !o.probability) throw CommandError("--pocket-probability P is missing");
+    if (!o.help && !o.probability) throw CommandError("„--pocket-probability P“ fehlt");
     return o;
 }
 
@@ -136,25 +137,28 @@ int runPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 std::string planUsage() {
-    return R"(Usage: zandolor-replay --plan --pocket-probability P [--alpha A] [--power B]
+    return R"(Aufruf: zandolor-replay --plan --pocket-probability P [--alpha A] [--power B]
                        [--json]
 
-Spins needed to detect one number that comes with probability P (the other 36
-sharing the rest evenly) at false-alarm rate A with power B, for four tests:
-the number named in advance (one-sided against 1/37), any number (corrected
-for 37), the favourable-number test (the largest count against 36 numbers at
-1/36, the break-even of a bet paid 35 to 1) and the chi-square test of the 37
-counts; by the normal approximation (the non-central chi-square for the
-chi-square test) and by exact binomial tails.
+Coups, die nötig sind, um eine Zahl zu erkennen, die mit Wahrscheinlichkeit P
+fällt (die anderen 36 teilen sich den Rest gleich), bei Fehlalarmrate A mit
+Trennschärfe B, für vier Tests: die im Voraus genannte Zahl (einseitig gegen
+1/37), irgendeine Zahl (korrigiert für 37), der Test auf günstige Zahlen (die
+größte Häufigkeit gegen 36 Zahlen mit 1/36, die Gewinnschwelle eines 35 zu 1
+bezahlten Satzes) und der Chi-Quadrat-Test der 37 Häufigkeiten; nach der
+Normalnäherung (die nichtzentrale Chi-Quadrat-Verteilung beim Chi-Quadrat-Test)
+und nach exakten Binomialschwänzen.
 
-  --pocket-probability P  above 1/37 and below 1, as a decimal or a fraction
-                          such as 1/33
-  --alpha A               false-alarm rate, above 0 and below 0.5 (default 0.05)
-  --power B               above 0.5 and below 1 (default 0.8)
-  --json                  prints the figures as one JSON object
-  --help                  prints this text
+  --pocket-probability P  über 1/37 und unter 1, als Dezimalzahl oder als Bruch
+                          wie 1/33
+  --alpha A               Fehlalarmrate, über 0 und unter 0.5 (Voreinstellung
+                          0.05)
+  --power B               Trennschärfe, über 0.5 und unter 1 (Voreinstellung
+                          0.8)
+  --json                  gibt die Kennzahlen als ein JSON-Objekt aus
+  --help                  gibt diesen Text aus
 
-Exit status: 0; 2 for a wrong command line.
+Rückgabewert: 0; 2 für eine falsche Befehlszeile.
 )";
 }
 

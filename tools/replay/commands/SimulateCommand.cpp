@@ -89,11 +89,11 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
         else if (commands::parseMoneyOption(opt, a, o.money, commands::Mode::Simulation))
             continue;
         else
-            throw CommandError("unknown option '" + opt + "' (see --help)");
+            throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }
     if (o.help) return o;
-    if (o.sim.sessions == 0) throw CommandError("--simulate SESSIONS is missing");
-    if (o.sim.spins == 0) throw CommandError("--spins N is missing");
+    if (o.sim.sessions == 0) throw CommandError("„--simulate SITZUNGEN“ fehlt");
+    if (o.sim.spins == 0) throw CommandError("„--spins N“ fehlt");
     commands::finish(o.money);
     return o;
 }
@@ -104,15 +104,15 @@ void checkDuration(const SimulateCommandOptions& o, std::istream& in, std::ostre
     if (o.sim.sessions * o.sim.spins <= 20'000) return;
     const double seconds = estimatedSeconds(o.sim);
     if (seconds <= LongRunSeconds) return;
-    const std::string estimate =
-        "this simulation would take " + durationText(seconds) + " (estimated from a timed sample)";
+    const std::string estimate = "diese Simulation würde " + durationText(seconds) +
+                                 " dauern (geschätzt aus einer gemessenen Stichprobe)";
     if (o.yes) {
         err << "zandolor-replay: " << estimate << '\n' << std::flush;
         return;
     }
-    if (!cli::canAsk(err)) throw CommandError(estimate + "; add --yes to run it");
-    if (!cli::askYesNo(in, err, "zandolor-replay: " + estimate + ". Run it? [y/N] "))
-        throw CommandError("the simulation was not run (--yes runs it without asking)");
+    if (!cli::canAsk(err)) throw CommandError(estimate + "; mit --yes läuft sie");
+    if (!cli::askYesNo(in, err, "zandolor-replay: " + estimate + ". Starten? [j/N] "))
+        throw CommandError("die Simulation wurde nicht gestartet (--yes startet sie ohne Frage)");
 }
 
 }  // namespace
@@ -148,60 +148,66 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
 }
 
 std::string simulateUsage() {
-    return R"(Usage: zandolor-replay --simulate SESSIONS --spins N [--seed S] [--games LIST]
-                       [--anfangssaldo N] [--threads T] [--chart FILE.svg] [--json]
-                       [--progression LIST] [--labouchere-line L] [--table-min N]
+    return R"(Aufruf: zandolor-replay --simulate SITZUNGEN --spins N [--seed S] [--games LISTE]
+                       [--anfangssaldo N] [--threads T] [--chart DATEI.svg] [--json]
+                       [--progression LISTE] [--labouchere-line L] [--table-min N]
                        [--table-max N] [--stop-loss N] [--stop-win N] [--credit]
                        [--compare] [--yes]
 
-Risk of ruin: plays SESSIONS sessions of N spins of a fair single-zero wheel
-(every number 0 to 36 equally likely). Each session is a fresh play core, as at
-program start with its start sequence, the chosen games ticked and the starting
-balance entered through the dialog "Anfangssaldo"; every spin is one "OK" of
-the desktop program's pipeline. Each chosen game alone and the chosen games
-together play the same spins.
+Ruinrisiko: spielt SITZUNGEN Sitzungen zu N Coups eines fairen Kessels mit einer
+Null (jede Zahl von 0 bis 36 gleich wahrscheinlich). Jede Sitzung ist ein neuer
+Spielkern, wie beim Programmstart mit seiner Startfolge, den Häkchen der
+gewählten Spiele und dem Anfangssaldo, eingegeben im Dialog "Anfangssaldo";
+jeder Coup ist ein "OK" im Ablauf des Desktop-Programms. Jedes gewählte Spiel
+allein und die gewählten Spiele zusammen spielen dieselben Coups.
 
-  --simulate SESSIONS   number of sessions, 1 to 1000000
-  --spins N             spins per session, 1 to 100000000
-  --seed S              0 to 2^64-1 (default 2026). Session i draws its numbers
-                        from std::mt19937_64 seeded with std::seed_seq{S low,
-                        S high, i low, i high} (32-bit halves), taken without
-                        bias by rejection, so the same S gives the same figures
-                        with any number of threads and any standard library.
-  --games LIST          comma-separated: zandolor, restanten, favoriten
-                        (default: all three)
-  --anfangssaldo N      starting balance in pieces, entered as in the dialog
-                        "Anfangssaldo" (default 1000)
-  --threads T           worker threads, 1 to 256 (default: every core)
-  --chart FILE.svg      writes the distribution of the final balance of the
-                        games together as an SVG histogram, the starting
-                        balance marked
-  --json                prints the summary as one JSON object:
+  --simulate SITZUNGEN  Anzahl der Sitzungen, 1 bis 1000000
+  --spins N             Coups je Sitzung, 1 bis 100000000
+  --seed S              0 bis 2^64-1 (Voreinstellung 2026). Sitzung i zieht
+                        ihre Zahlen aus std::mt19937_64, gesät mit
+                        std::seed_seq{S unten, S oben, i unten, i oben} (die
+                        32-Bit-Hälften), ohne Verzerrung durch Verwerfen
+                        gezogen, so dass dasselbe S dieselben Zahlen ergibt,
+                        mit jeder Anzahl Threads und jeder Standardbibliothek.
+  --games LISTE         durch Kommas getrennt: zandolor, restanten, favoriten
+                        (Voreinstellung: alle drei)
+  --anfangssaldo N      Anfangssaldo in Stücken, eingegeben wie im Dialog
+                        "Anfangssaldo" (Voreinstellung 1000)
+  --threads T           Arbeitsthreads, 1 bis 256 (Voreinstellung: jeder
+                        Prozessorkern)
+  --chart DATEI.svg     schreibt die Verteilung des Endsaldos der Spiele
+                        zusammen als SVG-Histogramm, mit dem Anfangssaldo
+                        markiert
+  --json                gibt die Übersicht als ein JSON-Objekt aus:
                         {"sessions": S, "spins": N, "seed": S, "anfangssaldo":
                         A, "games": {"zandolor": {...}, ..., "together": {...}}}
-  --yes                 runs a simulation that would take longer than an hour.
-                        Without it, such a run says how long it would take
-                        (timed on a short sample) before it starts, and asks
-                        whether to run it when standard input and standard
-                        error are a terminal; elsewhere it stops there
-  --help                prints this text
+  --yes                 startet eine Simulation, die länger als eine Stunde
+                        dauern würde. Ohne diese Option sagt ein solcher Lauf
+                        vor dem Start, wie lange er dauern würde (an einer
+                        kurzen Stichprobe gemessen), und fragt, ob er starten
+                        soll, wenn Standardeingabe und Standardfehlerausgabe
+                        ein Terminal sind; sonst endet er dort
+  --help                gibt diesen Text aus
 )" + commands::moneyUsage(commands::Mode::Simulation) +
            R"(
-Figures per column: mean and median final balance, its 5th, 25th, 75th and 95th
-percentiles (interpolated between neighbouring sessions), the share of sessions
-whose balance was 0 or less at any time, the starting balance included (ruin;
-with a money-management option and without --credit: the sessions that ended
-because the balance no longer covered the least stake of a spin), the share that ended above the starting balance, the mean lowest balance, the
-pieces staked per session, and the result per piece staked (total net over
-total staked) with its 95 % confidence interval (delta method over the
-sessions) beside the expectation -1/37.
+Kennzahlen je Spalte: Mittelwert und Median des Endsaldos, sein 5., 25., 75. und
+95. Perzentil (zwischen benachbarten Sitzungen interpoliert), der Anteil der
+Sitzungen, deren Saldo irgendwann 0 oder weniger war, der Anfangssaldo
+eingeschlossen (Ruin; mit einer Option der Geldverwaltung und ohne --credit:
+die Sitzungen, die endeten, weil der Saldo den kleinsten Einsatz eines Coups
+nicht mehr deckte), der Anteil, der über dem Anfangssaldo endete, der mittlere
+niedrigste Saldo, die gesetzten Stücke je Sitzung und das Ergebnis je gesetztem
+Stück (gesamtes Netto durch gesamten Einsatz) mit seinem
+95-%-Konfidenzintervall (Delta-Methode über die Sitzungen) neben der Erwartung
+-1/37.
 
-A progress bar appears on standard error while the work lasts, when standard
-error is a terminal. Exit status: 0; 1 when the chart or standard output cannot
-be written; 2 for a wrong command line, a starting balance the dialog rejects or
-a run longer than an hour neither confirmed at the terminal nor given --yes. The
-chart is checked before the work starts and replaces an existing file only when
-it has been written whole.
+Solange die Arbeit dauert, erscheint auf der Standardfehlerausgabe ein
+Fortschrittsbalken, wenn sie ein Terminal ist. Rückgabewert: 0; 1, wenn das
+Diagramm oder die Standardausgabe nicht geschrieben werden kann; 2 für eine
+falsche Befehlszeile, einen Anfangssaldo, den der Dialog ablehnt, oder einen
+Lauf von mehr als einer Stunde, der weder am Terminal bestätigt noch mit --yes
+gestartet wurde. Das Diagramm wird vor Beginn der Arbeit geprüft und ersetzt
+eine bestehende Datei erst, wenn es ganz geschrieben ist.
 )";
 }
 
