@@ -25,6 +25,7 @@ struct PreviewOutcome {
     permanence::ImportSummary summary;
     QString message;
     QStringList columns;
+    std::int64_t columnCount = 0;
     bool cancelled = false;
 };
 
@@ -53,11 +54,13 @@ PreviewOutcome readPreview(const std::string& path, const std::string& column,
     try {
         out.summary = permanence::importFile(path, options, control).summary;
         out.columns = qList(out.summary.columns);
+        out.columnCount = out.summary.columnCount;
     } catch (const permanence::ImportError& e) {
         out.cancelled = e.kind() == permanence::ImportError::Kind::Cancelled;
         out.state = ListedFile::State::Refused;
         out.message = QString::fromStdString(e.what());
         out.columns = qList(e.columns());
+        out.columnCount = e.columnCount();
     } catch (const std::bad_alloc&) {
         out.state = ListedFile::State::Refused;
         out.message = QString("%1: Für diese Datei reicht der Arbeitsspeicher nicht.")
@@ -204,6 +207,7 @@ void EvaluationFiles::readDone(Entry* e) {
     e->file.summary = out.summary;
     e->file.message = out.message;
     e->file.columns = out.columns;
+    e->file.columnCount = out.columnCount;
     e->file.bytesRead = e->bytesRead->load();
     e->file.fileBytes = e->fileBytes->load();
     showRow(rowOf(e));

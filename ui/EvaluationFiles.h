@@ -26,6 +26,7 @@ struct ListedFile {
     QString message;                    // why it is refused or cannot be read, in German
     permanence::ImportSummary summary;  // of a file read (with its preview)
     QStringList columns;                // the header fields of a table, also of a refused one
+    std::int64_t columnCount = 0;       // all of them; `columns` holds only the first
     std::int64_t bytesRead = 0, fileBytes = 0;
 };
 
