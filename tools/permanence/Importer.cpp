@@ -1,6 +1,7 @@
 #include "tools/permanence/Importer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "tools/permanence/LineRules.h"
 
@@ -103,18 +104,30 @@ void PermanenceImporter::feed(std::string_view bytes, std::vector<std::int32_t>&
         afterCR_ = false;
         if (bytes.front() == '\n') bytes.remove_prefix(1);
     }
-    while (!bytes.empty()) {
-        const auto end =
-            std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
-        if (end == bytes.end()) return carryOn(bytes, spins);
-        const auto length = static_cast<std::size_t>(end - bytes.begin());
-        std::size_t lineEnd = 1;
-        if (*end == '\r' && length + 1 < bytes.size() && bytes[length + 1] == '\n')
-            lineEnd = 2;
-        else if (*end == '\r' && length + 1 == bytes.size())
+    // The next LF and the next CR, each found once in the bytes (a file of lone CRs or of LFs
+    // alone is not searched again for the other at every line).
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    const char* lf = nullptr;
+    const char* cr = nullptr;
+    const auto next = [&p, end](const char*& found, char c) {
+        if (found == nullptr || found < p) {
+            const void* at = std::memchr(p, c, static_cast<std::size_t>(end - p));
+            found = at != nullptr ? static_cast<const char*>(at) : end;
+        }
+        return found;
+    };
+    while (p < end) {
+        const char* const lineEnd = std::min(next(lf, '\n'), next(cr, '\r'));
+        if (lineEnd == end)
+            return carryOn(std::string_view(p, static_cast<std::size_t>(end - p)), spins);
+        std::size_t endBytes = 1;
+        if (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n')
+            endBytes = 2;
+        else if (*lineEnd == '\r' && lineEnd + 1 == end)
             afterCR_ = true;
-        endLine(bytes.substr(0, length), spins);
-        bytes.remove_prefix(length + lineEnd);
+        endLine(std::string_view(p, static_cast<std::size_t>(lineEnd - p)), spins);
+        p = lineEnd + endBytes;
     }
 }
 
