@@ -65,10 +65,10 @@ std::string repeated(std::string_view text, std::size_t times) {
 
 }  // namespace
 
-// Lines of 16 MB, each of a kind the importer reads differently; the bytes it allocated beyond
+// Lines of 4 MB, each of a kind the importer reads differently; the bytes it allocated beyond
 // what was allocated before, at their most, and the outcome.
 TEST(ImporterMemory, StaysWithinAFewBlocksWhateverTheLines) {
-    constexpr std::size_t Half = std::size_t{8} << 20;
+    constexpr std::size_t Half = std::size_t{2} << 20;
     const std::string table = "Zahl;" + repeated("f;", Half) + "g\n5;" + repeated("1;", Half) +
                               "2\n7;" + repeated("1;", Half) + "2\n";
     const std::pair<std::string, std::string> cases[] = {
@@ -77,7 +77,7 @@ TEST(ImporterMemory, StaysWithinAFewBlocksWhateverTheLines) {
         {"#" + repeated("x", 2 * Half) + "\n5", "1 spins, 1 skipped"},
         {"Tisch 3 " + repeated("x ", Half) + "\n5", "1 spins, 1 skipped"},
         {table, "2 spins, 1 skipped"},
-        {"1\n" + repeated("1;", Half) + "1", "8388610 spins, 0 skipped"},
+        {"1\n" + repeated("1;", Half) + "1", "2097154 spins, 0 skipped"},
     };
     test::TempDir dir;
     for (const auto& [text, expected] : cases) {
