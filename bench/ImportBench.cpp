@@ -1,4 +1,5 @@
-// Reading the five recorded permanence files from disk, as every mode that names them does.
+// Reading the five recorded permanence files from disk, as every mode that names them does, and
+// lines too long to be held whole.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -57,6 +58,37 @@ void BM_ReadRecordedFiles(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * sizeOf(files));
 }
 BENCHMARK(BM_ReadRecordedFiles)->Unit(benchmark::kMillisecond);
+
+// Lines too long to be held whole, 32 MB of text fed in blocks of 64 KiB: a line of words after
+// a line of numbers (refused at its first word, read to its end), and a table of a header and
+// a row of a million fields each.
+void BM_ImportLongLines(benchmark::State& state) {
+    std::string text;
+    if (state.range(0) == 0) {
+        text = "1,2,3\n";
+        while (text.size() < (std::size_t{32} << 20)) text += "a ";
+    } else {
+        for (int i = 0; i < 1000000; ++i) text += "Spalte;";
+        text += "Zahl\n";
+        while (text.size() < (std::size_t{32} << 20)) {
+            for (int i = 0; i < 1000000; ++i) text += "1;";
+            text += "7\n";
+        }
+    }
+    for (auto _ : state) {
+        std::vector<std::int32_t> spins;
+        permanence::PermanenceImporter importer("bench", permanence::ImportOptions{"", 20});
+        try {
+            for (std::size_t i = 0; i < text.size(); i += 1 << 16)
+                importer.feed(std::string_view(text).substr(i, 1 << 16), spins);
+            importer.finish(spins);
+        } catch (const permanence::ImportError&) {
+        }
+        benchmark::DoNotOptimize(spins.data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ImportLongLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "lib/permanence/Importer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "lib/permanence/LineRules.h"
@@ -12,13 +13,7 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t PreviewTextLength = 200;
-
-std::string cutText(std::string_view text) {
-    if (text.size() <= PreviewTextLength) return std::string(text);
-    std::size_t end = PreviewTextLength;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return std::string(text.substr(0, end)) + "…";
-}
+constexpr std::size_t PreviewTokenLength = 40;
 
 std::string messageOf(const std::string& file, long line, const std::string& reason) {
     return file + ": " + (line > 0 ? "Zeile " + std::to_string(line) + ": " : "") + reason;
@@ -56,13 +51,14 @@ std::string_view skipReason(Skip skip) {
 }
 
 ImportError::ImportError(Kind kind, const std::string& file, long line, const std::string& reason,
-                         std::vector<std::string> columns)
+                         std::vector<std::string> columns, std::int64_t columnCount)
     : std::runtime_error(messageOf(file, line, reason)),
       kind_(kind),
       file_(file),
       line_(line),
       reason_(reason),
-      columns_(std::move(columns)) {}
+      columns_(std::move(columns)),
+      columnCount_(std::max(columnCount, static_cast<std::int64_t>(columns_.size()))) {}
 
 PermanenceImporter::PermanenceImporter(std::string name, ImportOptions options)
     : name_(std::move(name)), options_(std::move(options)) {}
@@ -73,55 +69,91 @@ std::int32_t PermanenceImporter::number(std::string_view token) {
             if (*n < 0 || *n > 36) ++summary_.outsideWheel;
             return *n;
         }
-        refuse(quoted(token) + " ist keine ganze Zahl von −2147483648 bis 2147483647.");
+        refuseNumber(token);
     }
     if (const std::optional<std::int32_t> n = wheelNumber(token)) return *n;
-    refuse(quoted(token) + " ist keine Zahl des Kessels (0 bis 36).");
+    refuseNumber(token);
+}
+
+ImportError PermanenceImporter::numberRefusal(std::string_view token) const {
+    return ImportError(
+        ImportError::Kind::Refused, name_, line_,
+        quoted(token) + (options_.entryRange
+                             ? " ist keine ganze Zahl von −2147483648 bis 2147483647."
+                             : " ist keine Zahl des Kessels (0 bis 36)."));
+}
+
+void PermanenceImporter::refuseNumber(std::string_view token) const {
+    throw numberRefusal(token);
 }
 
 void PermanenceImporter::refuse(const std::string& reason) const {
     throw ImportError(ImportError::Kind::Refused, name_, line_, reason);
 }
 
-void PermanenceImporter::refuseColumn(const std::string& reason,
-                                      const std::vector<std::string_view>& fields) const {
-    throw ImportError(ImportError::Kind::Refused, name_, line_, reason,
-                      std::vector<std::string>(fields.begin(), fields.end()));
+void PermanenceImporter::refuseColumn(const std::string& reason, const HeaderFacts& header) const {
+    throw ImportError(ImportError::Kind::Refused, name_, line_, reason, header.listed,
+                      static_cast<std::int64_t>(header.fields));
 }
 
 void PermanenceImporter::feed(std::string_view bytes, std::vector<std::int32_t>& spins) {
     bytes_ += static_cast<std::int64_t>(bytes.size());
     if (bytes_ > MaxFileBytes)
         throw ImportError(ImportError::Kind::Refused, name_, 0, "Die Datei ist größer als 1 GiB.");
-    while (!bytes.empty()) {
-        const void* end = std::memchr(bytes.data(), '\n', bytes.size());
-        if (end == nullptr) return carryOn(bytes, spins);
-        const auto length = static_cast<std::size_t>(static_cast<const char*>(end) - bytes.data());
-        const std::string_view head = bytes.substr(0, length);
-        if (longLine_) {
-            carry_.append(head);
-            endLongLine(carry_, spins);
-        } else if (carry_.empty()) {
-            readLine(head, spins);
-        } else {
-            carry_.append(head);
-            readLine(carry_, spins);
+    if (afterCR_ && !bytes.empty()) {
+        afterCR_ = false;
+        if (bytes.front() == '\n') bytes.remove_prefix(1);
+    }
+    // The next LF and the next CR, each found once in the bytes (a file of lone CRs or of LFs
+    // alone is not searched again for the other at every line).
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    const char* lf = nullptr;
+    const char* cr = nullptr;
+    const auto next = [&p, end](const char*& found, char c) {
+        if (found == nullptr || found < p) {
+            const void* at = std::memchr(p, c, static_cast<std::size_t>(end - p));
+            found = at != nullptr ? static_cast<const char*>(at) : end;
         }
-        carry_.clear();
-        carryScanned_ = 0;
-        carryPlain_ = true;
-        bytes.remove_prefix(length + 1);
+        return found;
+    };
+    while (p < end) {
+        const char* const lineEnd = std::min(next(lf, '\n'), next(cr, '\r'));
+        if (lineEnd == end)
+            return carryOn(std::string_view(p, static_cast<std::size_t>(end - p)), spins);
+        std::size_t endBytes = 1;
+        if (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n')
+            endBytes = 2;
+        else if (*lineEnd == '\r' && lineEnd + 1 == end)
+            afterCR_ = true;
+        endLine(std::string_view(p, static_cast<std::size_t>(lineEnd - p)), spins);
+        p = lineEnd + endBytes;
     }
 }
 
-void PermanenceImporter::finish(std::vector<std::int32_t>& spins) {
-    if (longLine_) {
-        endLongLine(carry_, spins);
-    } else if (!carry_.empty()) {
-        const std::string last = std::move(carry_);
-        readLine(last, spins);
+// The end of a line, whose last bytes are `head`.
+void PermanenceImporter::endLine(std::string_view head, std::vector<std::int32_t>& spins) {
+    if (long_) {
+        carry_.append(head);
+        readLongPart(true, spins);
+        endLong(spins);
+    } else if (carry_.empty()) {
+        readLine(head, spins);
+    } else {
+        carry_.append(head);
+        readLine(carry_, spins);
     }
     carry_.clear();
+}
+
+void PermanenceImporter::finish(std::vector<std::int32_t>& spins) {
+    if (long_ || !carry_.empty()) {
+        const std::string last = std::move(carry_);
+        carry_.clear();
+        endLine(last, spins);
+    }
+    carry_.clear();
+    if (undecided_) decideColumn(true, spins);
     using Kind = ImportError::Kind;
     if (bytes_ == 0) throw ImportError(Kind::Refused, name_, 0, "Die Datei ist leer.");
     if (summary_.spins == 0)
@@ -141,14 +173,13 @@ PreviewLine* PermanenceImporter::startPreview(std::string_view line) {
     if (static_cast<std::size_t>(line_) > options_.previewLines) return nullptr;
     PreviewLine& preview = summary_.preview.emplace_back();
     preview.line = line_;
-    preview.text = cutText(line);
+    preview.text = shortened(line, PreviewTextLength, false);
     return &preview;
 }
 
 void PermanenceImporter::readLine(std::string_view line, std::vector<std::int32_t>& spins) {
     if (line_ == 1 && line.substr(0, ByteOrderMark.size()) == ByteOrderMark)
         line.remove_prefix(ByteOrderMark.size());
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     PreviewLine* preview = startPreview(line);
     if (preview == nullptr && mode_ == Mode::Plain) {
         const std::size_t before = spins.size();
@@ -191,15 +222,24 @@ void PermanenceImporter::readOtherLine(std::string_view line, std::string_view t
 void PermanenceImporter::readRow(std::string_view line, PreviewLine* preview,
                                  std::vector<std::int32_t>& spins) {
     const std::vector<std::string_view> fields = splitFields(line, tableSeparator_);
-    if (fields.size() <= column_)
+    if (undecided_) return weighRow(fields, preview, spins);
+    takeRowField(fields.size(), fields.size() > column_ ? fields[column_] : std::string_view(),
+                 false, preview, spins);
+}
+
+// The field of the numbers of a row of `fields` fields; `cut`: too long to be kept whole.
+void PermanenceImporter::takeRowField(std::size_t fields, std::string_view field, bool cut,
+                                      PreviewLine* preview, std::vector<std::int32_t>& spins) {
+    if (fields <= column_)
         refuse("keine Spalte " + std::to_string(column_ + 1) + " (" + quoted(columnName_) +
-               "), die Zeile hat nur " + std::to_string(fields.size()) +
-               (fields.size() == 1 ? " Feld." : " Felder."));
-    const std::string_view field = fields[column_];
+               "), die Zeile hat nur " + std::to_string(fields) +
+               (fields == 1 ? " Feld." : " Felder."));
+    if (cut) refuseNumber(field);
     if (field.empty()) refuse("die Spalte " + quoted(columnName_) + " ist leer.");
     const std::int32_t n = number(field);
     spins.push_back(n);
-    if (preview != nullptr) preview->spins.push_back({std::string(field), n});
+    if (preview != nullptr)
+        preview->spins.push_back({shortened(field, PreviewTokenLength, false), n});
     numbersSeen_ = true;
     ++summary_.spins;
 }

@@ -94,20 +94,23 @@ bool isDate(std::string_view trimmed) {
            isDay(w[0].substr(0, w[0].size() - 1)) && isOneOf(w[1], Months) && allDigits(w[2], 4, 4);
 }
 
-bool isHeading(std::string_view trimmed) {
+bool startsAsHeading(std::string_view trimmed) {
     std::size_t end = 0;
     while (end < trimmed.size() && ((trimmed[end] | 0x20) >= 'a' && (trimmed[end] | 0x20) <= 'z'))
         ++end;
     const std::string_view first = trimmed.substr(0, end);
-    const bool named = equalsIgnoringCase(first, "Tisch") || equalsIgnoringCase(first, "Abend") ||
-                       (first.size() >= 9 && equalsIgnoringCase(first.substr(0, 9), "Permanenz"));
-    if (!named) return false;
+    return equalsIgnoringCase(first, "Tisch") || equalsIgnoringCase(first, "Abend") ||
+           (first.size() >= 9 && equalsIgnoringCase(first.substr(0, 9), "Permanenz"));
+}
+
+bool isHeading(std::string_view trimmed) {
+    if (!startsAsHeading(trimmed)) return false;
     int numbers = 0;
     for (std::string_view word : words(trimmed)) {
         while (!word.empty() && (word.back() == ':' || word.back() == ';')) word.remove_suffix(1);
         if (!word.empty() && allDigits(word, 1, word.size())) ++numbers;
     }
-    return numbers <= 2;
+    return numbers <= HeadingNumbers;
 }
 
 bool isNumberColumnName(std::string_view field) {
@@ -216,6 +219,13 @@ std::string shown(std::string_view token) {
 std::string separatorName(char c, bool plural) {
     if (c == ',') return plural ? "Kommas" : "Komma";
     return plural ? "Semikolons" : "Semikolon";
+}
+
+std::string shortened(std::string_view text, std::size_t bytes, bool cut) {
+    if (text.size() <= bytes) return cut ? std::string(text) + "…" : std::string(text);
+    std::size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end)) + "…";
 }
 
 std::string quoted(std::string_view text) {

@@ -26,6 +26,10 @@ bool isDate(std::string_view trimmed);
 // A heading such as "Tisch 3", "Abend", "Permanenz vom 16.12.2026": it starts with one of these
 // words and holds at most two numbers (a line with more is a line of numbers gone wrong).
 bool isHeading(std::string_view trimmed);
+// Whether a line starts with the word of a heading.
+bool startsAsHeading(std::string_view trimmed);
+// The most numbers a heading holds.
+constexpr long HeadingNumbers = 2;
 
 // Whether a column name names the column of the numbers: "Zahl", "Nummer", "Number", "Coup",
 // "Zahlen", in any case.
@@ -51,6 +55,9 @@ std::string shown(std::string_view token);
 
 // The German name of a separator: "Komma", "Kommas", "Semikolon", "Semikolons".
 std::string separatorName(char c, bool plural);
+
+// A text cut after `bytes` (at a character) with "…" when it is longer or was `cut` before.
+std::string shortened(std::string_view text, std::size_t bytes, bool cut);
 
 // The German quotation of a text: „text“.
 std::string quoted(std::string_view text);

@@ -1,6 +1,4 @@
-// Lines of numbers: the tokens between separators and blanks, the one separator of a file, and
-// lines too long to be held whole, read in parts.
-#include <cstring>
+// Lines of numbers: the tokens between separators and blanks, the one separator of a file.
 
 #include "lib/permanence/Importer.h"
 #include "lib/permanence/LineRules.h"
@@ -11,13 +9,8 @@ using namespace rules;
 
 namespace {
 
-// A line of numbers longer than this is read in parts, each up to its last whole token.
-constexpr std::size_t LongLineBytes = 1 << 16;
 constexpr std::size_t PreviewTokens = 500;
-
-bool isPlain(char c) {
-    return isDigit(c) || c == ',' || c == ';' || isBlank(c);
-}
+constexpr std::size_t PreviewTokenLength = 40;
 
 }  // namespace
 
@@ -91,7 +84,7 @@ void PermanenceImporter::readNumbers(std::string_view part, PreviewLine* preview
             const std::int32_t n = number(token);
             spins.push_back(n);
             if (preview != nullptr && preview->spins.size() < PreviewTokens)
-                preview->spins.push_back({std::string(token), n});
+                preview->spins.push_back({shortened(token, PreviewTokenLength, false), n});
             ++lineCount_;
             ++summary_.spins;
             numbersSeen_ = true;
@@ -106,38 +99,18 @@ void PermanenceImporter::endNumbers() {
     linePending_ = false;
 }
 
-// Bytes without a line end: kept until the line ends; a long line of numbers is read up to
-// its last whole token instead, so that a file of one line needs no more memory than any other.
-void PermanenceImporter::carryOn(std::string_view bytes, std::vector<std::int32_t>& spins) {
-    // A binary file may have no line end for long: it is refused at its first NUL byte, for the
-    // first fault of the line up to there (bytes that are not UTF-8 may stand before it), as the
-    // whole line would be.
-    if (const void* nul = std::memchr(bytes.data(), 0, bytes.size())) {
-        const auto upTo = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data());
-        refuse(*binaryFault(carry_ + std::string(bytes.substr(0, upTo + 1))));
-    }
-    carry_.append(bytes);
-    if (mode_ != Mode::Plain) return;
-    for (; carryPlain_ && carryScanned_ < carry_.size(); ++carryScanned_)
-        carryPlain_ = isPlain(carry_[carryScanned_]);
-    if (carry_.size() < LongLineBytes || !(longLine_ || carryPlain_)) return;
-    std::size_t cut = carry_.find_last_of(" \t\r,;");
-    cut = cut == std::string::npos ? carry_.size() : cut + 1;  // one huge token: refused
-    if (!longLine_) {
-        longLine_ = true;
-        longPreview_ = startPreview(carry_);
-    }
-    readNumbers(std::string_view(carry_).substr(0, cut), longPreview_, spins);
-    carry_.erase(0, cut);
+PermanenceImporter::NumbersState PermanenceImporter::numbersState() const {
+    return {summary_.spins, summary_.outsideWheel, separator_, separatorLine_, numbersSeen_};
 }
 
-void PermanenceImporter::endLongLine(std::string_view rest, std::vector<std::int32_t>& spins) {
-    readNumbers(rest, longPreview_, spins);
-    if (lineCount_ == 0) skip(Skip::Empty, longPreview_);
-    endNumbers();
-    longLine_ = false;
-    longPreview_ = nullptr;
-    ++line_;
+void PermanenceImporter::restore(const NumbersState& state) {
+    summary_.spins = state.spins;
+    summary_.outsideWheel = state.outsideWheel;
+    separator_ = state.separator;
+    separatorLine_ = state.separatorLine;
+    numbersSeen_ = state.seen;
+    lineCount_ = 0;
+    linePending_ = false;
 }
 
 }  // namespace zandolor::permanence

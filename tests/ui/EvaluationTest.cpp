@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QStandardItemModel>
 #include <QUrl>
 #include <filesystem>
 #include <random>
@@ -106,6 +107,21 @@ class EvaluationTest : public QObject {
         QTRY_VERIFY(!w->files().reading());
         QCOMPARE(tableCells(*w, "Dateien"), QStringList({"tisch.csv", "2", "bereit"}));
         QCOMPARE(w->files().evaluationFiles().front().column, std::string("2"));
+    }
+
+    void aHeaderOfVeryManyFieldsListsTheFirstAndSaysHowManyMore() {
+        QByteArray header, row;
+        for (int i = 1; i < 300; ++i) header += "Feld" + QByteArray::number(i) + ";", row += "x;";
+        const QString file = write(*dir_, "breit.csv", header + "Zahl\n" + row + "17\n");
+        auto w = fresh();
+        add(*w, {file});
+        QCOMPARE(tableCells(*w, "Dateien"), QStringList({"breit.csv", "1", "bereit"}));
+        auto* column = child<QComboBox>(*w, "Spalte");
+        QCOMPARE(column->count(), 102);  // "automatisch", the first 100, the note
+        QCOMPARE(column->itemText(100), QString("100: Feld100"));
+        QCOMPARE(column->itemText(101), QString("… und 200 weitere Spalten, nicht aufgeführt"));
+        const auto* model = qobject_cast<QStandardItemModel*>(column->model());
+        QVERIFY(model != nullptr && !model->item(101)->isEnabled());
     }
 
     void aCancelledRunShowsNothingOfItAndCanBeStartedAgain() {

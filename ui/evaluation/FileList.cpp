@@ -26,6 +26,7 @@ struct PreviewOutcome {
     permanence::FileRead read;
     QString message;
     QStringList columns;
+    std::int64_t columnCount = 0;
     bool cancelled = false;
 };
 
@@ -56,11 +57,13 @@ PreviewOutcome readPreview(const std::string& path, const std::string& column,
         out.summary = imported.summary;
         out.read = imported.read;
         out.columns = qList(out.summary.columns);
+        out.columnCount = out.summary.columnCount;
     } catch (const permanence::ImportError& e) {
         out.cancelled = e.kind() == permanence::ImportError::Kind::Cancelled;
         out.state = ListedFile::State::Refused;
         out.message = QString::fromStdString(e.what());
         out.columns = qList(e.columns());
+        out.columnCount = e.columnCount();
     } catch (const std::bad_alloc&) {
         out.state = ListedFile::State::Refused;
         out.message = QString("%1: Für diese Datei reicht der Arbeitsspeicher nicht.")
@@ -214,6 +217,7 @@ void EvaluationFiles::readDone(Entry* e) {
     e->file.read = out.read;
     e->file.message = out.message;
     e->file.columns = out.columns;
+    e->file.columnCount = out.columnCount;
     e->file.bytesRead = e->bytesRead->load();
     e->file.fileBytes = e->fileBytes->load();
     showRow(rowOf(e));

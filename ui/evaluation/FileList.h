@@ -27,6 +27,7 @@ struct ListedFile {
     permanence::ImportSummary summary;  // of a file read (with its preview)
     permanence::FileRead read;          // what that reading saw; a run must read the same
     QStringList columns;                // the header fields of a table, also of a refused one
+    std::int64_t columnCount = 0;       // all of them; `columns` holds only the first
     std::int64_t bytesRead = 0, fileBytes = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -106,6 +107,13 @@ void EvaluationPreview::showColumns(const ListedFile& file) {
     column_->addItem(Automatic);
     for (int i = 0; i < file.columns.size(); ++i)
         column_->addItem(QString("%1: %2").arg(i + 1).arg(file.columns[i]));
+    // Of a header line of very many fields only the first are listed.
+    if (file.columnCount > file.columns.size()) {
+        column_->addItem(QString("… und %1 weitere Spalten, nicht aufgeführt")
+                             .arg(groupedCount(file.columnCount - file.columns.size())));
+        auto* model = qobject_cast<QStandardItemModel*>(column_->model());
+        if (model != nullptr) model->item(column_->count() - 1)->setEnabled(false);
+    }
     bool numbered = false;
     const int chosen = file.column.toInt(&numbered);
     column_->setCurrentIndex(numbered && chosen >= 1 && chosen <= file.columns.size() ? chosen : 0);

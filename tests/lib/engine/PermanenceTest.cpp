@@ -110,11 +110,14 @@ TEST(Permanence, ColumnNamesTheNumbersOfATable) {
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.out, expected.out) << column;
     }
-    // Without it the table has two columns that may hold the numbers.
-    const Outcome unclear = backtest({"--permanence", csv, "--json"});
+    // Without it "Zahl", which names the result, goes before "Coup", which counts the spins;
+    // two columns that both name it are unclear.
+    EXPECT_EQ(backtest({"--permanence", csv, "--json"}).out, expected.out);
+    const std::string both = dir.write("both.csv", "Nummer;Zahl\n1;5\n");
+    const Outcome unclear = backtest({"--permanence", both, "--json"});
     EXPECT_EQ(unclear.status, 2);
-    EXPECT_EQ(unclear.err, "zandolor-replay: " + csv +
-                               ": Zeile 1: zwei mögliche Spalten der Zahlen, „Coup“ (Nr. 1) und "
+    EXPECT_EQ(unclear.err, "zandolor-replay: " + both +
+                               ": Zeile 1: zwei mögliche Spalten der Zahlen, „Nummer“ (Nr. 1) und "
                                "„Zahl“ (Nr. 2); die Spalte muss benannt werden.\n");
     // The analysis reads the same way (both tables are named "t", after their files).
     const Outcome plainRun = analyse({"--analyse", txt, "--json", "--replicates", "0"});

@@ -72,6 +72,21 @@ const Layout Layouts[] = {
     {"table, column by number", "Coup;Zahl\n1;5\n2;6\n", "1", "1 2 ", 1, "Coup|Zahl"},
     {"table, unknown names by number", "Datum;Wert\n16.12.2026;31\n", "2", "31 ", 1, "Datum|Wert"},
     {"named column, file without header", "1,2\n3\n", "Zahl", "1 2 3 ", 0},
+    {"table, Coup counts, Zahl is the result", "Datum;Tisch;Coup;Zahl\n16.12.2026;3;101;5\n", "",
+     "5 ", 1, "Datum|Tisch|Coup|Zahl"},
+    // Of two columns whose names both name the numbers, the rows tell: the one whose values are
+    // all numbers of the wheel, or the one that does not count the spins.
+    {"table, Nummer past 36", "Datum;Tisch;Nummer;Zahl\n16.12.2026;3;101;5\n16.12.2026;3;102;17\n",
+     "", "5 17 ", 1, "Datum|Tisch|Nummer|Zahl"},
+    {"table, Nummer counts", "Nummer;Zahl\n1;5\n\n2;17\n3;0\n", "", "5 17 0 ", 2, "Nummer|Zahl"},
+    {"table, Zahl counts",
+     "Zahl;Nummer\n1;5\n2;17\n3;0\n4;36\n5;5\n6;8\n7;9\n8;1\n9;2\n10;33\n11;4", "",
+     "5 17 0 36 5 8 9 1 2 33 4 ", 1, "Zahl|Nummer"},
+    {"table, Coup as the only name", "Tisch;Coup\n3;5\n", "", "5 ", 1, "Tisch|Coup"},
+    {"lone CR line ends", "12,13\r4,33\r", "", "12 13 4 33 ", 0},
+    {"mixed line ends", "# Wiesbaden\r1,2\n3\r\n\r4\n\r\n5", "", "1 2 3 4 5 ", 3},
+    {"table, CR line ends", "Datum;Zahl\r16.12.2026;5\r# x\r16.12.2026;6", "", "5 6 ", 2,
+     "Datum|Zahl"},
 };
 
 struct Refusal {
@@ -99,10 +114,30 @@ const Refusal Refusals[] = {
      "p.txt: Zeile 1: Kopfzeile ohne erkennbare Spalte der Zahlen („Zahl“, „Nummer“, „Number“, "
      "„Coup“ oder „Zahlen“); die Spalte muss benannt werden.",
      "Datum|Wert"},
-    {"# Tisch 1\nCoup;Zahl\n1;5", "",
-     "p.txt: Zeile 2: zwei mögliche Spalten der Zahlen, „Coup“ (Nr. 1) und „Zahl“ (Nr. 2); die "
+    {"# Tisch 1\nNummer;Zahl\n1;5", "",
+     "p.txt: Zeile 2: zwei mögliche Spalten der Zahlen, „Nummer“ (Nr. 1) und „Zahl“ (Nr. 2); die "
      "Spalte muss benannt werden.",
-     "Coup|Zahl"},
+     "Nummer|Zahl"},
+    {"Nummer;Zahl\n5;7\n6;8\n", "",
+     "p.txt: Zeile 1: zwei mögliche Spalten der Zahlen, „Nummer“ (Nr. 1) und „Zahl“ (Nr. 2); die "
+     "Spalte muss benannt werden.",
+     "Nummer|Zahl"},
+    {"Nummer;Zahl\n1;5\n40;x\n", "",
+     "p.txt: Zeile 1: zwei mögliche Spalten der Zahlen, „Nummer“ (Nr. 1) und „Zahl“ (Nr. 2); die "
+     "Spalte muss benannt werden.",
+     "Nummer|Zahl"},
+    {"Zahl;Nummer;Number\n1;2;40\n", "",
+     "p.txt: Zeile 1: zwei mögliche Spalten der Zahlen, „Zahl“ (Nr. 1) und „Nummer“ (Nr. 2); die "
+     "Spalte muss benannt werden.",
+     "Zahl|Nummer|Number"},
+    {"Coup;Tisch;coup\n1;5;6", "",
+     "p.txt: Zeile 1: zwei mögliche Spalten der Zahlen, „Coup“ (Nr. 1) und „coup“ (Nr. 3); die "
+     "Spalte muss benannt werden.",
+     "Coup|Tisch|coup"},
+    // Each of CR, LF and CR LF ends a line.
+    {"1\r2\r\n\r\n3\n37", "", "p.txt: Zeile 5: „37“ ist keine Zahl des Kessels (0 bis 36)."},
+    {"1\n\r\r\n37\r\n", "", "p.txt: Zeile 4: „37“ ist keine Zahl des Kessels (0 bis 36)."},
+    {"# 1,2\r3,x", "", "p.txt: Zeile 2: „x“ ist keine Zahl des Kessels (0 bis 36)."},
     {"Datum;Zahl,Wert\n", "",
      "p.txt: Zeile 1: Kopfzeile mit mehreren Trennzeichen (Komma, Semikolon, Tabulator): unklar, "
      "welches die Spalten trennt."},
@@ -199,6 +234,7 @@ TEST(Importer, NamesTheLayoutItFound) {
         {"1 2\t3", "Zahlen durch Leerzeichen oder Tabulatoren getrennt"},
         {"1\n2\n", "eine Zahl je Zeile"},
         {"Datum;Nummer\n1.1.2026;3", "Tabelle mit Kopfzeile, Spalte „Nummer“ (Nr. 2)"},
+        {"Nummer;Zahl\n1;5\n2;7", "Tabelle mit Kopfzeile, Spalte „Zahl“ (Nr. 2)"},
     };
     for (const auto& [text, layout] : cases)
         EXPECT_EQ(importText(text, "p.txt").summary.layout, layout) << text;
@@ -280,6 +316,104 @@ TEST(Importer, LongLinesAreReadInPartsWithTheSameOutcome) {
                 result = e.what();
             }
             EXPECT_EQ(result, expected) << piece;
+        }
+    }
+}
+
+}  // namespace zandolor::permanence
+
+namespace zandolor::permanence {
+
+namespace {
+
+// The spins and skipped lines of a text fed in pieces of `piece` bytes, or its refusal.
+std::string outcomeInPieces(std::string_view text, std::size_t piece) {
+    std::vector<std::int32_t> spins;
+    try {
+        PermanenceImporter importer("p.txt", ImportOptions{"", 3});
+        for (std::size_t i = 0; i < text.size(); i += piece)
+            importer.feed(text.substr(i, piece), spins);
+        importer.finish(spins);
+        std::string s;
+        for (std::int32_t n : spins) s += std::to_string(n) + " ";
+        return s + "/ " + std::to_string(importer.summary().skippedLines) + " skipped";
+    } catch (const ImportError& e) {
+        return e.what();
+    }
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string s;
+    for (int i = 0; i < times; ++i) s += text;
+    return s;
+}
+
+}  // namespace
+
+// Lines of any kind longer than what is held of a line (a comment, a heading, a header line, a
+// table's row, a line of words) are judged as they would be held whole.
+TEST(Importer, LongLinesOfEveryKindAreJudgedAsShortOnes) {
+    const std::string words = repeated("a ", 100000);
+    const std::string fields = repeated("Feld;", 100000);
+    const std::pair<std::string, std::string> cases[] = {
+        {"1,2,3\n" + words + "\n", "p.txt: Zeile 2: „a“ ist keine Zahl des Kessels (0 bis 36)."},
+        {"1\n2,3,4" + words, "p.txt: Zeile 2: „4a“ ist keine Zahl des Kessels (0 bis 36)."},
+        {"1\n2,,3" + words, "p.txt: Zeile 2: leerer Eintrag zwischen zwei Kommas."},
+        {"#" + words + "\r\n5", "5 / 1 skipped"},
+        {"5\n  # " + words + "\xff", "p.txt: Zeile 2: kein gültiges UTF-8 – keine Textdatei."},
+        {"Tisch 3 " + words + "\n5", "5 / 1 skipped"},
+        {"5\nTisch 3 4 5 " + words,
+         "p.txt: Zeile 2: „Tisch“ ist keine Zahl des Kessels (0 bis 36)."},
+        {"# Tisch 3\n" + fields + "Zahl\n" + repeated("1;", 100000) + "7\n\n", "7 / 3 skipped"},
+        {words,
+         "p.txt: Zeile 1: Kopfzeile ohne erkennbare Spalte der Zahlen („Zahl“, „Nummer“, "
+         "„Number“, „Coup“ oder „Zahlen“); die Spalte muss benannt werden."},
+        {fields + "Zahl,Wert",
+         "p.txt: Zeile 1: Kopfzeile mit mehreren Trennzeichen (Komma, Semikolon, Tabulator): "
+         "unklar, welches die Spalten trennt."},
+        {"Datum;Zahl\n16.12.2026;" + std::string(100000, ' ') + "\"5\" \nTisch " + words + "\n1;2",
+         "5 2 / 2 skipped"},
+        {"Datum;Zahl\n16.12.2026;" + std::string(100000, '0') + "5",
+         "p.txt: Zeile 2: „" + std::string(40, '0') + "…“ ist keine Zahl des Kessels (0 bis 36)."},
+        {"Datum;Zahl\n" + fields + "5",
+         "p.txt: Zeile 2: „Feld“ ist keine Zahl des Kessels (0 bis 36)."},
+        {"Datum;Zahl\n16.12.2026" + std::string(100000, ' '),
+         "p.txt: Zeile 2: keine Spalte 2 („Zahl“), die Zeile hat nur 1 Feld."},
+        {"\xEF\xBB\xBF" + repeated("7,", 50000) + "8", repeated("7 ", 50000) + "8 / 0 skipped"},
+        {"5\n" + std::string(100000, '0'),
+         "p.txt: Zeile 2: „" + std::string(40, '0') + "…“ ist keine Zahl des Kessels (0 bis 36)."},
+    };
+    for (const auto& [text, expected] : cases)
+        for (const std::size_t piece : {std::size_t{1000}, std::size_t{65536}, text.size()})
+            EXPECT_EQ(outcomeInPieces(text, piece), expected)
+                << text.substr(0, 30) << " / " << piece;
+}
+
+}  // namespace zandolor::permanence
+
+namespace zandolor::permanence {
+
+// A header line of very many fields, held whole or read in parts: the summary and a refusal
+// list the first fields for the player and say how many there are; the column is found at its
+// place however far.
+TEST(Importer, AHeaderOfVeryManyFieldsListsOnlyItsFirstFields) {
+    for (const std::size_t count : {std::size_t{5000}, std::size_t{1000000}}) {
+        std::string header, row;
+        for (std::size_t i = 1; i < count; ++i) header += "f;", row += "1;";
+        const Imported imported =
+            importText(header + "Zahl\n" + row + "7\n", "p.txt", ImportOptions{"", 3});
+        EXPECT_EQ(imported.spins, (Spins{7})) << count;
+        EXPECT_EQ(imported.summary.columns.size(), ListedColumns) << count;
+        EXPECT_EQ(imported.summary.columnCount, static_cast<std::int64_t>(count));
+        EXPECT_EQ(imported.summary.layout,
+                  "Tabelle mit Kopfzeile, Spalte „Zahl“ (Nr. " + std::to_string(count) + ")");
+        try {
+            importText(header + "Wert\n" + row + "7\n", "p.txt");
+            ADD_FAILURE() << count;
+        } catch (const ImportError& e) {
+            EXPECT_EQ(e.columns().size(), ListedColumns) << count;
+            EXPECT_EQ(e.columns().front(), "f");
+            EXPECT_EQ(e.columnCount(), static_cast<std::int64_t>(count));
         }
     }
 }

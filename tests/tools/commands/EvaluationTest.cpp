@@ -169,8 +169,8 @@ TEST(Evaluation, AFileThatCannotBeReadIsAGermanErrorNamingIt) {
                         "Ordner."},
         {{{dir.write("bad.txt", "1,2\n3,,4\n"), ""}},
          dir.file("bad.txt") + ": Zeile 2: leerer Eintrag zwischen zwei Kommas."},
-        {{{dir.write("t.csv", "Coup;Zahl\n1;5\n"), ""}},
-         dir.file("t.csv") + ": Zeile 1: zwei mögliche Spalten der Zahlen, „Coup“ (Nr. 1) und "
+        {{{dir.write("t.csv", "Nummer;Zahl\n1;5\n"), ""}},
+         dir.file("t.csv") + ": Zeile 1: zwei mögliche Spalten der Zahlen, „Nummer“ (Nr. 1) und "
                              "„Zahl“ (Nr. 2); die Spalte muss benannt werden."},
     };
     for (const Case& c : cases)
