@@ -13,6 +13,7 @@
 
 #include "tools/permanence/ImportFile.h"
 #include "ui/EvaluationText.h"
+#include "ui/PlainText.h"
 
 namespace zandolor::ui {
 
@@ -231,11 +232,11 @@ void EvaluationFiles::showRow(int row) {
             break;
     }
     table_->setItem(row, 0, cell(f.shown));
-    table_->item(row, 0)->setToolTip(f.path);
+    table_->item(row, 0)->setToolTip(plainToolTip(f.path));
     table_->setItem(row, 1, cell(spins));
     table_->item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(row, 2, cell(state));
-    if (!f.message.isEmpty()) table_->item(row, 2)->setToolTip(f.message);
+    if (!f.message.isEmpty()) table_->item(row, 2)->setToolTip(plainToolTip(f.message));
 }
 
 const ListedFile& EvaluationFiles::file(int row) const {
