@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -169,8 +170,13 @@ void EvaluationFiles::addMade(const QString& path, const QString& shown) {
 
 void EvaluationFiles::remove(int row) {
     if (row < 0 || row >= count()) return;
+    {
+        // The selection moves while the row goes: told once the list and the table agree.
+        const QSignalBlocker quiet(table_);
+        table_->removeRow(row);
+    }
     entries_.erase(entries_.begin() + row);
-    table_->removeRow(row);
+    remove_->setEnabled(current() >= 0);
     Q_EMIT changed();
     Q_EMIT currentChanged(current());
 }
