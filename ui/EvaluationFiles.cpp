@@ -13,6 +13,7 @@
 #include <atomic>
 
 #include "tools/permanence/ImportFile.h"
+#include "ui/BackgroundPool.h"
 #include "ui/EvaluationText.h"
 #include "ui/PlainText.h"
 
@@ -90,12 +91,11 @@ struct EvaluationFiles::Entry {
         std::make_shared<std::atomic<std::int64_t>>(0);
     std::shared_ptr<std::atomic<std::int64_t>> fileBytes =
         std::make_shared<std::atomic<std::int64_t>>(0);
-    QFutureWatcher<PreviewOutcome> watcher;
+    // Of the read going on; a read replaced or removed is told to stop and never waited for
+    // (it may block in the file system), what it finds goes nowhere.
+    std::unique_ptr<QFutureWatcher<PreviewOutcome>> watcher;
 
-    ~Entry() {
-        stop->store(true);
-        watcher.waitForFinished();
-    }
+    ~Entry() { stop->store(true); }
 };
 
 EvaluationFiles::EvaluationFiles(QWidget* parent) : QWidget(parent) {
@@ -161,8 +161,6 @@ void EvaluationFiles::addMade(const QString& path, const QString& shown) {
     Entry& added = *entry;
     entries_.push_back(std::move(entry));
     table_->insertRow(table_->rowCount());
-    connect(&added.watcher, &QFutureWatcherBase::finished, this,
-            [this, e = &added] { readDone(e); });
     read(added);
     table_->selectRow(table_->rowCount() - 1);
     Q_EMIT changed();
@@ -186,7 +184,6 @@ void EvaluationFiles::chooseColumn(int row, const QString& column) {
     Entry& e = *entries_[static_cast<std::size_t>(row)];
     if (e.file.column == column && e.file.state != ListedFile::State::Reading) return;
     e.stop->store(true);
-    e.watcher.waitForFinished();
     e.stop = std::make_shared<std::atomic<bool>>(false);
     e.file.column = column;
     read(e);
@@ -197,16 +194,20 @@ void EvaluationFiles::chooseColumn(int row, const QString& column) {
 void EvaluationFiles::read(Entry& e) {
     e.file.state = ListedFile::State::Reading;
     e.file.message.clear();
-    e.bytesRead->store(0);
-    e.watcher.setFuture(QtConcurrent::run(readPreview, e.file.path.toStdString(),
-                                          e.file.column.toStdString(), e.stop, e.bytesRead,
-                                          e.fileBytes));
+    e.bytesRead = std::make_shared<std::atomic<std::int64_t>>(0);
+    e.fileBytes = std::make_shared<std::atomic<std::int64_t>>(0);
+    e.watcher = std::make_unique<QFutureWatcher<PreviewOutcome>>();
+    connect(e.watcher.get(), &QFutureWatcherBase::finished, this,
+            [this, entry = &e] { readDone(entry); });
+    e.watcher->setFuture(QtConcurrent::run(&backgroundPool(), readPreview,
+                                           e.file.path.toStdString(), e.file.column.toStdString(),
+                                           e.stop, e.bytesRead, e.fileBytes));
     showRow(rowOf(&e));
 }
 
 void EvaluationFiles::readDone(Entry* e) {
-    const PreviewOutcome out = e->watcher.result();
-    if (out.cancelled) return;  // read again, or removed
+    const PreviewOutcome out = e->watcher->result();
+    if (out.cancelled) return;  // told to stop
     e->file.state = out.state;
     e->file.summary = out.summary;
     e->file.message = out.message;

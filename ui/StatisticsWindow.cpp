@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "tools/analyse/Analysis.h"
+#include "ui/BackgroundPool.h"
 #include "ui/Placement.h"
 #include "ui/StatisticsCharts.h"
 #include "ui/StatisticsFavourable.h"
@@ -155,8 +156,9 @@ void StatisticsWindow::startArcReplicates() {
     const analyse::MonteCarloTarget target{
         figures_.tally.spins, figures_.numbers.maxAbsZ, figures_.sectors.best.z,
         figures_.favourable.enough ? figures_.favourable.largest : 0};
-    arcWatcher_.setFuture(QtConcurrent::run(
-        [target] { return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1); }));
+    arcWatcher_.setFuture(QtConcurrent::run(&backgroundPool(), [target] {
+        return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1);
+    }));
 }
 
 void StatisticsWindow::arcReplicatesDone() {
