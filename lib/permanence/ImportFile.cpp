@@ -27,6 +27,21 @@ struct FileHandle {
     throw ImportError(ImportError::Kind::Unreadable, path, line, unreadableReason(error));
 }
 
+// Only a regular file is read: a pipe or a device may never end, or block the reader at its
+// opening until a writer comes.
+void requireRegular(const std::string& path, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) unreadable(path, 0, EISDIR);
+    if (S_ISREG(st.st_mode)) return;
+    const char* what = S_ISFIFO(st.st_mode)                         ? "eine benannte Pipe"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "ein Gerät"
+                       : S_ISSOCK(st.st_mode)                       ? "ein Socket"
+                                                                    : "nichts zum Lesen";
+    throw ImportError(ImportError::Kind::Unreadable, path, 0,
+                      std::string("Die Datei kann nicht gelesen werden: Sie ist keine "
+                                  "gewöhnliche Datei, sondern ") +
+                          what + ".");
+}
+
 }  // namespace
 
 std::string unreadableReason(int error) {
@@ -37,12 +52,15 @@ std::string unreadableReason(int error) {
 
 Imported importFile(const std::string& path, const ImportOptions& options,
                     const ImportControl& control) {
-    const FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) unreadable(path, 0, errno);
     struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) unreadable(path, 0, errno);
+    requireRegular(path, st);
+    // Without blocking: a file replaced by a pipe since is opened at once, and refused.
+    const FileHandle file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (file.fd < 0) unreadable(path, 0, errno);
     if (::fstat(file.fd, &st) != 0) unreadable(path, 0, errno);
-    if (S_ISDIR(st.st_mode)) unreadable(path, 0, EISDIR);
-    const std::int64_t size = S_ISREG(st.st_mode) ? st.st_size : 0;
+    requireRegular(path, st);
+    const std::int64_t size = st.st_size;
     if (size > MaxFileBytes)
         throw ImportError(ImportError::Kind::Refused, path, 0, "Die Datei ist größer als 1 GiB.");
 

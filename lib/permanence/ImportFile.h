@@ -30,7 +30,8 @@ struct Imported {
 };
 
 // Reads one permanence file whole, a block at a time. Throws ImportError: Refused for a file
-// whose content is refused (nothing is returned then), Unreadable when it cannot be read,
+// whose content is refused (nothing is returned then), Unreadable when it cannot be read or is
+// no regular file (a pipe, a device: refused before it is opened, never waited for),
 // Cancelled when `control.cancelled` said so.
 Imported importFile(const std::string& path, const ImportOptions& options = {},
                     const ImportControl& control = {});

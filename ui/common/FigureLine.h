@@ -6,11 +6,13 @@
 
 namespace zandolor::ui {
 
-// A line of figures of the window "Statistik": wrapped, selectable, its caption as accessible
-// description (a screen reader reads the text as its name), bold for the sentence that leads.
+// A line of figures of the window "Statistik": plain text (never read as HTML), wrapped,
+// selectable, its caption as accessible description (a screen reader reads the text as its
+// name), bold for the sentence that leads.
 inline QLabel* figureLine(const char* name, const QString& description, bool bold = false) {
     auto* label = new QLabel;
     label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setAccessibleDescription(description);

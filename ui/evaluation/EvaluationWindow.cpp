@@ -73,6 +73,7 @@ void EvaluationWindow::buildLayout() {
     progress_->setTextVisible(true);
     message_ = new QLabel;
     message_->setObjectName("Meldung");
+    message_->setTextFormat(Qt::PlainText);  // may name a file
     message_->setWordWrap(true);
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message_->setAccessibleDescription("Meldung");

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -12,6 +13,8 @@
 #include <atomic>
 
 #include "lib/permanence/ImportFile.h"
+#include "ui/common/BackgroundPool.h"
+#include "ui/common/PlainText.h"
 #include "ui/evaluation/Texts.h"
 
 namespace zandolor::ui {
@@ -94,12 +97,11 @@ struct EvaluationFiles::Entry {
         std::make_shared<std::atomic<std::int64_t>>(0);
     std::shared_ptr<std::atomic<std::int64_t>> fileBytes =
         std::make_shared<std::atomic<std::int64_t>>(0);
-    QFutureWatcher<PreviewOutcome> watcher;
+    // Of the read going on; a read replaced or removed is told to stop and never waited for
+    // (it may block in the file system), what it finds goes nowhere.
+    std::unique_ptr<QFutureWatcher<PreviewOutcome>> watcher;
 
-    ~Entry() {
-        stop->store(true);
-        watcher.waitForFinished();
-    }
+    ~Entry() { stop->store(true); }
 };
 
 EvaluationFiles::EvaluationFiles(QWidget* parent) : QWidget(parent) {
@@ -165,8 +167,6 @@ void EvaluationFiles::addMade(const QString& path, const QString& shown) {
     Entry& added = *entry;
     entries_.push_back(std::move(entry));
     table_->insertRow(table_->rowCount());
-    connect(&added.watcher, &QFutureWatcherBase::finished, this,
-            [this, e = &added] { readDone(e); });
     read(added);
     table_->selectRow(table_->rowCount() - 1);
     Q_EMIT changed();
@@ -174,8 +174,13 @@ void EvaluationFiles::addMade(const QString& path, const QString& shown) {
 
 void EvaluationFiles::remove(int row) {
     if (row < 0 || row >= count()) return;
+    {
+        // The selection moves while the row goes: told once the list and the table agree.
+        const QSignalBlocker quiet(table_);
+        table_->removeRow(row);
+    }
     entries_.erase(entries_.begin() + row);
-    table_->removeRow(row);
+    remove_->setEnabled(current() >= 0);
     Q_EMIT changed();
     Q_EMIT currentChanged(current());
 }
@@ -192,7 +197,6 @@ void EvaluationFiles::reread(int row) {
     if (row < 0 || row >= count()) return;
     Entry& e = *entries_[static_cast<std::size_t>(row)];
     e.stop->store(true);
-    e.watcher.waitForFinished();
     e.stop = std::make_shared<std::atomic<bool>>(false);
     read(e);
     Q_EMIT changed();
@@ -202,16 +206,20 @@ void EvaluationFiles::reread(int row) {
 void EvaluationFiles::read(Entry& e) {
     e.file.state = ListedFile::State::Reading;
     e.file.message.clear();
-    e.bytesRead->store(0);
-    e.watcher.setFuture(QtConcurrent::run(readPreview, e.file.path.toStdString(),
-                                          e.file.column.toStdString(), e.stop, e.bytesRead,
-                                          e.fileBytes));
+    e.bytesRead = std::make_shared<std::atomic<std::int64_t>>(0);
+    e.fileBytes = std::make_shared<std::atomic<std::int64_t>>(0);
+    e.watcher = std::make_unique<QFutureWatcher<PreviewOutcome>>();
+    connect(e.watcher.get(), &QFutureWatcherBase::finished, this,
+            [this, entry = &e] { readDone(entry); });
+    e.watcher->setFuture(QtConcurrent::run(&backgroundPool(), readPreview,
+                                           e.file.path.toStdString(), e.file.column.toStdString(),
+                                           e.stop, e.bytesRead, e.fileBytes));
     showRow(rowOf(&e));
 }
 
 void EvaluationFiles::readDone(Entry* e) {
-    const PreviewOutcome out = e->watcher.result();
-    if (out.cancelled) return;  // read again, or removed
+    const PreviewOutcome out = e->watcher->result();
+    if (out.cancelled) return;  // told to stop
     e->file.state = out.state;
     e->file.summary = out.summary;
     e->file.read = out.read;
@@ -245,11 +253,11 @@ void EvaluationFiles::showRow(int row) {
             break;
     }
     table_->setItem(row, 0, cell(f.shown));
-    table_->item(row, 0)->setToolTip(f.path);
+    table_->item(row, 0)->setToolTip(plainToolTip(f.path));
     table_->setItem(row, 1, cell(spins));
     table_->item(row, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItem(row, 2, cell(state));
-    if (!f.message.isEmpty()) table_->item(row, 2)->setToolTip(f.message);
+    if (!f.message.isEmpty()) table_->item(row, 2)->setToolTip(plainToolTip(f.message));
 }
 
 const ListedFile& EvaluationFiles::file(int row) const {

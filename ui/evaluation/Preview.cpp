@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/PlainText.h"
 #include "ui/evaluation/FileList.h"
 #include "ui/evaluation/Texts.h"
 
@@ -29,6 +30,7 @@ QTableWidgetItem* cell(const QString& text) {
 EvaluationPreview::EvaluationPreview(QWidget* parent) : QWidget(parent) {
     summary_ = new QLabel;
     summary_->setObjectName("VorschauZusammenfassung");
+    summary_->setTextFormat(Qt::PlainText);  // the file's name, its headings and tokens
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     summary_->setAccessibleDescription("Was die Datei enthält");
@@ -80,9 +82,9 @@ void EvaluationPreview::show(const ListedFile* file) {
         const permanence::PreviewLine& line = preview[static_cast<std::size_t>(r)];
         lines_->setItem(r, 0, cell(QString::number(line.line)));
         lines_->setItem(r, 1, cell(QString::fromStdString(line.text)));
-        lines_->item(r, 1)->setToolTip(lines_->item(r, 1)->text());
+        lines_->item(r, 1)->setToolTip(plainToolTip(lines_->item(r, 1)->text()));
         lines_->setItem(r, 2, cell(spinsText(line)));
-        lines_->item(r, 2)->setToolTip(lines_->item(r, 2)->text());
+        lines_->item(r, 2)->setToolTip(plainToolTip(lines_->item(r, 2)->text()));
         lines_->setItem(
             r, 3,
             cell(line.skipped ? QString::fromUtf8(permanence::skipReason(*line.skipped).data())

@@ -128,6 +128,7 @@ QWidget* EvaluationResults::page(const char* name, const std::string& meaning,
                 tableOf(*block.table, QString("%1Tabelle%2").arg(name).arg(++tables)));
         } else if (!block.text.empty()) {
             auto* line = new QLabel(QString::fromStdString(block.text));
+            line->setTextFormat(Qt::PlainText);  // may name a file
             line->setWordWrap(true);
             line->setTextInteractionFlags(Qt::TextSelectableByMouse);
             layout->addWidget(line);

@@ -1,8 +1,9 @@
 #include "ui/evaluation/Runner.h"
 
 #include <QMetaObject>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include "ui/common/BackgroundPool.h"
 
 namespace zandolor::ui {
 
@@ -11,23 +12,25 @@ namespace {
 // Hands the progress to the window's thread and answers "Abbrechen" from the flag.
 class Watch : public evaluation::EvaluationWatch {
   public:
-    Watch(QPointer<EvaluationRunner> runner, std::shared_ptr<std::atomic<bool>> stop)
-        : runner_(std::move(runner)), stop_(std::move(stop)) {}
+    Watch(std::shared_ptr<EvaluationRunner::Link> link, std::shared_ptr<std::atomic<bool>> stop)
+        : link_(std::move(link)), stop_(std::move(stop)) {}
 
     void progressed(const std::string& part, std::int64_t done, std::int64_t total,
                     const std::string& unit) override {
+        const std::lock_guard<std::mutex> hold(link_->mutex);
+        if (link_->runner == nullptr) return;  // the window is gone; the run ends soon
         QMetaObject::invokeMethod(
-            runner_.data(),
-            [r = runner_, p = QString::fromStdString(part), done, total,
+            link_->runner,
+            [r = link_->runner, p = QString::fromStdString(part), done, total,
              u = QString::fromStdString(unit), stop = stop_] {
-                if (r && !stop->load()) Q_EMIT r->progressed(p, done, total, u);
+                if (!stop->load()) Q_EMIT r->progressed(p, done, total, u);
             },
             Qt::QueuedConnection);
     }
     bool cancelRequested() const override { return stop_->load(std::memory_order_relaxed); }
 
   private:
-    QPointer<EvaluationRunner> runner_;
+    std::shared_ptr<EvaluationRunner::Link> link_;
     std::shared_ptr<std::atomic<bool>> stop_;
 };
 
@@ -56,20 +59,24 @@ EvaluationRunner::Outcome run(const evaluation::EvaluationRequest& request, Watc
 
 }  // namespace
 
-EvaluationRunner::EvaluationRunner(QObject* parent) : QObject(parent) {
+EvaluationRunner::EvaluationRunner(QObject* parent)
+    : QObject(parent), link_(std::make_shared<Link>()) {
+    link_->runner = this;
     connect(&watcher_, &QFutureWatcherBase::finished, this, &EvaluationRunner::done);
 }
 
 EvaluationRunner::~EvaluationRunner() {
     cancel();
-    watcher_.waitForFinished();
+    const std::lock_guard<std::mutex> hold(link_->mutex);
+    link_->runner = nullptr;
 }
 
 void EvaluationRunner::start(evaluation::EvaluationRequest request) {
     if (running()) return;
     running_ = true;
     stop_ = std::make_shared<std::atomic<bool>>(false);
-    watcher_.setFuture(QtConcurrent::run(run, std::move(request), Watch(this, stop_)));
+    watcher_.setFuture(
+        QtConcurrent::run(&backgroundPool(), run, std::move(request), Watch(link_, stop_)));
 }
 
 void EvaluationRunner::cancel() {

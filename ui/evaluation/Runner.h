@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "lib/evaluation/Evaluation.h"
 
@@ -17,7 +18,8 @@ class EvaluationRunner : public QObject {
 
   public:
     explicit EvaluationRunner(QObject* parent = nullptr);
-    // Stops a run and waits for it: nothing runs on after the window.
+    // Stops a run without waiting for it (it may block in the file system): the run ends at its
+    // next check and tells nobody.
     ~EvaluationRunner() override;
 
     // From start() until the run's end has been told (finished, failed or cancelled).
@@ -34,6 +36,12 @@ class EvaluationRunner : public QObject {
         bool cancelled = false;
     };
 
+    // Where a run hands its progress: the runner while it lives, nobody after.
+    struct Link {
+        std::mutex mutex;
+        EvaluationRunner* runner = nullptr;
+    };
+
   Q_SIGNALS:
     void progressed(const QString& part, qint64 done, qint64 total, const QString& unit);
     void finished();
@@ -45,6 +53,7 @@ class EvaluationRunner : public QObject {
   private:
     void done();
 
+    std::shared_ptr<Link> link_;
     bool running_ = false;
     std::shared_ptr<std::atomic<bool>> stop_;
     QFutureWatcher<Outcome> watcher_;

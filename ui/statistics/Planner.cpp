@@ -104,10 +104,12 @@ PlannerForm::PlannerForm() : QGroupBox("Wie viele Coups braucht der Nachweis ein
     connect(button, &QPushButton::clicked, this, &PlannerForm::compute);
     message_ = new QLabel;
     message_->setObjectName("PlanerMeldung");
+    message_->setTextFormat(Qt::PlainText);  // may quote what the player typed
     message_->setWordWrap(true);
     message_->setAccessibleDescription("Meldung zur Eingabe");
     shownFor_ = new QLabel;
     shownFor_->setObjectName("PlanerFuer");
+    shownFor_->setTextFormat(Qt::PlainText);
     shownFor_->setWordWrap(true);
     result_ = new QTableWidget(0, 3);
     result_->setObjectName("PlanerErgebnis");

@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "lib/analyse/Analysis.h"
+#include "ui/common/BackgroundPool.h"
 #include "ui/common/FigureLine.h"
 #include "ui/common/Placement.h"
 #include "ui/statistics/Charts.h"
@@ -155,8 +156,9 @@ void StatisticsWindow::startArcReplicates() {
     const analyse::MonteCarloTarget target{
         figures_.tally.spins, figures_.numbers.maxAbsZ, figures_.sectors.best.z,
         figures_.favourable.enough ? figures_.favourable.largest : 0};
-    arcWatcher_.setFuture(QtConcurrent::run(
-        [target] { return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1); }));
+    arcWatcher_.setFuture(QtConcurrent::run(&backgroundPool(), [target] {
+        return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1);
+    }));
 }
 
 void StatisticsWindow::arcReplicatesDone() {

@@ -1,8 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "lib/permanence/ImportFile.h"
@@ -91,6 +96,27 @@ TEST(ImportFile, AMissingFileOrAFolderCannotBeReadForAReasonInGerman) {
                   ": Die Datei kann nicht gelesen werden: Datei oder Ordner nicht vorhanden.");
     EXPECT_EQ(refusalOf(dir.file("")),
               "1 " + dir.file("") + ": Die Datei kann nicht gelesen werden: Sie ist ein Ordner.");
+}
+
+TEST(ImportFile, APipeOrADeviceIsRefusedAtOnceWithoutWaitingForAWriter) {
+    TempDir dir;
+    const std::string pipe = dir.file("f.txt");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {{pipe, "eine benannte Pipe"},
+                                                         {"/dev/null", "ein Gerät"}};
+    for (const auto& [path, what] : cases) {
+        auto refusal = std::async(std::launch::async, [p = path] { return refusalOf(p); });
+        if (refusal.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // A reader blocked in open() until a writer comes: let it go, and fail.
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+            ADD_FAILURE() << path << ": the reading waited for a writer";
+        }
+        EXPECT_EQ(refusal.get(), "1 " + path +
+                                     ": Die Datei kann nicht gelesen werden: Sie ist keine "
+                                     "gewöhnliche Datei, sondern " +
+                                     what + ".");
+    }
 }
 
 TEST(ImportFile, ABinaryFileIsRefusedAtItsFirstBlock) {
