@@ -1,6 +1,6 @@
 #pragma once
 
-// tools/engine/: the spins played through the games, without an option read or a line printed.
+// lib/engine/: the spins played through the games, without an option read or a line printed.
 // Recorded spins: PermanenceReader and Permanence read a table's numbers, Backtest hands each
 // number to one CorePlay per column (each game alone and the games together) and the stake
 // and win go to the column's ColumnStats. Fair-wheel spins: FairWheel draws them, seeded per

@@ -1,6 +1,6 @@
 #pragma once
 
-// tools/report/: what the modes print and draw. A spin played by a mode ends here: its stake
+// lib/figures/: what the modes print and draw. A spin played by a mode ends here: its stake
 // and win go to the ColumnStats (or a money column) of each column, whose figures become the
 // rows of a FiguresTable (TextTable.h), the JSON of the mode, or a chart (BalanceChart,
 // HistogramChart, drawn with Svg.h).
