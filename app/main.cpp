@@ -1,5 +1,6 @@
-// Program start: the main window is created first, its dialogs are created hidden with it, then
-// the main window is shown and the event loop runs until the main window closes.
+// Program start: the main window is created (its dialogs' windows are built when they first open,
+// their state lives in the play core from the start), then it is shown and the event loop runs
+// until the main window closes.
 #include <QApplication>
 #include <iostream>
 

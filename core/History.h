@@ -1,5 +1,8 @@
 #pragma once
 
+// The result histories of the play (History, newest first, kept in a ring, with a tracker of
+// derived figures) and the count of the numbers in a window of a history (WindowCount).
+
 #include <array>
 #include <bit>
 #include <cstddef>

@@ -5,7 +5,8 @@
 
 namespace zandolor {
 
-// The dialogs of the program, created hidden at program start and alive until it ends.
+// The dialogs of the program: their state lives in the play core from the start; a window
+// system builds a dialog's window when it first opens and keeps it until the program ends.
 enum class Dialog {
     StartingBalance,  // TForm2 "Anfangssaldo"
     Quit,             // TForm4 "Programm beenden"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The session of the desktop program as it is played (SessionRecorder): its lines in effect,
+// undo and redo, its file, and loading a session file (LoadError says why one failed).
+
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -2,11 +2,12 @@
 
 // lib/analyse/: the wheel-fairness lab behind `--analyse FILE...` and `--plan`. Input reads
 // the tables' spins; Tally counts them in one pass (numbers, pairs, runs, absences);
-// NumberTests and SequenceTests test the counts, Games plays the spins through the back-test's
-// cores, MonteCarlo and Holdout check the largest deviations; Favourable, Bayes and Kelly ask
-// whether any number is worth a bet and what to stake, Planner how many spins it takes to know;
-// Report, Json and Charts show the results per table and for all tables together. A spin is
-// counted by Tally and played by Games. The command lines are read in tools/commands.
+// NumberChecks and SequenceChecks (Checks.h) test the counts, Games plays the spins through the
+// back-test's cores, MonteCarlo and Holdout check the largest deviations; Favourable, Bayes and
+// Kelly ask whether any number is worth a bet and what to stake, Planner how many spins it takes
+// to know; AnalysisText, AnalysisJson and CountChart show the results per table and for all
+// tables together; SessionFigures gives the statistics window its figures. A spin is counted by
+// Tally and played by Games. The command lines are read in tools/replay/commands.
 
 #include <cstdint>
 #include <optional>

@@ -1,14 +1,12 @@
 #pragma once
 
-// tools/cli/: a play core run from the command line (over the core's HeadlessWindowSystem), the
-// lowest layer of the tools with the play core, which every mode shares: CorePlay (one core with
-// the chosen games, GameSets), the arguments and their errors (Arguments, CommandError), checked
-// output files (OutputFile), the progress line and the yes/no question (Progress, Question) and the
-// worker threads (Workers). The tools' layers, each linking only to those before it: permanence
-// (the importer of permanence files) < cli < report < engine < analyse < commands < replay
-// (tools/CMakeLists.txt; scripts/check-layers.sh checks the order). A back-test spin:
-// BacktestCommand reads the permanence, Backtest hands every number to one CorePlay per column,
-// CorePlay::spin hands it to the core as "spin N".
+// lib/engine/ opens here: CorePlay, a play core run without a window (over the core's
+// HeadlessWindowSystem) with the chosen games (GameSets), which every mode and the evaluation
+// window share. The layers below both front ends, each linking only to those before it:
+// base < core < session < lib/permanence (the importer of permanence files) < lib/figures
+// < lib/engine < lib/analyse < lib/output < lib/evaluation (scripts/check-layers.sh writes the
+// order and checks it). A back-test spin: BacktestCommand reads the permanence, Backtest hands
+// every number to one CorePlay per column, CorePlay::spin hands it to the core as "spin N".
 
 #include <cstdint>
 #include <string_view>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The program's one error box (ErrorBox) and the program's title that its message boxes show
+// (applicationTitle).
+
 #include <QString>
 #include <functional>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The plain widgets every window builds on: the entry fields' length limit, a label and a panel
+// that keep the clicks made on them.
+
 #include <QFrame>
 #include <QLabel>
 #include <functional>

@@ -1,12 +1,12 @@
 #pragma once
 
-// ui/: the Qt 6 Widgets front end, one file per window (the two dialogs with a field are
-// declared in FieldDialog.h). It renders the play core's window model and hands the player's
-// input to the core; it holds no play logic. A spin: Enter in Edit1 (or "OK") becomes
-// PlayerAction::ok(), MainWindow hands it to PlayerInput, the core runs MainWindowLogic::spin()
-// and writes the model, and MainWindow draws the whole model again through MainWindowView.
-// What the core asks of a window system (dialogs, error boxes, focus, date) MainWindow answers
-// as the core's WindowSystem.
+// ui/main/: the main window of the Qt 6 Widgets front end and its dialogs, one file per window
+// (the two dialogs with a field are declared in FieldDialog.h). It renders the play core's window
+// model and hands the player's input to the core; it holds no play logic. A spin: Enter in Edit1
+// (or "OK") becomes PlayerAction::ok(), MainWindow hands it to PlayerInput, the core runs
+// MainWindowLogic::spin() and writes the model, and MainWindow draws the whole model again through
+// MainWindowView. What the core asks of a window system (dialogs, error boxes, focus, date)
+// MainWindow answers as the core's WindowSystem.
 
 #include <QMainWindow>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The analysis mode, `--analyse FILE...`, and the plan, `--plan`: their options read, the
-// analysis of tools/analyse run and its report, JSON and charts written (usage in
+// analysis of lib/analyse run and its report, JSON and charts written (usage in
 // AnalyseUsage.cpp).
 
 #include <cstdint>

@@ -1,15 +1,16 @@
 #pragma once
 
-// tools/commands/: the modes of zandolor-replay that read options and print, above the engine
-// and the analysis: the back-test (this file, BacktestReport), the simulation (SimulateCommand,
-// SimulationReport), the money management of both (MoneyOptions, MoneyCommands, MoneyReport,
-// CompareReport, SpreadChart, BacktestComparison) and the analysis with the plan
-// (AnalyseCommand); Evaluation computes the back-test, the analysis and the comparison for the
-// desktop program's window by the same functions (EvaluationParts).
+// tools/replay/commands/: the modes of zandolor-replay that read options and print, above the
+// engine and the analysis, printing what lib/output makes of the results: the back-test (this
+// file, BacktestOutput), the simulation (SimulateCommand, SimulationOutput), the money
+// management of both (MoneyOptions, MoneyCommands, MoneyOutput, ComparisonOutput, SpreadChart,
+// BacktestComparison) and the analysis with the plan (AnalyseCommand); lib/evaluation computes
+// the back-test, the analysis and the comparison for the desktop program's window by the same
+// functions.
 // The back-test mode, `--permanence FILE...`: the recorded spins of a table played through the
 // games. A spin: PermanenceReader reads the numbers, Backtest hands each number to one
 // CorePlay per column (each game alone and the games together), and the stake and win the
-// core charged and paid go to the column's ColumnStats; BacktestReport prints the figures. With
+// core charged and paid go to the column's ColumnStats; BacktestOutput prints the figures. With
 // progressions or stop rules the run goes to MoneyCommands instead.
 
 #include <ostream>

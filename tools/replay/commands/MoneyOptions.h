@@ -2,7 +2,7 @@
 
 // Money management for the back-test and the simulation: progressions (Progression), table
 // limits and stop rules (MoneyRules), played by the engine (MoneyPlay, MoneyColumn);
-// MoneyCommands runs them, MoneyReport and CompareReport print the columns, SpreadChart draws
+// MoneyCommands runs them, MoneyOutput and ComparisonOutput print the columns, SpreadChart draws
 // them. The options are read here, with the mode's own.
 
 #include <cstdint>

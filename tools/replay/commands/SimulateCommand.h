@@ -3,7 +3,7 @@
 // The simulation mode, `--simulate SESSIONS --spins N`: sessions of a fair wheel (FairWheel,
 // seeded per session) played through the games. A spin: the wheel draws a number,
 // runSimulation hands it to one CorePlay per distinct game set, the stake and win go to the
-// column's ColumnStats; each session's end figures go to SimulationReport, which summarises
+// column's ColumnStats; each session's end figures go to SimulationOutput, which summarises
 // them over the sessions. With progressions or stop rules: MoneyCommands.
 
 #include <ostream>
