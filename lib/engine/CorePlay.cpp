@@ -1,6 +1,6 @@
 #include "lib/engine/CorePlay.h"
 
-#include "base/Failure.h"
+#include "lib/engine/RulesFault.h"
 
 namespace zandolor::engine {
 
@@ -12,10 +12,10 @@ CorePlay::CorePlay(GameSet games, std::string_view startingBalance) {
     ws_.clearRecords();
     input_.apply(PlayerAction::startingBalance(startingBalance));
     if (!ws_.errors.empty())
-        throw base::Failure(
-            "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ "
-            "annimmt (32 Bit, dezimal), nicht „" +
-            std::string(startingBalance) + "“");
+        throw RulesFault(RulesFault::Field::StartingBalance,
+                         "Der Anfangssaldo „" + std::string(startingBalance) +
+                             "“ wird vom Dialog „Anfangssaldo“ nicht angenommen: nötig ist eine "
+                             "ganze Zahl (32 Bit, dezimal).");
     ws_.record = false;  // nothing to record on the hot path
 }
 

@@ -39,8 +39,8 @@ struct MoneyRules {
     bool credit = false;
 };
 
-// Checks that the limits and stop values make sense together; CommandError (exit status 2)
-// names the contradiction.
+// Checks that the table limits, the stop values, the spins per session and the Labouchère line
+// can be played, alone and together; RulesFault says in German what cannot.
 void validate(const MoneyRules& rules);
 
 }  // namespace zandolor::engine

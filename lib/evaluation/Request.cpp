@@ -7,6 +7,7 @@
 #include "lib/engine/MoneyPlay.h"
 #include "lib/engine/MoneyRules.h"
 #include "lib/engine/Progression.h"
+#include "lib/engine/RulesFault.h"
 #include "lib/evaluation/Evaluation.h"
 
 namespace zandolor::evaluation {
@@ -30,37 +31,22 @@ std::string fileFault(const EvaluationRequest& r) {
     return {};
 }
 
+// What the engine says of the starting balance and the money rules, in German.
 std::string balanceFault(const std::string& text) {
     try {
         engine::startingBalanceOf(text);
-    } catch (const base::Failure&) {
-        return "Der Anfangssaldo „" + text +
-               "“ wird vom Dialog „Anfangssaldo“ nicht angenommen: nötig ist eine ganze Zahl "
-               "(32 Bit, dezimal).";
+    } catch (const engine::RulesFault& e) {
+        return e.what();
     }
     return {};
 }
 
-// The conditions engine::validate and the options of the comparison check, in German.
 std::string rulesFault(const engine::MoneyRules& r) {
-    const std::string max = std::to_string(engine::MaxUnit);
-    if (r.limits.min < 1 || r.limits.min > engine::MaxUnit)
-        return "Der Tischmindestsatz muss zwischen 1 und " + max + " Stücken liegen.";
-    if (r.limits.max < 1 || r.limits.max > engine::MaxUnit)
-        return "Der Tischhöchstsatz muss zwischen 1 und " + max + " Stücken liegen.";
-    if (r.limits.min > r.limits.max)
-        return "Der Tischmindestsatz (" + std::to_string(r.limits.min) +
-               ") liegt über dem Tischhöchstsatz (" + std::to_string(r.limits.max) + ").";
-    if (r.stops.stopLoss && (*r.stops.stopLoss <= 0 || *r.stops.stopLoss > engine::MaxStop))
-        return "Das Verlustlimit muss über 0 liegen.";
-    if (r.stops.stopWin && (*r.stops.stopWin <= 0 || *r.stops.stopWin > engine::MaxStop))
-        return "Das Gewinnziel muss über 0 liegen.";
-    if (r.sessionSpins < 0 || r.sessionSpins > engine::MaxSessionSpins)
-        return "Die Coups je Sitzung müssen zwischen 1 und 100.000.000 liegen (0: eine Sitzung).";
-    const bool lineOk = !r.labouchereLine.empty() &&
-                        std::all_of(r.labouchereLine.begin(), r.labouchereLine.end(),
-                                    [](std::int32_t v) { return v >= 1 && v <= engine::MaxUnit; });
-    if (!lineOk) return "Die Labouchère-Linie braucht positive ganze Zahlen.";
+    try {
+        engine::validate(r);
+    } catch (const engine::RulesFault& e) {
+        return e.what();
+    }
     return {};
 }
 

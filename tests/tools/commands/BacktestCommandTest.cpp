@@ -79,11 +79,11 @@ TEST(BacktestCommand, WrongCommandLinesGetAClearMessage) {
         {{"--permanence", file, "--json", "--json"}, "„--json“ ist zweimal angegeben"},
         {{"--permanence", file, "--fast"}, "unbekannte Option „--fast“ (siehe --help)"},
         {{"--permanence", file, "--anfangssaldo", "12x"},
-         "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ annimmt "
-         "(32 Bit, dezimal), nicht „12x“"},
+         "„--anfangssaldo“: Der Anfangssaldo „12x“ wird vom Dialog „Anfangssaldo“ nicht "
+         "angenommen: nötig ist eine ganze Zahl (32 Bit, dezimal)."},
         {{"--permanence", file, "--anfangssaldo", "2147483648"},
-         "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ annimmt "
-         "(32 Bit, dezimal), nicht „2147483648“"},
+         "„--anfangssaldo“: Der Anfangssaldo „2147483648“ wird vom Dialog „Anfangssaldo“ nicht "
+         "angenommen: nötig ist eine ganze Zahl (32 Bit, dezimal)."},
     };
     for (const Case& c : cases) {
         const CommandRun r = run(c.args);

@@ -41,7 +41,9 @@ TEST(MoneyCommand, BadMoneyOptionsAreNamedWithStatusTwo) {
         {{"--progression", "flat,flat"}, "ist zweimal genannt"},
         {{"--labouchere-line", "1 0 2"}, "„--labouchere-line“ braucht positive"},
         {{"--labouchere-line", "1,x"}, "„--labouchere-line“ braucht positive"},
-        {{"--table-min", "10", "--table-max", "5"}, "„--table-min“ 10 liegt über „--table-max“ 5"},
+        {{"--table-min", "10", "--table-max", "5"},
+         "„--table-min“, „--table-max“: Der Tischmindestsatz (10) liegt über dem "
+         "Tischhöchstsatz (5)."},
         {{"--table-max", "0"}, "„--table-max“ muss eine ganze Zahl von 1"},
         {{"--stop-loss", "0"}, "„--stop-loss“ muss eine ganze Zahl von 1"},
         {{"--stop-win", "-5"}, "„--stop-win“ muss eine ganze Zahl von 1"},

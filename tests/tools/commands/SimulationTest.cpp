@@ -208,8 +208,8 @@ TEST(Simulation, BadArgumentsGetAClearMessage) {
         {{"--simulate", "10", "--spins", "10", "--seed", "-1"},
          "„--seed“ muss eine ganze Zahl von 0 bis 18446744073709551615 sein, nicht „-1“"},
         {{"--simulate", "10", "--spins", "10", "--anfangssaldo", "viel"},
-         "„--anfangssaldo“ muss eine ganze Zahl sein, die der Dialog „Anfangssaldo“ annimmt "
-         "(32 Bit, dezimal), nicht „viel“"},
+         "„--anfangssaldo“: Der Anfangssaldo „viel“ wird vom Dialog „Anfangssaldo“ nicht "
+         "angenommen: nötig ist eine ganze Zahl (32 Bit, dezimal)."},
         {{"--simulate", "10", "--spins", "10", "--permanence", "x"},
          "unbekannte Option „--permanence“ (siehe --help)"},
     };

@@ -71,9 +71,35 @@ std::uint64_t parseSeed(const std::string& text) {
     return v;
 }
 
+std::string optionOf(engine::RulesFault::Field field) {
+    using F = engine::RulesFault::Field;
+    switch (field) {
+        case F::StartingBalance:
+            return "--anfangssaldo";
+        case F::TableMin:
+            return "--table-min";
+        case F::TableMax:
+            return "--table-max";
+        case F::TableLimits:
+            return "--table-min“, „--table-max";
+        case F::StopLoss:
+            return "--stop-loss";
+        case F::StopWin:
+            return "--stop-win";
+        case F::SessionSpins:
+            return "--session-spins";
+        case F::LabouchereLine:
+            return "--labouchere-line";
+    }
+    return {};
+}
+
 int runCommand(std::ostream& err, const std::function<int()>& body) {
     try {
         return body();
+    } catch (const engine::RulesFault& e) {
+        err << "zandolor-replay: „" << optionOf(e.field()) << "“: " << e.what() << '\n';
+        return 2;
     } catch (const base::Failure& e) {
         err << "zandolor-replay: " << e.what() << '\n';
         return exitStatusOf(e);

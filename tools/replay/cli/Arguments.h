@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/engine/RulesFault.h"
+
 namespace zandolor::cli {
 
 // Walks a command line of options: "--name value", "--name v1 v2 ..." and "--flag". Every
@@ -42,8 +44,11 @@ std::string parseColumn(std::string_view option, const std::string& text);
 // whole-number option), else CommandError.
 std::uint64_t parseSeed(const std::string& text);
 
-// Runs the body of a command of the replay tool and returns its exit status; a CommandError it
-// throws becomes its message on err and the error's exit status.
+// The option of the command line that sets a money rule or the starting balance.
+std::string optionOf(engine::RulesFault::Field field);
+
+// Runs the body of a command of the replay tool and returns its exit status; a failure it throws
+// becomes its message on err (a money rule's with its option named) and its exit status.
 int runCommand(std::ostream& err, const std::function<int()>& body);
 
 // The same for a command whose options know whether --help was given: parses the arguments, then
