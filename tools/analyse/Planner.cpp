@@ -34,10 +34,12 @@ std::int64_t normalSpins(double p0, double tail, double power, double p) {
 // rises in small steps and saw-teeth, so this is an n where it first reaches the power from
 // below, not a bound for every larger n); -1 beyond MaxPlannedSpins.
 std::int64_t firstSpins(const std::function<bool(std::int64_t)>& enough, std::int64_t start) {
-    std::int64_t hi = std::clamp<std::int64_t>(start, 2, MaxPlannedSpins);
+    // Doubling past the bound (at most to twice it) keeps the n of every figure within it the
+    // same whatever the bound.
+    std::int64_t hi = std::max<std::int64_t>(start, 2);
     while (!enough(hi)) {
-        if (hi == MaxPlannedSpins) return -1;
-        hi = std::min(hi * 2, MaxPlannedSpins);
+        if (hi >= MaxPlannedSpins) return -1;
+        hi *= 2;
     }
     std::int64_t lo = 1;
     while (lo < hi) {
@@ -47,7 +49,7 @@ std::int64_t firstSpins(const std::function<bool(std::int64_t)>& enough, std::in
         else
             lo = mid + 1;
     }
-    return lo;
+    return lo > MaxPlannedSpins ? -1 : lo;
 }
 
 // Pearson's non-centrality per spin of the wheel with one number at p.
