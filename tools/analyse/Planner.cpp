@@ -89,8 +89,9 @@ double chiSquarePower(std::int64_t n, double alpha, double p) {
 Plan plan(double probability, double alpha, double power) {
     Plan out{probability, alpha, power, {}, {}};
     if (alpha < MinPlannedAlpha) {
-        out.refusal = "Ein Fehlalarm α unter 10⁻³⁰⁰ lässt sich nicht rechnen; bitte ein größeres α "
-                      "wählen.";
+        out.refusal =
+            "Ein Fehlalarm α unter 10⁻³⁰⁰ lässt sich nicht rechnen; bitte ein größeres α "
+            "wählen.";
         return out;
     }
     out.rows.push_back(binomialRow("named", "Zahl vorab genannt (gegen 1/37)", Fair, 1, out));
