@@ -1,12 +1,14 @@
 // The analysis mode on the whole recorded permanence: the tests of counts and order without
 // Monte Carlo, the Monte-Carlo part with 10,000 replicates on both cores, the favourable test,
-// Bayesian view and Kelly stakes, and the whole analysis with the back-test of the games.
+// Bayesian view and Kelly stakes, the whole analysis with the back-test of the games, and the
+// planner.
 #include <benchmark/benchmark.h>
 
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
 #include "lib/analyse/Analysis.h"
 #include "lib/analyse/MonteCarlo.h"
+#include "lib/analyse/Planner.h"
 
 namespace zandolor::bench {
 
@@ -98,6 +100,20 @@ BENCHMARK(BM_Analyse_Whole)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// The planner: 1/33 at 5 % (the window's defaults), at α 1e-20 (24 s while the cut-offs walked
+// down from n), at α 1e-300, near 1/37 (30 and 72 million spins) and a plan refused at the
+// bound (0.02703, α 1e-300, which ran for minutes).
+void BM_Plan(benchmark::State& state) {
+    const double cases[][2] = {{1.0 / 33, 0.05},
+                               {1.0 / 33, 1e-20},
+                               {1.0 / 33, 1e-300},
+                               {1 / 36.9, 0.05},
+                               {0.02703, 1e-300}};
+    const auto& c = cases[state.range(0)];
+    for (auto _ : state) benchmark::DoNotOptimize(analyse::plan(c[0], c[1], 0.8).rows[0].exact);
+}
+BENCHMARK(BM_Plan)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/math/distributions/binomial.hpp>
 #include <cmath>
+#include <functional>
 
 #include "lib/analyse/AnalysisText.h"
 
@@ -15,17 +16,47 @@ double binomialUpper(std::int64_t n, double p, std::int64_t c) {
     return boost::math::cdf(boost::math::complement(b, static_cast<double>(c - 1)));
 }
 
+std::int64_t smallestFitting(const std::function<bool(std::int64_t)>& fits, std::int64_t guess,
+                             std::int64_t last) {
+    std::int64_t lo = 0, hi = last;  // fits(lo) is false, fits(hi) true
+    guess = std::clamp<std::int64_t>(guess, 0, last);
+    // Gallops from the guess away in steps of 1, 2, 4, ... until fits() changes, then halves.
+    if (fits(guess)) {
+        hi = guess;
+        for (std::int64_t step = 1; hi - step > lo; step *= 2) {
+            if (!fits(hi - step)) {
+                lo = hi - step;
+                break;
+            }
+            hi -= step;
+        }
+    } else {
+        lo = guess;
+        for (std::int64_t step = 1; lo + step < hi; step *= 2) {
+            if (fits(lo + step)) {
+                hi = lo + step;
+                break;
+            }
+            lo += step;
+        }
+    }
+    while (hi - lo > 1) {
+        const std::int64_t mid = lo + (hi - lo) / 2;
+        (fits(mid) ? hi : lo) = mid;
+    }
+    return hi;
+}
+
 std::int64_t cutOff(std::int64_t n, double p, int pockets, double alpha) {
     const double each = alpha / pockets;
     if (n <= 0) return 1;
     const boost::math::binomial_distribution<double> b(static_cast<double>(n), p);
-    // The quantile lands on or next to the cut-off; the binomial tails settle it.
-    auto c = static_cast<std::int64_t>(
-        std::floor(boost::math::quantile(boost::math::complement(b, each))));
-    c = std::clamp<std::int64_t>(c, 0, n + 1);
-    while (c <= n && binomialUpper(n, p, c) > each) ++c;
-    while (c > 0 && binomialUpper(n, p, c - 1) <= each) --c;
-    return c;
+    // The quantile lands on or next to the cut-off (on n for tails below about 1e-16, where
+    // 1 - tail rounds to 1); the binomial tails settle it.
+    const double guess = std::floor(boost::math::quantile(boost::math::complement(b, each)));
+    return smallestFitting(
+        [&](std::int64_t c) { return binomialUpper(n, p, c) <= each; },
+        static_cast<std::int64_t>(std::clamp(guess, 0.0, static_cast<double>(n))), n + 1);
 }
 
 std::int64_t fairnessCutOff(std::int64_t n, double alpha) {

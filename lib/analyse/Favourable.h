@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "lib/analyse/Checks.h"
@@ -31,6 +32,11 @@ FavourableTest favourableTest(const Tally& t);
 
 // P(Bin(n, p) >= c), from Boost.Math.
 double binomialUpper(std::int64_t n, double p, std::int64_t c);
+// The smallest c in 1..last at which fits(c) holds, for a fits() that is false at 0, true at
+// `last` and, once true, stays true: galloping out from `guess` and halving, so at most about
+// 4 log2(last) calls however far the guess is off.
+std::int64_t smallestFitting(const std::function<bool(std::int64_t)>& fits, std::int64_t guess,
+                             std::int64_t last);
 // The smallest count c with pockets * P(Bin(n, p) >= c) <= alpha: one of `pockets` numbers of
 // probability p reaches c at most alpha of the time (Bonferroni; exact binomial tails).
 std::int64_t cutOff(std::int64_t n, double p, int pockets, double alpha);

@@ -1,5 +1,6 @@
 #include "lib/analyse/Planner.h"
 
+#include <algorithm>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
@@ -8,6 +9,7 @@
 
 #include "lib/analyse/Favourable.h"
 #include "lib/analyse/Wheel.h"
+#include "lib/figures/TextTable.h"
 
 namespace zandolor::analyse {
 
@@ -32,9 +34,11 @@ std::int64_t normalSpins(double p0, double tail, double power, double p) {
 // rises in small steps and saw-teeth, so this is an n where it first reaches the power from
 // below, not a bound for every larger n); -1 beyond MaxPlannedSpins.
 std::int64_t firstSpins(const std::function<bool(std::int64_t)>& enough, std::int64_t start) {
+    // Doubling past the bound (at most to twice it) keeps the n of every figure within it the
+    // same whatever the bound.
     std::int64_t hi = std::max<std::int64_t>(start, 2);
     while (!enough(hi)) {
-        if (hi > MaxPlannedSpins / 2) return -1;
+        if (hi >= MaxPlannedSpins) return -1;
         hi *= 2;
     }
     std::int64_t lo = 1;
@@ -45,7 +49,7 @@ std::int64_t firstSpins(const std::function<bool(std::int64_t)>& enough, std::in
         else
             lo = mid + 1;
     }
-    return lo;
+    return lo > MaxPlannedSpins ? -1 : lo;
 }
 
 // Pearson's non-centrality per spin of the wheel with one number at p.
@@ -83,7 +87,13 @@ double chiSquarePower(std::int64_t n, double alpha, double p) {
 }
 
 Plan plan(double probability, double alpha, double power) {
-    Plan out{probability, alpha, power, {}};
+    Plan out{probability, alpha, power, {}, {}};
+    if (alpha < MinPlannedAlpha) {
+        out.refusal =
+            "Ein Fehlalarm α unter 10⁻³⁰⁰ lässt sich nicht rechnen; bitte ein größeres α "
+            "wählen.";
+        return out;
+    }
     out.rows.push_back(binomialRow("named", "Zahl vorab genannt (gegen 1/37)", Fair, 1, out));
     out.rows.push_back(
         binomialRow("anyNumber", "irgendeine Zahl (für 37 Zahlen korrigiert)", Fair, Pockets, out));
@@ -93,6 +103,13 @@ Plan plan(double probability, double alpha, double power) {
     chi.normal = firstSpins(
         [&](std::int64_t n) { return chiSquarePower(n, alpha, probability) >= power; }, 1024);
     out.rows.push_back(chi);
+    if (std::all_of(out.rows.begin(), out.rows.end(),
+                    [](const PlanRow& r) { return r.normal < 0 && r.exact < 0; }))
+        out.refusal = "Kein Test erkennt eine solche Zahl in " +
+                      figures::wholeNumber(MaxPlannedSpins) +
+                      " Coups – mehr, als ein Kessel mit 100 Coups je Stunde rund um die Uhr in "
+                      "100 Jahren spielt. Bitte eine größere Wahrscheinlichkeit, einen größeren "
+                      "Fehlalarm α oder eine kleinere Trennschärfe wählen.";
     return out;
 }
 

@@ -20,11 +20,21 @@ struct PlanRow {
 struct Plan {
     double probability = 0, alpha = 0.05, power = 0.8;
     std::vector<PlanRow> rows;  // named in advance, any number, favourable, chi-square
+    // Why no test can be planned, in German (every test needs more than MaxPlannedSpins or
+    // cannot detect such a number); empty when at least one row has a figure.
+    std::string refusal;
 };
 
-inline constexpr std::int64_t MaxPlannedSpins = 1'000'000'000'000;
+// The most spins a plan names: a wheel that turns 100 times an hour around the clock plays
+// about 87.6 million spins in 100 years, so a test that needs more can never be played. The
+// searches stop here, which bounds their cost (some hundred binomial tails per row).
+inline constexpr std::int64_t MaxPlannedSpins = 100'000'000;
 
-// The plan for 1/37 < probability < 1, 0 < alpha < 1/2 and 1/2 <= power < 1.
+// The smallest false-alarm rate a plan takes: its tails for 37 numbers stay ordinary doubles.
+inline constexpr double MinPlannedAlpha = 1e-300;
+
+// The plan for 1/37 < probability < 1, 0 < alpha < 1/2 and 1/2 <= power < 1; a refusal without
+// rows for alpha below MinPlannedAlpha.
 Plan plan(double probability, double alpha = 0.05, double power = 0.8);
 
 // The power of the one-sided exact binomial test of `pockets` numbers at p0 (Bonferroni) after

@@ -73,13 +73,18 @@ class StatisticsFavourableTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> data_;
 
-    // The planner's fields filled and "Berechnen" clicked.
+    // The planner's fields filled, "Berechnen" clicked and its plan computed.
     static void plan(StatisticsWindow& s, const QString& p, const QString& alpha,
                      const QString& power) {
         s.findChild<QLineEdit*>("PlanerWahrscheinlichkeit")->setText(p);
         s.findChild<QLineEdit*>("PlanerAlpha")->setText(alpha);
         s.findChild<QLineEdit*>("PlanerTrennschaerfe")->setText(power);
         s.findChild<QPushButton*>("PlanerBerechnen")->click();
+        waitForPlan(s);
+    }
+    static void waitForPlan(StatisticsWindow& s) {
+        auto* form = s.findChild<PlannerForm*>("Planer");
+        QVERIFY(QTest::qWaitFor([form] { return !form->computing(); }, 60000));
     }
 
     // The planner's table as zandolor-replay --plan --json gives it for these fields.
@@ -273,6 +278,7 @@ class StatisticsFavourableTest : public QObject {
         s.findChild<QLineEdit*>("PlanerWahrscheinlichkeit")->setText("1/33");
         s.findChild<QLineEdit*>("PlanerAlpha")->setText("5");
         QTest::keyClick(field, Qt::Key_Return);
+        waitForPlan(s);
         QCOMPARE(labelText(s, "PlanerMeldung"), QString());
         QCOMPARE(tableCells(s, "PlanerErgebnis"), before);
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 
 #include "lib/analyse/Wheel.h"
@@ -92,7 +93,13 @@ PlanRequest readPlanRequest(const QString& probability, const QString& alpha,
     return r;
 }
 
-PlannerForm::PlannerForm() : QGroupBox("Wie viele Coups braucht der Nachweis einer Zahl?") {
+analyse::Plan plannedByAnalysis(const PlanRequest& r) {
+    return analyse::plan(r.probability, r.alpha, r.power);
+}
+
+PlannerForm::PlannerForm(Planning planning)
+    : QGroupBox("Wie viele Coups braucht der Nachweis einer Zahl?"),
+      planning_(std::move(planning)) {
     setObjectName("Planer");
     probability_ = field("PlanerWahrscheinlichkeit", "1/33", "Wahrscheinlichkeit der Zahl");
     probability_->setPlaceholderText("z. B. 1/33 oder 0,0303");
@@ -138,6 +145,8 @@ PlannerForm::PlannerForm() : QGroupBox("Wie viele Coups braucht der Nachweis ein
     column->addWidget(shownFor_);
     column->addWidget(result_, 1);
     column->addWidget(note);
+    pool_.setMaxThreadCount(1);
+    connect(&watcher_, &QFutureWatcherBase::finished, this, &PlannerForm::finished);
     compute();  // the figures of the fields' defaults
 }
 
@@ -150,11 +159,51 @@ QLineEdit* PlannerForm::field(const char* name, const QString& text, const QStri
 }
 
 bool PlannerForm::compute() {
+    ++requests_;
     const PlanRequest r = readPlanRequest(probability_->text(), alpha_->text(), power_->text());
-    message_->setText(r.error);
-    if (!r.error.isEmpty()) return false;
-    showPlan(analyse::plan(r.probability, r.alpha, r.power));
+    if (!r.error.isEmpty()) {
+        pending_.reset();
+        message_->setText(r.error);
+        return false;
+    }
+    message_->setText("Wird berechnet …");
+    if (inFlight_)
+        pending_ = r;
+    else
+        start(r);
     return true;
+}
+
+void PlannerForm::start(const PlanRequest& r) {
+    inFlight_ = true;
+    running_ = requests_;
+    watcher_.setFuture(QtConcurrent::run(&pool_, [planning = planning_, r] {
+        try {
+            return planning(r);
+        } catch (const std::exception& e) {
+            qWarning("Planer: %s", e.what());
+            analyse::Plan failed;
+            failed.refusal =
+                "Für diese Werte lässt sich keine Zahl an Coups berechnen; bitte "
+                "andere wählen.";
+            return failed;
+        }
+    }));
+}
+
+void PlannerForm::finished() {
+    inFlight_ = false;
+    if (pending_) {
+        const PlanRequest next = *pending_;
+        pending_.reset();
+        start(next);
+        return;
+    }
+    if (running_ != requests_) return;  // bad input came after it and stays named
+    const analyse::Plan p = watcher_.result();
+    message_->setText(qText(p.refusal));
+    if (p.refusal.empty()) showPlan(p);
+    Q_EMIT computed();
 }
 
 void PlannerForm::showPlan(const analyse::Plan& p) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QGroupBox>
 #include <QString>
+#include <QThreadPool>
+#include <functional>
 #include <optional>
 
 #include "lib/analyse/Planner.h"
@@ -25,20 +28,34 @@ struct PlanRequest {
 // 1/37 < P < 1, 0 < alpha < 50 %, 50 % < power < 100 %.
 PlanRequest readPlanRequest(const QString& probability, const QString& alpha, const QString& power);
 
+// What computes a plan for good fields: analyse::plan, or a stand-in of a test.
+using Planning = std::function<analyse::Plan(const PlanRequest&)>;
+analyse::Plan plannedByAnalysis(const PlanRequest& r);
+
 // The statistics window's planner: how many spins it takes to detect a number at a stated
-// probability (analyse::plan, the figures of zandolor-replay --plan). Bad input is named next
-// to the form, and the last result stays.
+// probability (analyse::plan, the figures of zandolor-replay --plan). The plan is computed on a
+// thread of the form's own pool, never on the event loop: meanwhile the message says "Wird
+// berechnet …" and the last result stays; a newer request supersedes one not yet shown. Bad
+// input and a refused plan are named next to the form, and the last result stays.
 class PlannerForm : public QGroupBox {
     Q_OBJECT
 
   public:
-    PlannerForm();
+    explicit PlannerForm(Planning planning = plannedByAnalysis);
 
-    // Computes the plan of the fields; false (and the message shown) when they are bad.
+    // Starts the plan of the fields; false (and the message shown) when they are bad.
     bool compute();
+    // Whether a plan is being computed.
+    bool computing() const { return inFlight_; }
+
+  Q_SIGNALS:
+    // The plan of the latest request is shown, or its refusal.
+    void computed();
 
   private:
     QLineEdit* field(const char* name, const QString& text, const QString& accessible);
+    void start(const PlanRequest& r);
+    void finished();
     void showPlan(const analyse::Plan& p);
 
     QLineEdit* probability_;
@@ -47,6 +64,13 @@ class PlannerForm : public QGroupBox {
     QLabel* message_;
     QLabel* shownFor_;
     QTableWidget* result_;
+
+    Planning planning_;
+    QThreadPool pool_;
+    QFutureWatcher<analyse::Plan> watcher_;
+    bool inFlight_ = false;
+    std::optional<PlanRequest> pending_;   // the latest good request while another is computed
+    unsigned requests_ = 0, running_ = 0;  // the number of the latest request, of the one computed
 };
 
 }  // namespace zandolor::ui

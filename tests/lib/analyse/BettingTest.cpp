@@ -74,6 +74,28 @@ TEST(Favourable, CutOffsAtTenThousandSpinsMatchSummedBinomialTails) {
     EXPECT_EQ(binomialUpper(10, 0.5, 11), 0.0);
 }
 
+TEST(Favourable, CutOffAtATinyRateTakesFewTailsHoweverFarItsGuessIsOff) {
+    // Below a tail of about 1e-16 Boost's binomial quantile gives n: the cut-off of 1e-20 over
+    // 37 numbers at 262,395 spins lies near 7,900, and a walk down from n would take 250,000
+    // tails.
+    const std::int64_t n = 262'395;
+    const double each = 1e-20 / 37;
+    const std::int64_t c = cutOff(n, 1.0 / 37, 37, 1e-20);
+    EXPECT_LE(binomialUpper(n, 1.0 / 37, c), each);
+    EXPECT_GT(binomialUpper(n, 1.0 / 37, c - 1), each);
+    EXPECT_NEAR(static_cast<double>(c), 7'900, 300);
+    const int most = 4 * static_cast<int>(std::log2(static_cast<double>(n + 1))) + 2;
+    for (const std::int64_t guess : {std::int64_t{0}, c - 1, c, c + 1, c + 1000, n, n + 1}) {
+        int calls = 0;
+        const auto fits = [&](std::int64_t k) {
+            ++calls;
+            return binomialUpper(n, 1.0 / 37, k) <= each;
+        };
+        EXPECT_EQ(smallestFitting(fits, guess, n + 1), c) << guess;
+        EXPECT_LE(calls, guess == c || guess == c - 1 ? 2 : most) << guess;
+    }
+}
+
 TEST(Favourable, TestOfALargestCountTakesItsBinomialBound) {
     std::array<std::int64_t, Pockets> counts;
     counts.fill(270);

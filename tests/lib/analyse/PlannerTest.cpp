@@ -58,6 +58,44 @@ TEST(Planner, ANumberAtOrBelowBreakEvenIsNeverFavourable) {
     EXPECT_GT(plan(1.0 / 33, 0.05, 0.9).rows[0].exact, plan(1.0 / 33, 0.05, 0.8).rows[0].exact);
 }
 
+TEST(Planner, ATinyFalseAlarmRateStillGivesItsFiguresAtTheirFirstPower) {
+    // α 1e-20 for 1/33: about 260,800, 280,500 and 480,200 spins; 1e-300 some 3.5 million.
+    const Plan p = plan(1.0 / 33, 1e-20, 0.8);
+    EXPECT_EQ(p.refusal, "");
+    const double about[] = {260'800, 280'500, 480'200};
+    const double p0[] = {1.0 / 37, 1.0 / 37, 1.0 / 36};
+    const int pockets[] = {1, 37, 36};
+    for (int k = 0; k < 3; ++k) {
+        const std::int64_t n = p.rows[k].exact;
+        EXPECT_NEAR(static_cast<double>(n), about[k], about[k] * 0.01) << p.rows[k].key;
+        EXPECT_GE(exactPower(n, p0[k], pockets[k], 1e-20, 1.0 / 33), 0.8) << p.rows[k].key;
+        EXPECT_GT(n, p.rows[k].normal) << p.rows[k].key;
+    }
+    const Plan far = plan(1.0 / 33, 1e-300, 0.8);
+    EXPECT_NEAR(static_cast<double>(far.rows[0].exact), 3.5e6, 0.3e6);
+    EXPECT_GE(exactPower(far.rows[0].exact, 1.0 / 37, 1, 1e-300, 1.0 / 33), 0.8);
+}
+
+TEST(Planner, StopsAtTheSpinsAWheelCanPlayAndRefusesWhenNoTestFitsThere) {
+    // 100 spins an hour around the clock for 100 years are 87.6 million.
+    EXPECT_GT(MaxPlannedSpins, 100LL * 24 * 365 * 100);
+    // Near 1/37 the named number needs 30 million spins, any number 72 million, and the
+    // chi-square test more than the bound.
+    const Plan near = plan(1.0 / 36.9, 0.05, 0.8);
+    EXPECT_EQ(near.refusal, "");
+    EXPECT_NEAR(static_cast<double>(near.rows[0].exact), 30.36e6, 0.1e6);
+    EXPECT_NEAR(static_cast<double>(near.rows[1].exact), 72.42e6, 0.1e6);
+    EXPECT_EQ(near.rows[3].normal, -1);
+    for (const auto& [probability, alpha] :
+         {std::pair{0.02703, 1e-300}, std::pair{0.02703, 0.05}, std::pair{1 / 36.99, 0.05}}) {
+        const Plan p = plan(probability, alpha, 0.8);
+        EXPECT_NE(p.refusal.find("Kein Test erkennt eine solche Zahl in 100.000.000 Coups"),
+                  std::string::npos)
+            << p.refusal;
+        for (const PlanRow& r : p.rows) EXPECT_TRUE(r.normal == -1 && r.exact == -1) << r.key;
+    }
+}
+
 TEST(PlanCommand, PrintsTheFourTestsSideBySide) {
     const auto r = run({"--plan", "--pocket-probability", "1/33"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -72,6 +110,27 @@ TEST(PlanCommand, PrintsTheFourTestsSideBySide) {
     EXPECT_EQ(json["alpha"], 0.01);
     EXPECT_EQ(json["spins"]["named"]["exact"], plan(0.03, 0.01, 0.9).rows[0].exact);
     EXPECT_TRUE(json["spins"]["chiSquare"]["exact"].is_null());
+}
+
+TEST(PlanCommand, RefusesInGermanWhatNoWheelCanPlayAndRatesTooSmallToCompute) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--plan", "--pocket-probability", "0.02703", "--alpha", "1e-300"},
+         "zandolor-replay: Kein Test erkennt eine solche Zahl in 100.000.000 Coups – mehr, als "
+         "ein Kessel mit 100 Coups je Stunde rund um die Uhr in 100 Jahren spielt."},
+        {{"--plan", "--pocket-probability", "0.02703", "--json"}, "100.000.000 Coups"},
+        {{"--plan", "--pocket-probability", "1/33", "--alpha", "5e-324"},
+         "Ein Fehlalarm α unter 10⁻³⁰⁰ lässt sich nicht rechnen"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+    const auto r = run({"--plan", "--pocket-probability", "1/33", "--alpha", "1e-20", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["spins"]["named"]["exact"],
+              plan(1.0 / 33, 1e-20, 0.8).rows[0].exact);
 }
 
 TEST(PlanCommand, RejectsProbabilitiesAndRatesOutOfRange) {

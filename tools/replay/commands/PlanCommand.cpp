@@ -128,6 +128,7 @@ int runPlanCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return cli::runCommand<PlanOptions>(args, out, err, parseOptions, planUsage,
                                         [&](const PlanOptions& o) {
                                             const Plan p = plan(*o.probability, o.alpha, o.power);
+                                            if (!p.refusal.empty()) throw CommandError(p.refusal);
                                             if (o.json)
                                                 out << planJson(p).dump() << '\n';
                                             else
