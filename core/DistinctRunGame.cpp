@@ -34,7 +34,7 @@ std::int32_t signalFor(const PlayState& state, int n) {
 
 }  // namespace
 
-void MainWindowLogic::compareSevenNumbers() {
+void MainWindowLogic::playDistinctRun() {
     state.Satzsignal6 = signalFor(state, 6);
     state.Satzsignal7 = signalFor(state, 7);
     state.Satzsignal8 = signalFor(state, 8);

@@ -1,14 +1,14 @@
 // The game selection: each game whose check box is ticked plays its part of the spin, in the
-// order sleepers, distinct run, favourites.
-#include "core/Glossary.h"
+// order of its play rank in the game table (sleepers, distinct run, favourites).
+#include "core/Game.h"
 #include "core/MainWindowLogic.h"
 
 namespace zandolor {
 
 void MainWindowLogic::playChosenGames() {
-    if (window.ticked(SleepersBox)) signalSleepers();
-    if (window.ticked(ZandolorBox)) compareSevenNumbers();
-    if (window.ticked(FavouritesBox)) findTwins();
+    for (int rank = 0; rank < static_cast<int>(GameCount); ++rank)
+        for (const GameRow& g : GameTable)
+            if (g.playRank == rank && window.ticked(g.box)) (this->*g.play)();
 }
 
 }  // namespace zandolor

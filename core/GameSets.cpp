@@ -2,19 +2,8 @@
 
 namespace zandolor {
 
-namespace {
-
-// The key (options, JSON) and the title (tables, charts) of each game, in the order of Game.
-struct GameNames {
-    std::string_view key, title;
-};
-constexpr std::array<GameNames, 3> Names = {
-    {{"zandolor", "Zandolor"}, {"restanten", "Restanten"}, {"favoriten", "Favoriten"}}};
-
-}  // namespace
-
 std::string_view gameKey(Game g) {
-    return Names[static_cast<std::size_t>(g)].key;
+    return gameRow(g).key;
 }
 
 std::string gamesCaption(GameSet games) {
@@ -24,7 +13,7 @@ std::string gamesCaption(GameSet games) {
 }
 
 std::string_view gameTitle(Game g) {
-    return Names[static_cast<std::size_t>(g)].title;
+    return gameRow(g).title;
 }
 
 int GameSet::size() const {

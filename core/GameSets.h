@@ -20,7 +20,9 @@ std::string_view gameTitle(Game g);
 class GameSet {
   public:
     constexpr GameSet() = default;
-    static constexpr GameSet all() { return GameSet(0b111); }
+    static constexpr GameSet all() {
+        return GameSet(static_cast<std::uint8_t>((1u << GameCount) - 1));
+    }
     static constexpr GameSet only(Game g) { return GameSet(bit(g)); }
 
     constexpr bool contains(Game g) const { return (bits_ & bit(g)) != 0; }

@@ -20,7 +20,7 @@ inline constexpr El ColumnPanel = El::Panel1;        // the permanence column, L
 inline constexpr El GridPanel = El::Panel4;          // the number grid and the spin counter
 
 // The four check boxes (see core/Game.h for which game each one switches on)
-inline constexpr El ZandolorBox = El::CheckBox1;               // "Zandolor"
+inline constexpr El DistinctRunBox = El::CheckBox1;            // "Zandolor"
 inline constexpr El WaitForFictitiousLossBox = El::CheckBox2;  // "Fiktiven Verlust abwarten"
 inline constexpr El SleepersBox = El::CheckBox3;               // "Restanten setzen"
 inline constexpr El FavouritesBox = El::CheckBox4;             // "Favoriten setzen"

@@ -73,7 +73,7 @@ class MainWindowLogic {
     void clearEntry();             // Button23Click "23   Edit 1 zurücksetzen"
 
     // --- Steps the others run ----------------------------------------------------------------
-    void compareSevenNumbers();   // Button9Click "9  Vergleich der 7 Zahlen"
+    void playDistinctRun();       // Button9Click "9  Vergleich der 7 Zahlen"
     void showSevenInGrid();       // Button6Click "6   7 er in Satzanzeige"
     void signalSleepers();        // Button39Click "39  Satzsignal Restanten"
     void betSleepers();           // Button40Click "40 Restanten setzen"

@@ -52,7 +52,7 @@ std::vector<std::uint8_t> unionNotes(const SetNotes& a, const SetNotes& b) {
 }
 
 bool madeFromSingles(GameSet set) {
-    return set.size() == 2 && !set.contains(Game::Zandolor);
+    return set.size() == 2 && !set.contains(Game::DistinctRun);
 }
 
 }  // namespace zandolor::engine

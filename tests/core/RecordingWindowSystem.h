@@ -41,9 +41,9 @@ struct Session {
     // Ticks exactly the given game check boxes (CheckBox1 "Zandolor", CheckBox3 "Restanten
     // setzen", CheckBox4 "Favoriten setzen").
     void games(bool zandolor, bool restanten, bool favoriten) {
-        input.apply(PlayerAction::check(gameBox(Game::Zandolor), zandolor));
-        input.apply(PlayerAction::check(gameBox(Game::Restanten), restanten));
-        input.apply(PlayerAction::check(gameBox(Game::Favoriten), favoriten));
+        input.apply(PlayerAction::check(gameBox(Game::DistinctRun), zandolor));
+        input.apply(PlayerAction::check(gameBox(Game::Sleepers), restanten));
+        input.apply(PlayerAction::check(gameBox(Game::Favourites), favoriten));
     }
 
     std::vector<int> visibleCells() const {

@@ -68,7 +68,7 @@ TEST(WindowModel, DesignTextsAndCaptions) {
     };
     for (const auto& c : cases) EXPECT_EQ(m.text(named(c.name)), c.text) << c.name;
 
-    EXPECT_TRUE(m.ticked(ZandolorBox));
+    EXPECT_TRUE(m.ticked(DistinctRunBox));
     EXPECT_FALSE(m.ticked(WaitForFictitiousLossBox));
     EXPECT_FALSE(m.ticked(SleepersBox));
     EXPECT_FALSE(m.ticked(FavouritesBox));

@@ -117,8 +117,8 @@ class EvaluationFiguresTest : public QObject {
         QString error;
         evaluation::EvaluationRequest request;
         request.files = w->files().evaluationFiles();
-        request.games = GameSet::only(Game::Zandolor);
-        request.games.add(Game::Favoriten);
+        request.games = GameSet::only(Game::DistinctRun);
+        request.games.add(Game::Favourites);
         request.startingBalance = "500";
         request.rules.limits.max = 40;
         request.rules.stops.stopLoss = 300;

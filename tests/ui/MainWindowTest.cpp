@@ -116,7 +116,7 @@ class MainWindowTest : public QObject {
 
     void checkBoxesAreReadByTheNextSpin() {
         QTest::mouseClick(child<QCheckBox>(*w, "CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
-        QVERIFY(!w->core().window.ticked(ZandolorBox));
+        QVERIFY(!w->core().window.ticked(DistinctRunBox));
         for (const char* r : {"1", "2", "3", "4", "5"}) enterResult(*w, r);
         QCOMPARE(firstVisibleCell(), -1);  // no game ticked: no bets
         QCOMPARE(labelText(*w, "Label32"), QString("0"));

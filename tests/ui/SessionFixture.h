@@ -21,7 +21,7 @@ inline Json stateOf(const MainWindow& w) {
     Json s = writer.take("", w.core(), none);
     for (const char* key : {"action", "errors", "dialogs"}) s.erase(key);
     Json ticked = Json::array();
-    for (El e : {ZandolorBox, WaitForFictitiousLossBox, SleepersBox, FavouritesBox})
+    for (El e : {DistinctRunBox, WaitForFictitiousLossBox, SleepersBox, FavouritesBox})
         ticked.push_back(w.core().window.ticked(e));
     s["ticked"] = ticked;
     return s;

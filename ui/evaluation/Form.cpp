@@ -76,9 +76,12 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     backtest_ = tick("TeilBackTest", "Back-Test der Spiele", true);
     fairness_ = tick("TeilFairness", "Fairness des Kessels", true);
     comparison_ = tick("TeilVergleich", "Vergleich der Spiele und Progressionen", true);
-    games_[0] = tick("SpielZandolor", "Zandolor", true);
-    games_[1] = tick("SpielRestanten", "Restanten", true);
-    games_[2] = tick("SpielFavoriten", "Favoriten", true);
+    for (const GameRow& g : GameTable) {
+        const QString title =
+            QString::fromUtf8(g.title.data(), static_cast<qsizetype>(g.title.size()));
+        games_[static_cast<std::size_t>(g.game)] =
+            tick(("Spiel" + title).toUtf8().constData(), title, true);
+    }
     startingBalance_ = field("Anfangssaldo", "1000");
     tableMin_ = field("Tischminimum", "1");
     tableMax_ = field("Tischmaximum", "", "ohne");
@@ -134,8 +137,8 @@ std::optional<evaluation::EvaluationRequest> EvaluationForm::request(QString& er
     r.fairness = fairness_->isChecked();
     r.comparison = comparison_->isChecked();
     r.games = GameSet();
-    for (std::size_t g = 0; g < std::size(games_); ++g)
-        if (games_[g]->isChecked()) r.games.add(AllGames[g]);
+    for (const GameRow& g : GameTable)
+        if (games_[static_cast<std::size_t>(g.game)]->isChecked()) r.games.add(g.game);
     r.startingBalance = startingBalance_->text().toStdString();
     std::optional<std::int64_t> min, max, loss, win, session, replicates, seed;
     const std::int64_t unit = engine::MaxUnit;

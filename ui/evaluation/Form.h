@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "lib/evaluation/Evaluation.h"
@@ -28,7 +29,7 @@ class EvaluationForm : public QWidget {
     QCheckBox* backtest_;
     QCheckBox* fairness_;
     QCheckBox* comparison_;
-    QCheckBox* games_[3];
+    std::array<QCheckBox*, GameCount> games_{};
     QLineEdit* startingBalance_;
     QLineEdit* tableMin_;
     QLineEdit* tableMax_;

@@ -29,8 +29,8 @@ namespace {
 
 // The focus order of the main window's controls.
 constexpr El kTabOrder[] = {
-    EntryField,  OkButton,    StayOnTopButton, NormalBandButton, ResetButton,
-    ZandolorBox, SleepersBox, FavouritesBox,   TwinsButton,      WaitForFictitiousLossBox};
+    EntryField,     OkButton,    StayOnTopButton, NormalBandButton, ResetButton,
+    DistinctRunBox, SleepersBox, FavouritesBox,   TwinsButton,      WaitForFictitiousLossBox};
 
 // The window's designed outer size.
 constexpr QSize kOuterSize(216, 653);

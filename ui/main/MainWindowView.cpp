@@ -82,7 +82,7 @@ void MainWindowView::buildTop(QWidget* client) {
     entryField_->setMaxLength(FieldMaxLength);
     add(EntryField, entryField_, QRect(67, 8, 33, 21));
     add(ResetButton, new QPushButton(client), QRect(112, 6, 81, 25));
-    add(ZandolorBox, new CheckBox(client), QRect(16, 40, 145, 17));
+    add(DistinctRunBox, new CheckBox(client), QRect(16, 40, 145, 17));
     add(SleepersBox, new CheckBox(client), QRect(16, 64, 113, 17));
     add(FavouritesBox, new CheckBox(client), QRect(16, 88, 97, 17));
     add(WaitForFictitiousLossBox, new CheckBox(client), QRect(16, 112, 169, 17));

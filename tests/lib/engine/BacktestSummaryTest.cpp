@@ -48,14 +48,14 @@ struct Case {
 
 const Case Cases[] = {
     {"Zandolor",
-     Game::Zandolor,
+     Game::DistinctRun,
      ZandolorRun,
      {5, 28, 2, 72, 44, 1044, 1000, 18, 3, {5, 5, 6, 7, 5}}},
     {"Favoriten",
-     Game::Favoriten,
+     Game::Favourites,
      FavoritenRun,
      {4, 20, 2, 72, 52, 1052, 1000, 10, 2, {5, 5, 5, 5}}},
-    {"Restanten", Game::Restanten, restantenRun(), {2, 14, 1, 36, 22, 1022, 993, 7, 1, {7, 7}}},
+    {"Restanten", Game::Sleepers, restantenRun(), {2, 14, 1, 36, 22, 1022, 993, 7, 1, {7, 7}}},
 };
 
 BacktestResult play(const std::vector<std::int32_t>& numbers, GameSet games,
@@ -109,8 +109,8 @@ TEST(BacktestSummary, GamesTogetherBetTheUnionOfTheirNumbers) {
     EXPECT_EQ(fav.figures[3].net, 52);    // together
 
     GameSet two;
-    two.add(Game::Zandolor);
-    two.add(Game::Restanten);
+    two.add(Game::DistinctRun);
+    two.add(Game::Sleepers);
     std::vector<std::int32_t> numbers = restantenRun();
     numbers.pop_back();  // after the sleepers' hit the distinct-run histories part ways
     const BacktestResult both = play(numbers, two);
@@ -125,12 +125,12 @@ TEST(BacktestSummary, GamesTogetherBetTheUnionOfTheirNumbers) {
 }
 
 TEST(BacktestSummary, StartingBalanceGoesThroughTheDialog) {
-    const BacktestResult r = play(ZandolorRun, GameSet::only(Game::Zandolor), "  500");
+    const BacktestResult r = play(ZandolorRun, GameSet::only(Game::DistinctRun), "  500");
     EXPECT_EQ(r.startingBalance, 500);
     EXPECT_EQ(r.figures[0].finalBalance, 544);
     EXPECT_EQ(r.figures[0].lowestBalance, 500);
     // A negative start: the lowest balance is the start itself.
-    const BacktestResult neg = play(ZandolorRun, GameSet::only(Game::Zandolor), "-$10");
+    const BacktestResult neg = play(ZandolorRun, GameSet::only(Game::DistinctRun), "-$10");
     EXPECT_EQ(neg.figures[0].finalBalance, -16 + 44);
     EXPECT_EQ(neg.figures[0].lowestBalance, -16);
 }
@@ -139,12 +139,12 @@ TEST(BacktestSummary, NumbersOutsideTheTableCostTheStakeAndNeverWin) {
     // The same run with the hits replaced by 37 and 40: both spins lose their stake, and the
     // history is not cut, so what follows differs; the first 5 spins are alike.
     std::vector<std::int32_t> numbers = {12, 13, 16, 18, 0, 37};
-    const BacktestResult r = play(numbers, GameSet::only(Game::Zandolor));
+    const BacktestResult r = play(numbers, GameSet::only(Game::DistinctRun));
     EXPECT_EQ(r.figures[0].staked, 5);
     EXPECT_EQ(r.figures[0].hits, 0);
     EXPECT_EQ(r.figures[0].finalBalance, 995);
     numbers.back() = -12;
-    EXPECT_EQ(play(numbers, GameSet::only(Game::Zandolor)).figures[0].finalBalance, 995);
+    EXPECT_EQ(play(numbers, GameSet::only(Game::DistinctRun)).figures[0].finalBalance, 995);
 }
 
 }  // namespace zandolor::engine

@@ -65,20 +65,20 @@ TEST(Comparison, TheSimulationsIntervalComesFromTheSessionsSpread) {
 TEST(Comparison, SubsetsComeAloneThenInPairsThenAllTogether) {
     const std::vector<GameSet> all = gameSubsets(GameSet::all());
     ASSERT_EQ(all.size(), 7u);
-    EXPECT_EQ(all[0], GameSet::only(Game::Zandolor));
-    EXPECT_EQ(all[2], GameSet::only(Game::Favoriten));
-    EXPECT_EQ(all[3].games(), (std::vector<Game>{Game::Zandolor, Game::Restanten}));
-    EXPECT_EQ(all[5].games(), (std::vector<Game>{Game::Restanten, Game::Favoriten}));
+    EXPECT_EQ(all[0], GameSet::only(Game::DistinctRun));
+    EXPECT_EQ(all[2], GameSet::only(Game::Favourites));
+    EXPECT_EQ(all[3].games(), (std::vector<Game>{Game::DistinctRun, Game::Sleepers}));
+    EXPECT_EQ(all[5].games(), (std::vector<Game>{Game::Sleepers, Game::Favourites}));
     EXPECT_EQ(all[6], GameSet::all());
     GameSet two;
-    two.add(Game::Favoriten);
-    two.add(Game::Zandolor);
+    two.add(Game::Favourites);
+    two.add(Game::DistinctRun);
     EXPECT_EQ(gameSubsets(two).size(), 3u);
 }
 
 TEST(Comparison, TheVerdictNamesOnlyWhatBeatsTheEdgeAfterCorrection) {
     std::vector<ComboFigures> combos{withP(0.5, -0.03), withP(0.001, 0.01), withP(0.2, 0.05)};
-    combos[1].games = GameSet::only(Game::Restanten);
+    combos[1].games = GameSet::only(Game::Sleepers);
     combos[1].progression = ProgressionKind::Oscar;
     holmCorrect(combos);
     EXPECT_EQ(verdict(combos),

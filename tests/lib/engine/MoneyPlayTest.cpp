@@ -73,8 +73,8 @@ TEST(MoneyPlay, FlatReproducesTheSimulationsSessions) {
     MoneyRules rules;
     rules.progressions = {ProgressionKind::Paroli, ProgressionKind::Flat};
     rules.credit = true;
-    const std::vector<GameSet> sets{GameSet::only(Game::Zandolor), GameSet::only(Game::Restanten),
-                                    GameSet::only(Game::Favoriten), GameSet::all()};
+    const std::vector<GameSet> sets{GameSet::only(Game::DistinctRun), GameSet::only(Game::Sleepers),
+                                    GameSet::only(Game::Favourites), GameSet::all()};
     const auto played = playSimulation({o.sessions, o.spins, o.seed, "1000", 3}, sets, rules);
     for (std::size_t s = 0; s < sets.size(); ++s)
         for (std::size_t i = 0; i < 6; ++i) {
@@ -103,13 +103,13 @@ TEST(MoneyPlay, SleepersAndFavouritesTogetherAreTheUnionOfEachAlone) {
     const std::string table = std::string(ZANDOLOR_PERMANENCE_DIR) + "/wiesbaden-t1.txt";
     if (std::ifstream(table).good()) permanences.push_back(engine::readPermanenceFiles({table}));
     GameSet rf;
-    rf.add(Game::Restanten);
-    rf.add(Game::Favoriten);
+    rf.add(Game::Sleepers);
+    rf.add(Game::Favourites);
     ASSERT_TRUE(madeFromSingles(rf));
     EXPECT_FALSE(madeFromSingles(GameSet::all()));
     for (const auto& numbers : permanences) {
-        const SetNotes r = playCore(numbers, GameSet::only(Game::Restanten), "1000", true);
-        const SetNotes f = playCore(numbers, GameSet::only(Game::Favoriten), "1000", true);
+        const SetNotes r = playCore(numbers, GameSet::only(Game::Sleepers), "1000", true);
+        const SetNotes f = playCore(numbers, GameSet::only(Game::Favourites), "1000", true);
         const SetNotes both = playCore(numbers, rf, "1000", false);
         const std::vector<std::uint8_t> joined = unionNotes(r, f);
         std::size_t differ = 0, hits = 0;

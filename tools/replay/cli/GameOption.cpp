@@ -7,6 +7,12 @@
 
 namespace zandolor::cli {
 
+std::string gameKeyList() {
+    std::string list;
+    for (const GameRow& g : GameTable) list += (list.empty() ? "" : ", ") + std::string(g.key);
+    return list;
+}
+
 GameSet parseGameList(std::string_view list) {
     GameSet set;
     for (std::string_view name : listItems(list)) {
@@ -20,7 +26,7 @@ GameSet parseGameList(std::string_view list) {
         }
         if (!known)
             throw CommandError("unbekanntes Spiel „" + std::string(name) +
-                               "“ (zur Wahl: zandolor, restanten, favoriten)");
+                               "“ (zur Wahl: " + gameKeyList() + ")");
     }
     return set;
 }

@@ -140,8 +140,9 @@ selben Durchgang berechnet.
                         mit Kopfzeile ist: ihr Name (Groß- und Kleinschreibung
                         gleich) oder ihre Nummer ab 1 (Voreinstellung: die
                         Spalte namens Zahl, Nummer, Number, Coup oder Zahlen)
-  --games LISTE         durch Kommas getrennt: zandolor, restanten, favoriten
-                        (Voreinstellung: alle drei)
+  --games LISTE         durch Kommas getrennt: )" +
+           cli::gameKeyList() + R"(
+                        (Voreinstellung: alle)
   --anfangssaldo N      Anfangssaldo in Stücken, eingegeben wie im Dialog
                         "Anfangssaldo" (Voreinstellung 1000)
   --chart DATEI.svg     schreibt den Saldo der Spiele zusammen nach jedem Coup

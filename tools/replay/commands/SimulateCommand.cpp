@@ -169,8 +169,9 @@ allein und die gewählten Spiele zusammen spielen dieselben Coups.
                         32-Bit-Hälften), ohne Verzerrung durch Verwerfen
                         gezogen, so dass dasselbe S dieselben Zahlen ergibt,
                         mit jeder Anzahl Threads und jeder Standardbibliothek.
-  --games LISTE         durch Kommas getrennt: zandolor, restanten, favoriten
-                        (Voreinstellung: alle drei)
+  --games LISTE         durch Kommas getrennt: )" +
+           cli::gameKeyList() + R"(
+                        (Voreinstellung: alle)
   --anfangssaldo N      Anfangssaldo in Stücken, eingegeben wie im Dialog
                         "Anfangssaldo" (Voreinstellung 1000)
   --threads T           Arbeitsthreads, 1 bis 256 (Voreinstellung: jeder
