@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "base/OutputFile.h"
 #include "lib/figures/ColumnStats.h"
 #include "lib/figures/Svg.h"
 
 namespace zandolor::figures {
-
-using base::OutputFile;
 
 namespace {
 
@@ -108,10 +105,6 @@ std::string balanceChartSvg(const std::vector<TracePoint>& points, const Balance
                        "Anfangssaldo");
     out += svg::documentEnd();
     return out;
-}
-
-void writeTextFile(const std::string& path, const std::string& content) {
-    OutputFile("--chart", path, {}).commit(content);
 }
 
 }  // namespace zandolor::figures

@@ -21,8 +21,4 @@ struct BalanceChartInfo {
 // id "saldo", the expectation the one with id "erwartung", one point per trace point each.
 std::string balanceChartSvg(const std::vector<TracePoint>& points, const BalanceChartInfo& info);
 
-// Writes a whole file of --chart through OutputFile; a failure throws CommandError (exit status
-// 1) and leaves an existing file as it was.
-void writeTextFile(const std::string& path, const std::string& content);
-
 }  // namespace zandolor::figures

@@ -14,6 +14,7 @@
 #include "lib/permanence/Importer.h"
 #include "tools/replay/cli/Arguments.h"
 #include "tools/replay/cli/CommandError.h"
+#include "tools/replay/cli/OutputFile.h"
 
 namespace zandolor::commands {
 
@@ -98,8 +99,8 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
 }
 
 void writeCharts(const std::string& prefix, const TableAnalysis& all) {
-    figures::writeTextFile(prefix + "-zahlen.svg", numbersChartSvg(all));
-    figures::writeTextFile(prefix + "-kessel.svg", wheelChartSvg(all));
+    cli::writeTextFile(prefix + "-zahlen.svg", numbersChartSvg(all));
+    cli::writeTextFile(prefix + "-kessel.svg", wheelChartSvg(all));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "base/OutputFile.h"
 #include "base/Progress.h"
 #include "lib/engine/Backtest.h"
 #include "lib/engine/PermanenceReader.h"
@@ -14,6 +13,7 @@
 #include "tools/replay/cli/Arguments.h"
 #include "tools/replay/cli/CommandError.h"
 #include "tools/replay/cli/GameOption.h"
+#include "tools/replay/cli/OutputFile.h"
 #include "tools/replay/commands/MoneyCommands.h"
 
 namespace zandolor::commands {
@@ -27,10 +27,10 @@ using engine::PermanenceReader;
 using engine::PermanenceSpins;
 using engine::runBacktest;
 
-using base::OutputFile;
 using base::Progress;
 using cli::Arguments;
 using cli::CommandError;
+using cli::OutputFile;
 using cli::parseGameList;
 using figures::BalanceChartInfo;
 using figures::balanceChartSvg;

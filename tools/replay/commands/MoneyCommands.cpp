@@ -4,6 +4,7 @@
 #include "lib/engine/MoneyPlay.h"
 #include "lib/figures/BalanceChart.h"
 #include "lib/figures/TextTable.h"
+#include "tools/replay/cli/OutputFile.h"
 #include "lib/output/BacktestComparison.h"
 #include "lib/output/BacktestOutput.h"
 #include "lib/output/ComparisonOutput.h"
@@ -48,8 +49,7 @@ namespace {
 void writeSpread(const std::optional<std::string>& chart, const std::vector<ComboFigures>& combos,
                  GameSet games, std::string subtitle, std::int64_t start) {
     if (chart)
-        figures::writeTextFile(*chart,
-                               comparisonSpreadSvg(combos, games, std::move(subtitle), start));
+        cli::writeTextFile(*chart, comparisonSpreadSvg(combos, games, std::move(subtitle), start));
 }
 
 // The ranked comparison, as a table or as JSON after the fields of `heading`.

@@ -4,7 +4,6 @@
 #include <optional>
 #include <thread>
 
-#include "base/OutputFile.h"
 #include "base/Progress.h"
 #include "lib/engine/Simulation.h"
 #include "lib/engine/SimulationEstimate.h"
@@ -15,6 +14,7 @@
 #include "tools/replay/cli/Arguments.h"
 #include "tools/replay/cli/CommandError.h"
 #include "tools/replay/cli/GameOption.h"
+#include "tools/replay/cli/OutputFile.h"
 #include "tools/replay/cli/Question.h"
 #include "tools/replay/commands/MoneyCommands.h"
 
@@ -32,10 +32,10 @@ using engine::SessionEnd;
 using engine::SimulationOptions;
 using engine::SimulationRun;
 
-using base::OutputFile;
 using base::Progress;
 using cli::Arguments;
 using cli::CommandError;
+using cli::OutputFile;
 using cli::parseGameList;
 using cli::parseSeed;
 using cli::parseWholeNumber;

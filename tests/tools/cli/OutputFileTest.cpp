@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "base/Failure.h"
-#include "base/OutputFile.h"
 #include "tests/support/TestFiles.h"
+#include "tools/replay/cli/OutputFile.h"
 
 namespace zandolor::cli {
 
@@ -15,7 +15,7 @@ using test::readFile;
 using test::TempDir;
 
 using base::Failure;
-using base::OutputFile;
+using cli::OutputFile;
 
 namespace {
 

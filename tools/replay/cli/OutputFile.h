@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zandolor::base {
+namespace zandolor::cli {
 
 // A file that is written whole or not at all. The constructor checks the path before any work
 // starts and creates a temporary file beside it (base::createTemporaryFor: the mode of the file
@@ -40,4 +40,7 @@ class OutputFile {
     int descriptor_ = -1;  // the process's descriptor the path names (/dev/stdout), or -1
 };
 
-}  // namespace zandolor::base
+// Writes a whole file of --chart through OutputFile; a failure leaves an existing file as it was.
+void writeTextFile(const std::string& path, const std::string& content);
+
+}  // namespace zandolor::cli

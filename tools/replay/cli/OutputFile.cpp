@@ -1,4 +1,4 @@
-#include "base/OutputFile.h"
+#include "tools/replay/cli/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,10 @@
 #include "base/Failure.h"
 #include "base/TemporaryFiles.h"
 
-namespace zandolor::base {
+namespace zandolor::cli {
+
+using base::Failure;
+using base::reasonOf;
 
 namespace {
 
@@ -116,4 +119,8 @@ void OutputFile::commit(std::string_view content) {
     ::close(std::exchange(fd_, -1));
 }
 
-}  // namespace zandolor::base
+void writeTextFile(const std::string& path, const std::string& content) {
+    OutputFile("--chart", path, {}).commit(content);
+}
+
+}  // namespace zandolor::cli
