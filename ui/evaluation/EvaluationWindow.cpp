@@ -53,7 +53,7 @@ EvaluationWindow::EvaluationWindow() : runner_(new EvaluationRunner(this)) {
 EvaluationWindow::~EvaluationWindow() = default;
 
 void EvaluationWindow::buildLayout() {
-    files_ = new EvaluationFiles;
+    files_ = new FileList;
     preview_ = new EvaluationPreview;
     form_ = new EvaluationForm;
     results_ = new EvaluationResults;
@@ -107,10 +107,10 @@ void EvaluationWindow::buildLayout() {
 }
 
 void EvaluationWindow::connectParts() {
-    connect(files_, &EvaluationFiles::addRequested, this, &EvaluationWindow::addFiles);
-    connect(files_, &EvaluationFiles::sessionRequested, this, &EvaluationWindow::evaluateSession);
-    connect(files_, &EvaluationFiles::changed, this, &EvaluationWindow::filesChanged);
-    connect(files_, &EvaluationFiles::currentChanged, this,
+    connect(files_, &FileList::addRequested, this, &EvaluationWindow::addFiles);
+    connect(files_, &FileList::sessionRequested, this, &EvaluationWindow::evaluateSession);
+    connect(files_, &FileList::changed, this, &EvaluationWindow::filesChanged);
+    connect(files_, &FileList::currentChanged, this,
             [this](int row) { preview_->show(row >= 0 ? &files_->file(row) : nullptr); });
     connect(preview_, &EvaluationPreview::columnChosen, this,
             [this](const QString& column) { files_->chooseColumn(files_->current(), column); });

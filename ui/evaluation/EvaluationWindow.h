@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace zandolor::ui {
 
-class EvaluationFiles;
+class FileList;
 class EvaluationForm;
 class EvaluationPreview;
 class EvaluationResults;
@@ -37,7 +37,7 @@ class EvaluationWindow : public EvaluationView {
     void setSessionSpins(std::function<std::vector<std::int32_t>()> spins) override;
     void placeBeside(const QRect& mainFrame) override;
 
-    EvaluationFiles& files() const { return *files_; }
+    FileList& files() const { return *files_; }
     EvaluationRunner& runner() const { return *runner_; }
 
     // Tests choose the files of "Dateien hinzufügen …" and of "Bericht speichern …" (`save`)
@@ -67,7 +67,7 @@ class EvaluationWindow : public EvaluationView {
     void offerToReread(const QString& path);
     QString madeFile(const std::vector<std::int32_t>& spins, QString& error);
 
-    EvaluationFiles* files_;
+    FileList* files_;
     EvaluationPreview* preview_;
     EvaluationForm* form_;
     EvaluationResults* results_;

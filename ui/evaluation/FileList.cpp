@@ -90,7 +90,7 @@ QTableWidgetItem* cell(const QString& text) {
 
 }  // namespace
 
-struct EvaluationFiles::Entry {
+struct FileList::Entry {
     ListedFile file;
     std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<std::int64_t>> bytesRead =
@@ -104,7 +104,7 @@ struct EvaluationFiles::Entry {
     ~Entry() { stop->store(true); }
 };
 
-EvaluationFiles::EvaluationFiles(QWidget* parent) : QWidget(parent) {
+FileList::FileList(QWidget* parent) : QWidget(parent) {
     table_ = new QTableWidget(0, 3);
     table_->setObjectName("Dateien");
     table_->setAccessibleName("Dateien der Auswertung");
@@ -137,8 +137,8 @@ EvaluationFiles::EvaluationFiles(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
     layout->addLayout(buttons);
-    connect(add, &QPushButton::clicked, this, &EvaluationFiles::addRequested);
-    connect(session, &QPushButton::clicked, this, &EvaluationFiles::sessionRequested);
+    connect(add, &QPushButton::clicked, this, &FileList::addRequested);
+    connect(session, &QPushButton::clicked, this, &FileList::sessionRequested);
     connect(remove_, &QPushButton::clicked, this, [this] { remove(current()); });
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
         remove_->setEnabled(current() >= 0);
@@ -154,13 +154,13 @@ EvaluationFiles::EvaluationFiles(QWidget* parent) : QWidget(parent) {
     ticker->start();
 }
 
-EvaluationFiles::~EvaluationFiles() = default;
+FileList::~FileList() = default;
 
-void EvaluationFiles::add(const QStringList& paths) {
+void FileList::add(const QStringList& paths) {
     for (const QString& path : paths) addMade(path, QFileInfo(path).fileName());
 }
 
-void EvaluationFiles::addMade(const QString& path, const QString& shown) {
+void FileList::addMade(const QString& path, const QString& shown) {
     auto entry = std::make_unique<Entry>();
     entry->file.path = path;
     entry->file.shown = shown;
@@ -172,7 +172,7 @@ void EvaluationFiles::addMade(const QString& path, const QString& shown) {
     Q_EMIT changed();
 }
 
-void EvaluationFiles::remove(int row) {
+void FileList::remove(int row) {
     if (row < 0 || row >= count()) return;
     {
         // The selection moves while the row goes: told once the list and the table agree.
@@ -185,7 +185,7 @@ void EvaluationFiles::remove(int row) {
     Q_EMIT currentChanged(current());
 }
 
-void EvaluationFiles::chooseColumn(int row, const QString& column) {
+void FileList::chooseColumn(int row, const QString& column) {
     if (row < 0 || row >= count()) return;
     Entry& e = *entries_[static_cast<std::size_t>(row)];
     if (e.file.column == column && e.file.state != ListedFile::State::Reading) return;
@@ -193,7 +193,7 @@ void EvaluationFiles::chooseColumn(int row, const QString& column) {
     reread(row);
 }
 
-void EvaluationFiles::reread(int row) {
+void FileList::reread(int row) {
     if (row < 0 || row >= count()) return;
     Entry& e = *entries_[static_cast<std::size_t>(row)];
     e.stop->store(true);
@@ -203,7 +203,7 @@ void EvaluationFiles::reread(int row) {
     Q_EMIT currentChanged(current());
 }
 
-void EvaluationFiles::read(Entry& e) {
+void FileList::read(Entry& e) {
     e.file.state = ListedFile::State::Reading;
     e.file.message.clear();
     e.bytesRead = std::make_shared<std::atomic<std::int64_t>>(0);
@@ -217,7 +217,7 @@ void EvaluationFiles::read(Entry& e) {
     showRow(rowOf(&e));
 }
 
-void EvaluationFiles::readDone(Entry* e) {
+void FileList::readDone(Entry* e) {
     const PreviewOutcome out = e->watcher->result();
     if (out.cancelled) return;  // told to stop
     e->file.state = out.state;
@@ -233,7 +233,7 @@ void EvaluationFiles::readDone(Entry* e) {
     if (rowOf(e) == current()) Q_EMIT currentChanged(current());
 }
 
-void EvaluationFiles::showRow(int row) {
+void FileList::showRow(int row) {
     if (row < 0) return;
     const Entry& e = *entries_[static_cast<std::size_t>(row)];
     const ListedFile& f = e.file;
@@ -260,28 +260,28 @@ void EvaluationFiles::showRow(int row) {
     if (!f.message.isEmpty()) table_->item(row, 2)->setToolTip(plainToolTip(f.message));
 }
 
-const ListedFile& EvaluationFiles::file(int row) const {
+const ListedFile& FileList::file(int row) const {
     return entries_.at(static_cast<std::size_t>(row))->file;
 }
 
-int EvaluationFiles::current() const {
+int FileList::current() const {
     const QList<QTableWidgetItem*> selected = table_->selectedItems();
     return selected.isEmpty() ? -1 : selected.front()->row();
 }
 
-int EvaluationFiles::rowOf(const Entry* entry) const {
+int FileList::rowOf(const Entry* entry) const {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].get() == entry) return static_cast<int>(i);
     return -1;
 }
 
-bool EvaluationFiles::reading() const {
+bool FileList::reading() const {
     for (const auto& e : entries_)
         if (e->file.state == ListedFile::State::Reading) return true;
     return false;
 }
 
-QString EvaluationFiles::notReady() const {
+QString FileList::notReady() const {
     if (entries_.empty()) return "Bitte zuerst eine oder mehrere Dateien hinzufügen.";
     for (const auto& e : entries_) {
         if (e->file.state == ListedFile::State::Reading)
@@ -295,14 +295,14 @@ QString EvaluationFiles::notReady() const {
     return {};
 }
 
-std::vector<evaluation::EvaluationFile> EvaluationFiles::evaluationFiles() const {
+std::vector<evaluation::EvaluationFile> FileList::evaluationFiles() const {
     std::vector<evaluation::EvaluationFile> out;
     for (const auto& e : entries_)
         out.push_back({e->file.path.toStdString(), e->file.column.toStdString()});
     return out;
 }
 
-QStringList EvaluationFiles::paths() const {
+QStringList FileList::paths() const {
     QStringList out;
     for (const auto& e : entries_) out << e->file.path;
     return out;

@@ -33,12 +33,12 @@ struct ListedFile {
 
 // The list of files to evaluate (each file one table), with "Dateien hinzufügen …",
 // "Entfernen" and "Diese Sitzung auswerten".
-class EvaluationFiles : public QWidget {
+class FileList : public QWidget {
     Q_OBJECT
 
   public:
-    explicit EvaluationFiles(QWidget* parent = nullptr);
-    ~EvaluationFiles() override;
+    explicit FileList(QWidget* parent = nullptr);
+    ~FileList() override;
 
     void add(const QStringList& paths);
     // A file the window made, shown under `shown` (the session's permanence).

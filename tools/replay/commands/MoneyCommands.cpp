@@ -4,13 +4,13 @@
 #include "lib/engine/MoneyPlay.h"
 #include "lib/figures/BalanceChart.h"
 #include "lib/figures/TextTable.h"
-#include "tools/replay/cli/OutputFile.h"
 #include "lib/output/BacktestComparison.h"
 #include "lib/output/BacktestOutput.h"
 #include "lib/output/ComparisonOutput.h"
 #include "lib/output/MoneyOutput.h"
 #include "lib/output/SimulationOutput.h"
 #include "lib/output/SpreadChart.h"
+#include "tools/replay/cli/OutputFile.h"
 
 namespace zandolor::commands {
 
