@@ -12,6 +12,7 @@
 namespace zandolor::base {
 namespace {
 
+#ifndef ZANDOLOR_SANITIZE
 // The address space the process uses now, in bytes.
 std::uint64_t addressSpace() {
     std::uint64_t pages = 0;
@@ -38,6 +39,7 @@ int workersInLittleAddressSpace(std::uint64_t roomMiB) {
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+#endif
 
 TEST(Workers, ThreadsTheSystemCannotGiveRunTheirWorkOnTheCallingThread) {
 #ifdef ZANDOLOR_SANITIZE
