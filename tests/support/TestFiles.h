@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,8 +16,8 @@ class TempDir {
   public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name =
-            "zandolor-bt-" + std::string(info->test_suite_name()) + "-" + info->name();
+        std::string name = "zandolor-bt-" + std::to_string(::getpid()) + "-" +
+                           info->test_suite_name() + "-" + info->name();
         for (char& c : name) c = c == '/' ? '_' : c;
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);
