@@ -1,13 +1,17 @@
 // The analysis mode on the whole recorded permanence: the tests of counts and order without
 // Monte Carlo, the Monte-Carlo part with 10,000 replicates on both cores, the favourable test,
-// Bayesian view and Kelly stakes, the whole analysis with the back-test of the games, and the
-// planner.
+// Bayesian view and Kelly stakes, the whole analysis with the back-test of the games, the
+// planner, and the overfitting statistics of 100 variants.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
 
 #include "bench/Rates.h"
 #include "bench/RecordedSpins.h"
 #include "lib/analyse/Analysis.h"
 #include "lib/analyse/MonteCarlo.h"
+#include "lib/analyse/Overfitting.h"
 #include "lib/analyse/Planner.h"
 
 namespace zandolor::bench {
@@ -114,6 +118,23 @@ void BM_Plan(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(analyse::plan(c[0], c[1], 0.8).rows[0].exact);
 }
 BENCHMARK(BM_Plan)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// 100 variants on 64 blocks, cut into 16 groups: the 12,870 combinations of cross-validation
+// and the hold-out.
+void BM_Overfitting100Variants(benchmark::State& state) {
+    std::mt19937_64 rng(2026);
+    std::vector<analyse::VariantBlocks> variants(100);
+    for (analyse::VariantBlocks& v : variants)
+        for (int b = 0; b < 64; ++b) {
+            const auto staked = static_cast<double>(50'000 + rng() % 10'000);
+            const double net = static_cast<double>(rng() % 4'001) - 2'000 - staked / 37;
+            v.blocks.push_back(
+                {.staked = staked, .net = std::round(net), .expectedNet = -staked / 37});
+        }
+    for (auto _ : state) benchmark::DoNotOptimize(analyse::overfitting(variants).pbo);
+    state.SetItemsProcessed(state.iterations() * 12'870 * 100);
+}
+BENCHMARK(BM_Overfitting100Variants)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

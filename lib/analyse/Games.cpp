@@ -66,12 +66,12 @@ GameTest gameTest(const GameSums& s) {
     GameTest g{
         .key = s.key, .title = s.title, .enough = s.staked > 0, .staked = s.staked, .net = s.net};
     if (!g.enough) return g;
-    const double staked = static_cast<double>(s.staked);
-    g.perPiece = static_cast<double>(s.net) / staked;
-    const double residuals = static_cast<double>(s.netSquares) -
-                             2 * g.perPiece * static_cast<double>(s.netTimesStake) +
-                             g.perPiece * g.perPiece * static_cast<double>(s.stakeSquares);
-    const double se = std::sqrt(std::max(residuals, 0.0)) / staked;
+    const RatioOfSums r =
+        ratioOfSums(static_cast<double>(s.staked), static_cast<double>(s.net),
+                    static_cast<double>(s.netSquares), static_cast<double>(s.netTimesStake),
+                    static_cast<double>(s.stakeSquares));
+    g.perPiece = r.value;
+    const double se = r.se;
     const double z95 = normalQuantileUpper(0.025);
     g.low = g.perPiece - z95 * se;
     g.high = g.perPiece + z95 * se;

@@ -74,6 +74,55 @@ HoldoutTest gameHoldout(const std::vector<GameSums>& first, const std::vector<Ga
 
 }  // namespace
 
+void PieceSums::add(const PieceSums& o) {
+    staked += o.staked;
+    net += o.net;
+    expectedNet += o.expectedNet;
+    netSquares += o.netSquares;
+    netTimesStake += o.netTimesStake;
+    stakeSquares += o.stakeSquares;
+}
+
+PieceTest pieceTest(const PieceSums& s) {
+    PieceTest t{.enough = s.staked > 0, .staked = s.staked, .net = s.net};
+    if (!t.enough) return t;
+    const RatioOfSums r =
+        ratioOfSums(s.staked, s.net, s.netSquares, s.netTimesStake, s.stakeSquares);
+    const double z95 = normalQuantileUpper(0.025);
+    t.perPiece = r.value;
+    t.low = r.value - z95 * r.se;
+    t.high = r.value + z95 * r.se;
+    t.expected = s.expectedNet / s.staked;
+    if (r.se > 0) {
+        t.z = (r.value - t.expected) / r.se;
+        t.pValue = normalUpper(t.z);
+    }
+    return t;
+}
+
+VariantHoldout variantHoldout(const std::vector<std::string>& names,
+                              const std::vector<PieceSums>& first,
+                              const std::vector<PieceSums>& rest) {
+    VariantHoldout h;
+    h.enough = false;
+    for (std::size_t v = 0; v < first.size(); ++v) {
+        const PieceTest t = pieceTest(first[v]);
+        if (t.enough && (h.index < 0 || t.perPiece > h.first.perPiece)) {
+            h.index = static_cast<int>(v);
+            h.first = t;
+        }
+    }
+    if (h.index < 0) return h;
+    const auto chosen = static_cast<std::size_t>(h.index);
+    h.chosen = names[chosen];
+    h.rest = pieceTest(rest[chosen]);
+    h.enough = h.rest.enough;
+    h.firstZ = h.first.z;
+    h.restZ = h.rest.z;
+    h.pValue = h.rest.pValue;
+    return h;
+}
+
 std::string arcName(int start, int length) {
     const int last = (start + length - 1) % Pockets;
     if (length == 1) return std::to_string(WheelOrder[start]);

@@ -25,6 +25,13 @@ double normalQuantileUpper(double p) {
     return boost::math::quantile(boost::math::complement(boost::math::normal(), p));
 }
 
+RatioOfSums ratioOfSums(double staked, double net, double netSquares, double netTimesStake,
+                        double stakeSquares) {
+    const double ratio = net / staked;
+    const double residuals = netSquares - 2 * ratio * netTimesStake + ratio * ratio * stakeSquares;
+    return {ratio, std::sqrt(std::max(residuals, 0.0)) / staked};
+}
+
 std::vector<double> holm(const std::vector<double>& p) {
     const std::size_t m = p.size();
     std::vector<std::size_t> order(m);

@@ -13,6 +13,15 @@ double normalUpper(double z);
 // The z of the standard normal's upper tail p: normalUpper(z) == p.
 double normalQuantileUpper(double p);
 
+// The ratio net / staked of sums over spins and its standard error by the delta method over the
+// spins' residuals r - ratio * s: sqrt(sum r^2 - 2 ratio sum r s + ratio^2 sum s^2) / staked.
+// `staked` must be above 0.
+struct RatioOfSums {
+    double value = 0, se = 0;
+};
+RatioOfSums ratioOfSums(double staked, double net, double netSquares, double netTimesStake,
+                        double stakeSquares);
+
 // Holm-Bonferroni adjusted p-values, in the order of `p` (each at most 1).
 std::vector<double> holm(const std::vector<double>& p);
 
