@@ -89,16 +89,15 @@ std::string backtestMeaning(const engine::BacktestResult& r,
     const ColumnFigures& together = r.figures.back();
     if (together.staked == 0) return "Die Spiele setzten zusammen kein Stück: kein Ergebnis.";
     const std::vector<ColumnTest> tests = columnTests(r);
-    std::string s;
-    for (const ColumnTest& c : tests) {
-        if (c.figures == &together) {
-            s = "Die Spiele zusammen " + result(together, true) + " gegen die " +
-                tableNumber(-figures::ExpectedPerPiece, 5) + ", die ein fairer Kessel nimmt" +
-                judgement(c, true) + "." + s;
-        } else if (c.rejects()) {
+    std::string s = "Die Spiele zusammen ";
+    s += result(together, true);
+    s += " gegen die " + tableNumber(-figures::ExpectedPerPiece, 5) +
+         ", die ein fairer Kessel nimmt";
+    for (const ColumnTest& c : tests)
+        if (c.figures == &together) s += judgement(c, true) + ".";
+    for (const ColumnTest& c : tests)
+        if (c.figures != &together && c.rejects())
             s += " " + c.title + " allein " + result(*c.figures, false) + judgement(c, false) + ".";
-        }
-    }
     return s + " " + correction(tests) + comparisonNote(tests, comparison);
 }
 
