@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "lib/analyse/Verdict.h"
 #include "lib/figures/TextTable.h"
 
 namespace zandolor::analyse {
@@ -277,6 +278,9 @@ figures::Printout analysisReport(const std::vector<TableAnalysis>& tables,
     kellyRows(r);
     text.table(r.table());
     text.line("");
+    text.line("Kessel (5 %; Holm über die Tests jeder Spalte, die genug Coups haben: " +
+              std::string(WheelTestNames) + "):");
+    for (const TableAnalysis& t : tables) text.line("  " + t.name + ": " + wheelSentence(t, false));
     text.line("Günstige Zahlen (5 %):");
     for (const TableAnalysis& t : tables)
         text.line("  " + t.name + ": " + favourableVerdict(t.favourable));

@@ -28,8 +28,21 @@ FairnessPart fairnessPart(const EvaluationRequest& request, base::ProgressWatche
 ComparisonPart comparisonPart(const EvaluationRequest& request, base::ProgressWatcher& watcher,
                               FileReads& reads);
 
-// What the figures mean to a player, in one German sentence each.
-std::string backtestMeaning(const engine::BacktestResult& result);
+// A column of the back-test against the fair wheel's -1/37: the two-sided p-value of the
+// table's z, corrected (Holm) over the distinct columns with stakes.
+struct ColumnTest {
+    std::string title;
+    const figures::ColumnFigures* figures = nullptr;  // in the result tested
+    double p = 1, holm = 1;
+    bool rejects() const { return holm < engine::Alpha; }
+};
+std::vector<ColumnTest> columnTests(const engine::BacktestResult& result);
+
+// What the figures mean to a player, in German sentences derived from the corrected tests of
+// the table shown. The back-test's, when the comparison of the same games was computed too,
+// says so where the two differ.
+std::string backtestMeaning(const engine::BacktestResult& result,
+                            const std::vector<engine::ComboFigures>* comparison = nullptr);
 std::string fairnessMeaning(const analyse::TableAnalysis& together);
 
 }  // namespace zandolor::evaluation

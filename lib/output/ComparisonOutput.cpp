@@ -15,10 +15,6 @@ namespace {
 using figures::ExpectedPerPiece;
 using figures::tableNumber;
 
-bool beats(const ComboFigures& c) {
-    return c.perPiece > ExpectedPerPiece && c.pHolm < Alpha;
-}
-
 std::string percent(double share) {
     return tableNumber(share * 100.0, 2) + " %";
 }
@@ -34,6 +30,10 @@ std::string interval(const ComboFigures& c) {
 
 }  // namespace
 
+bool beatsHouseEdge(const ComboFigures& c) {
+    return c.perPiece > ExpectedPerPiece && c.pHolm < Alpha;
+}
+
 std::string comboGames(const ComboFigures& c) {
     return gamesCaption(c.games);
 }
@@ -42,7 +42,7 @@ std::string verdict(const std::vector<ComboFigures>& combos) {
     std::string winners;
     int count = 0;
     for (std::size_t i : ranking(combos)) {
-        if (!beats(combos[i])) continue;
+        if (!beatsHouseEdge(combos[i])) continue;
         winners += (count++ == 0 ? "" : ", ") + comboGames(combos[i]) + " mit " +
                    std::string(progressionTitle(combos[i].progression));
     }
@@ -134,7 +134,7 @@ nlohmann::ordered_json comparisonJson(const std::vector<ComboFigures>& combos) {
         j["raised"] = c.counts.raised;
         j["stopLosses"] = c.counts.stopLosses;
         j["stopWins"] = c.counts.stopWins;
-        any = any || beats(c);
+        any = any || beatsHouseEdge(c);
         list.push_back(std::move(j));
     }
     nlohmann::ordered_json out;

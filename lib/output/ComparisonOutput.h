@@ -18,6 +18,10 @@ struct CompareInfo {
     bool credit = false;  // ruin: a balance of 0 or less rather than a stake it cannot cover
 };
 
+// Whether a combination beats the house edge: its result per piece lies above -1/37 and its
+// Holm-corrected p-value below 5 %.
+bool beatsHouseEdge(const ComboFigures& c);
+
 // The sentence that says whether any combination beats the house edge.
 std::string verdict(const std::vector<ComboFigures>& combos);
 
