@@ -96,6 +96,7 @@ void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
         out[of[k]].numbers.monteCarloP = p[k].numbers;
         out[of[k]].sectors.monteCarloP = p[k].sectors;
         out[of[k]].favourable.monteCarloP = p[k].favourable;
+        out[of[k]].favourable.replicates = o.replicates;
     }
 }
 

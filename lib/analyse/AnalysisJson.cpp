@@ -143,6 +143,7 @@ Json favourableJson(const FavourableTest& f) {
         o["alpha"] = FavourableAlpha;
         o["fairnessCutOff"] = x.fairnessCutOff;
         o["favourableCutOff"] = x.favourableCutOff;
+        o["hottestCutOff"] = x.hottestCutOff;
         o["favourable"] = x.favourable();
     });
     j["verdict"] = favourableVerdict(f);
@@ -157,6 +158,13 @@ Json bayesJson(const BayesView& b) {
         o["likeliest"] = x.likeliest;
         o["posteriorHot"] = x.posteriorHot;
         o["posteriorMean"] = x.posteriorMean;
+        o["logFactorHot"] = x.logFactorHot;
+        Json bounds = Json::array();
+        for (const BoundPosterior& r : x.byBound)
+            bounds.push_back({{"hotBound", r.upperBound},
+                              {"logBayesFactor", r.logBayesFactor},
+                              {"posteriorFair", r.posteriorFair}});
+        o["byBound"] = bounds;
     });
     j["prior"] = {
         {"fair", b.prior.priorFair}, {"hotFrom", 1.0 / Pockets}, {"hotTo", b.prior.upperBound}};
@@ -175,6 +183,9 @@ Json kellyJson(const TableAnalysis& a) {
         j["growth"] = k.growth;
         j["halfGrowth"] = k.halfGrowth;
         j["spinsToDouble"] = k.spinsToDouble < 0 ? Json(nullptr) : Json(k.spinsToDouble);
+        j["belowStartAtDouble"] =
+            k.belowStartAtDouble < 0 ? Json(nullptr) : Json(k.belowStartAtDouble);
+        j["stakeCap"] = kellyCapOf(a.bayes.prior);
         Json shares = Json::array();
         for (const KellyShare& s : a.kelly.several.shares)
             shares.push_back({{"number", s.number}, {"fraction", s.fraction}});

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "lib/analyse/Stats.h"
 #include "lib/analyse/Verdict.h"
 #include "lib/figures/TextTable.h"
 
@@ -33,9 +34,6 @@ template <class Test>
 std::string ifEnough(const Test& t, const std::function<std::string(const Test&)>& cell) {
     return t.enough ? cell(t) : tooFew(t);
 }
-std::string monteCarlo(double p) {
-    return p < 0 ? "-" : pText(p);
-}
 
 class Report {
   public:
@@ -63,7 +61,7 @@ class Report {
     figures::TextTable table_;
 };
 
-void numbersRows(Report& r) {
+void numbersRows(Report& r, std::int64_t replicates) {
     r.section("Zahlen");
     r.row("Coups", [](const TableAnalysis& t) { return whole(t.tally.spins); });
     r.row("Erwartet je Zahl", [](const TableAnalysis& t) { return num(t.numbers.expected, 1); });
@@ -81,10 +79,13 @@ void numbersRows(Report& r) {
           }));
     r.row("p nach Holm", n([](auto& x) { return pText(x.coldestHolm); }));
     r.row("Größtes |z|", n([](auto& x) { return num(x.maxAbsZ, 2); }));
-    r.row("p Monte Carlo", n([](auto& x) { return monteCarlo(x.monteCarloP); }));
+    r.row("p Monte Carlo", n([replicates](auto& x) {
+              const double bound = std::min(1.0, Pockets * normalTwoSided(x.maxAbsZ));
+              return monteCarloText(x.monteCarloP, replicates, bound);
+          }));
 }
 
-void sectorRows(Report& r) {
+void sectorRows(Report& r, std::int64_t replicates) {
     r.section("Kesselsektoren (1 bis 18 Fächer)");
     auto s = [](const std::function<std::string(const SectorTest&)>& f) {
         return [f](const TableAnalysis& t) { return ifEnough(t.sectors, f); };
@@ -93,7 +94,8 @@ void sectorRows(Report& r) {
     r.row("Treffer (erwartet)",
           s([](auto& x) { return whole(x.best.count) + " (" + num(x.best.expected, 1) + ")"; }));
     r.row("z", s([](auto& x) { return num(x.best.z, 2); }));
-    r.row("p Monte Carlo", s([](auto& x) { return monteCarlo(x.monteCarloP); }));
+    r.row("p Monte Carlo",
+          s([replicates](auto& x) { return monteCarloText(x.monteCarloP, replicates); }));
 }
 
 std::string chiCell(double chi, double p) {
@@ -166,19 +168,6 @@ void gameRows(Report& r, const std::vector<TableAnalysis>& tables) {
     }
 }
 
-// A figure over a wide range: three decimals, very small or large ones as "1,2e-5", "3,4e+8".
-std::string wide(double v) {
-    if (v == 0 || (std::fabs(v) >= 0.001 && std::fabs(v) < 1e6)) return num(v, 3);
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.1e", v);
-    std::string s = buffer;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    for (const char* e : {"e-0", "e+0"})
-        if (const std::size_t at = s.find(e); at != std::string::npos) s.erase(at + 2, 1);
-    return s;
-}
-
 void favourableRows(Report& r) {
     r.section("Günstige Zahlen (gegen 36 Zahlen zu 1/36)");
     auto f = [](const std::function<std::string(const FavourableTest&)>& c) {
@@ -186,26 +175,38 @@ void favourableRows(Report& r) {
     };
     r.row("Größte Zählung (Zahl)",
           f([](auto& x) { return whole(x.largest) + " (" + std::to_string(x.number) + ")"; }));
-    r.row("Schwelle 5 %: fair / günstig",
+    r.row("Schwelle 5 %: Test der heißesten Zahl (zweiseitig, Holm)",
+          f([](auto& x) { return whole(x.hottestCutOff); }));
+    r.row("Schwelle 5 %: fair / günstig (einseitig, Bonferroni, konservativ)",
           f([](auto& x) { return whole(x.fairnessCutOff) + " / " + whole(x.favourableCutOff); }));
     r.row("p Schranke (36 × binomial)", f([](auto& x) { return pText(x.pBound); }));
-    r.row("p Monte Carlo", f([](auto& x) { return monteCarlo(x.monteCarloP); }));
+    r.row("p Monte Carlo",
+          f([](auto& x) { return monteCarloText(x.monteCarloP, x.replicates, x.pBound); }));
 }
 
-void bayesRows(Report& r) {
+void bayesRows(Report& r, const BayesPrior& prior) {
     r.section("Bayes (fair gegen eine heiße Zahl)");
     auto b = [](const std::function<std::string(const BayesView&)>& c) {
         return [c](const TableAnalysis& t) { return ifEnough(t.bayes, c); };
     };
-    r.row("Bayes-Faktor heiß : fair", b([](auto& x) { return wide(std::exp(x.logBayesFactor)); }));
+    r.row("Bayes-Faktor heiß : fair", b([](auto& x) { return factorText(x.logBayesFactor); }));
     r.row("P(fair | Coups)", b([](auto& x) { return percent(x.posteriorFair); }));
+    std::string bounds;
+    for (double bound : comparedBounds(prior))
+        bounds += (bounds.empty() ? "" : " / ") + num(bound, 4);
+    r.row("  je nach Obergrenze " + bounds, b([](auto& x) {
+              std::string s;
+              for (const BoundPosterior& p : x.byBound)
+                  s += (s.empty() ? "" : " / ") + num(p.posteriorFair * 100, 1) + " %";
+              return s;
+          }));
     r.row("Wahrscheinlichste heiße Zahl (P)", b([](auto& x) {
               return std::to_string(x.likeliest) + " (" + percent(x.posteriorHot[x.likeliest]) +
                      ")";
           }));
 }
 
-void kellyRows(Report& r) {
+void kellyRows(Report& r, const BayesPrior& prior) {
     r.section("Kelly (Anteil der Bankroll, aus dem Posterior-Mittel)");
     auto k = [](const std::function<std::string(const KellyView&)>& c) {
         return
@@ -216,10 +217,17 @@ void kellyRows(Report& r) {
           }));
     r.row("Kelly / halber Kelly",
           k([](auto& x) { return percent(x.best.fraction) + " / " + percent(x.best.half); }));
-    r.row("Wachstum je Coup (voll / halb)",
-          k([](auto& x) { return wide(x.best.growth) + " / " + wide(x.best.halfGrowth); }));
-    r.row("Coups bis zur Verdopplung", k([](auto& x) {
+    r.row("  höchstens (Vorannahme bis " + num(prior.upperBound, 4) + ")",
+          k([prior](auto&) { return percent(kellyCapOf(prior)); }));
+    r.row("Wachstum je Coup (voll / halb)", k([](auto& x) {
+              return wideNumber(x.best.growth) + " / " + wideNumber(x.best.halfGrowth);
+          }));
+    r.row("Coups bis zur Verdopplung (im Mittel des Logarithmus)", k([](auto& x) {
               return x.best.spinsToDouble < 0 ? std::string("–") : num(x.best.spinsToDouble);
+          }));
+    r.row("  dann noch unter dem Start", k([](auto& x) {
+              return x.best.belowStartAtDouble < 0 ? std::string("–")
+                                                   : num(x.best.belowStartAtDouble * 100, 1) + " %";
           }));
     r.row("Mehrere Zahlen (Kelly)", k([](auto& x) {
               std::string s;
@@ -267,15 +275,15 @@ figures::Printout analysisReport(const std::vector<TableAnalysis>& tables,
     figures::Printout text;
     text.line(std::move(heading));
     Report r(tables);
-    numbersRows(r);
-    sectorRows(r);
+    numbersRows(r, o.replicates);
+    sectorRows(r, o.replicates);
     categoryRows(r, tables);
     sequenceRows(r);
     gameRows(r, tables);
     if (o.split) holdoutRows(r, *o.split);
     favourableRows(r);
-    bayesRows(r);
-    kellyRows(r);
+    bayesRows(r, o.prior);
+    kellyRows(r, o.prior);
     text.table(r.table());
     text.line("");
     text.line("Kessel (5 %; Holm über die Tests jeder Spalte, die genug Coups haben: " +
@@ -285,6 +293,8 @@ figures::Printout analysisReport(const std::vector<TableAnalysis>& tables,
     for (const TableAnalysis& t : tables)
         text.line("  " + t.name + ": " + favourableVerdict(t.favourable));
     text.line("Bayes: a priori " + priorText(o.prior));
+    text.line(BoundsNote);
+    text.line("Kelly: " + kellyCapText(o.prior) + ".");
     text.line(KellyOnFairWheel);
     return text;
 }

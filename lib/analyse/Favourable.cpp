@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "lib/analyse/AnalysisText.h"
+#include "lib/analyse/Stats.h"
 
 namespace zandolor::analyse {
 
@@ -67,6 +68,13 @@ std::int64_t favourableCutOff(std::int64_t n, double alpha) {
     return cutOff(n, BreakEven, Pockets - 1, alpha);
 }
 
+std::int64_t hottestCutOff(std::int64_t n, double alpha) {
+    const double share = 1.0 / Pockets, spins = static_cast<double>(n);
+    const double z = normalQuantileUpper(alpha / (2.0 * Pockets));
+    return static_cast<std::int64_t>(
+        std::ceil(spins * share + z * std::sqrt(spins * share * (1 - share))));
+}
+
 FavourableTest favourableTest(const Tally& t) {
     FavourableTest r;
     r.needed = MinSpinsForNumbers;
@@ -78,15 +86,17 @@ FavourableTest favourableTest(const Tally& t) {
     r.pBound = std::min(1.0, (Pockets - 1) * binomialUpper(t.spins, BreakEven, r.largest));
     r.fairnessCutOff = fairnessCutOff(t.spins);
     r.favourableCutOff = favourableCutOff(t.spins);
+    r.hottestCutOff = hottestCutOff(t.spins);
     return r;
 }
 
 std::string favourableVerdict(const FavourableTest& t) {
     if (!t.enough) return "Zu wenige Coups für ein Urteil über günstige Zahlen.";
+    const std::string p =
+        t.monteCarloP >= 0 ? monteCarloText(t.monteCarloP, t.replicates, t.pBound) : pText(t.p());
     if (t.favourable())
-        return "Die " + std::to_string(t.number) + " ist nachweislich günstig (p " + pText(t.p()) +
-               ").";
-    return "Keine Zahl ist nachweislich günstig (p " + pText(t.p()) + ").";
+        return "Die " + std::to_string(t.number) + " ist nachweislich günstig (p " + p + ").";
+    return "Keine Zahl ist nachweislich günstig (p " + p + ").";
 }
 
 }  // namespace zandolor::analyse

@@ -20,9 +20,12 @@ struct FavourableTest : Enough {
     std::int64_t largest = 0;  // its count
     double pBound = 1;         // 36 P(Bin(n, 1/36) >= largest), at most 1 (Bonferroni)
     double monteCarloP = -1;   // P(largest of 36 counts at 1/36 >= largest); -1 without replicates
+    std::int64_t replicates = 0;  // behind monteCarloP
     // The counts one number needs at 5 % for the table's spins: against a fair wheel corrected
-    // for 37 numbers, and against the least favourable wheel.
-    std::int64_t fairnessCutOff = 0, favourableCutOff = 0;
+    // for 37 numbers, and against the least favourable wheel, both one-sided by Bonferroni
+    // (conservative: the exact cut-offs of the largest count lie a little lower); and the count
+    // at which the analysis's own test of the hottest number (two-sided z, Holm over 37) rejects.
+    std::int64_t fairnessCutOff = 0, favourableCutOff = 0, hottestCutOff = 0;
 
     double p() const { return monteCarloP >= 0 ? monteCarloP : pBound; }
     bool favourable() const { return enough && p() <= FavourableAlpha; }
@@ -43,6 +46,9 @@ std::int64_t cutOff(std::int64_t n, double p, int pockets, double alpha);
 // The fairness cut-off (37 numbers at 1/37) and the favourable cut-off (36 at 1/36).
 std::int64_t fairnessCutOff(std::int64_t n, double alpha = FavourableAlpha);
 std::int64_t favourableCutOff(std::int64_t n, double alpha = FavourableAlpha);
+// The smallest count whose two-sided z against 1/37, times 37, is at most alpha: where the test
+// of the hottest number rejects (Holm's first step, when no number lies further from 1/37).
+std::int64_t hottestCutOff(std::int64_t n, double alpha = FavourableAlpha);
 
 // The verdict in one German sentence, e.g. "Keine Zahl ist nachweislich günstig (p 0,41)."
 std::string favourableVerdict(const FavourableTest& t);

@@ -1,6 +1,7 @@
 #include "lib/analyse/Kelly.h"
 
 #include <algorithm>
+#include <boost/math/distributions/binomial.hpp>
 #include <cmath>
 #include <numeric>
 
@@ -25,8 +26,22 @@ KellyStake kellyStake(std::int32_t number, double p) {
     k.half = k.fraction / 2;
     k.growth = kellyGrowth(p, k.fraction);
     k.halfGrowth = kellyGrowth(p, k.half);
-    if (k.growth > 0) k.spinsToDouble = std::log(2.0) / k.growth;
+    if (k.growth > 0) {
+        k.spinsToDouble = std::log(2.0) / k.growth;
+        k.belowStartAtDouble = shareBelowStart(p, k.fraction, std::round(k.spinsToDouble));
+    }
     return k;
+}
+
+double shareBelowStart(double p, double f, double spins) {
+    if (!(spins > 0) || f <= 0) return 0;
+    // h hits of `spins` leave h ln(1 + 35 f) + (spins - h) ln(1 - f): below 0 while h < edge.
+    const double up = std::log1p((Payout - 1) * f), down = -std::log1p(-f);
+    const double edge = spins * down / (up + down);
+    const double below = std::ceil(edge) - 1;  // the most hits that still leave less
+    if (below < 0) return 0;
+    const boost::math::binomial_distribution<double> hits(spins, p);
+    return boost::math::cdf(hits, std::min(below, spins));
 }
 
 KellyAllocation kellyAllocation(const std::array<double, Pockets>& p) {

@@ -17,6 +17,10 @@ struct KellyStake {
     double growth = 0;          // expected log growth of the bankroll per spin at f*
     double halfGrowth = 0;      // the same at f* / 2
     double spinsToDouble = -1;  // ln 2 / growth; -1 when nothing grows
+    // The expected log-doubling time is no promise: the share of players staking f* who are
+    // still below their start after spinsToDouble spins (about 28 % for small edges); -1 when
+    // nothing grows.
+    double belowStartAtDouble = -1;
 };
 
 // Kelly's allocation over several numbers at once: the numbers worth a stake, each with its
@@ -36,6 +40,9 @@ struct KellyView {
 };
 
 KellyStake kellyStake(std::int32_t number, double p);
+// P(the bankroll is below its start after `spins` spins staking fraction f on a number at p):
+// exact, from the binomial count of hits.
+double shareBelowStart(double p, double f, double spins);
 // Expected log growth per spin of staking fraction f on a number at probability p.
 double kellyGrowth(double p, double f);
 // Kelly's rule for mutually exclusive outcomes at 36 for 1: add numbers by falling probability

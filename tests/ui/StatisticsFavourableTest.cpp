@@ -28,8 +28,8 @@ namespace zandolor::ui::test {
 namespace {
 
 const char* const FavourableLabels[] = {"GuenstigUrteil", "GuenstigZaehlung", "GuenstigSchwellen",
-                                        "BayesFaktor",    "BayesHeisseZahl",  "KellyAnteil",
-                                        "KellyWachstum"};
+                                        "BayesFaktor",    "BayesObergrenzen", "BayesHeisseZahl",
+                                        "KellyAnteil",    "KellyWachstum"};
 
 // What zandolor-replay prints for these arguments.
 std::string replayed(const std::vector<std::string>& args) {
@@ -50,12 +50,15 @@ analyse::SessionFigures fromJson(const Json& t) {
     f.favourable.monteCarloP = fa["pMonteCarlo"];
     f.favourable.fairnessCutOff = fa["fairnessCutOff"];
     f.favourable.favourableCutOff = fa["favourableCutOff"];
+    f.favourable.hottestCutOff = fa["hottestCutOff"];
     const Json& b = t["bayes"];
     f.bayes.logBayesFactor = b["logBayesFactor"];
     f.bayes.posteriorFair = b["posteriorFair"];
     f.bayes.likeliest = b["likeliest"];
     for (std::size_t k = 0; k < analyse::Pockets; ++k)
         f.bayes.posteriorHot[k] = b["posteriorHot"][k];
+    for (const Json& r : b["byBound"])
+        f.bayes.byBound.push_back({r["hotBound"], r["logBayesFactor"], r["posteriorFair"]});
     const Json& k = t["kelly"];
     f.kelly.best.number = k["number"];
     f.kelly.best.probability = k["probability"];
@@ -65,6 +68,8 @@ analyse::SessionFigures fromJson(const Json& t) {
     f.kelly.best.halfGrowth = k["halfGrowth"];
     f.kelly.best.spinsToDouble =
         k["spinsToDouble"].is_null() ? -1.0 : k["spinsToDouble"].get<double>();
+    f.kelly.best.belowStartAtDouble =
+        k["belowStartAtDouble"].is_null() ? -1.0 : k["belowStartAtDouble"].get<double>();
     return f;
 }
 
@@ -114,12 +119,14 @@ class StatisticsFavourableTest : public QObject {
     }
     void cleanup() { ErrorBox::setObserver({}); }
 
-    // A fair session and one whose 17 comes three times as often, played in the main window.
+    // A fair session, one whose 17 comes three times as often and one of nothing but 17 (its
+    // Bayes factor far beyond what a double holds in linear scale), played in the main window.
     void theFiguresShownAreThoseOfTheAnalysis_data() {
         QTest::addColumn<int>("hot");
         QTest::addColumn<bool>("favourable");
         QTest::newRow("fair") << 1 << false;
         QTest::newRow("17 hot") << 3 << true;
+        QTest::newRow("only 17") << 0 << true;
     }
     void theFiguresShownAreThoseOfTheAnalysis() {
         QFETCH(int, hot);
@@ -130,7 +137,7 @@ class StatisticsFavourableTest : public QObject {
         std::vector<std::int32_t> numbers;
         for (int i = 0; i < 320; ++i) {
             auto n = static_cast<std::int32_t>(rng() % (36u + static_cast<unsigned>(hot)));
-            if (n > 36) n = 17;
+            if (n > 36 || hot == 0) n = 17;
             numbers.push_back(n);
             enterResult(*w, QString::number(n));
         }
@@ -153,6 +160,19 @@ class StatisticsFavourableTest : public QObject {
         QCOMPARE(labelText(s, "GuenstigZaehlung"), largestCountText(f.favourable));
         QCOMPARE(labelText(s, "GuenstigSchwellen"), cutOffsText(f.favourable, f.tally.spins));
         QCOMPARE(labelText(s, "BayesFaktor"), bayesFactorText(f.bayes));
+        QCOMPARE(labelText(s, "BayesObergrenzen"), priorBoundsText(f.bayes));
+        if (hot == 0) {
+            // 320 spins of 17: ln factor 117.20 by the closed form, P(fair) 0 at every bound.
+            QVERIFY(std::abs(f.bayes.logBayesFactor - 117.197) < 0.001);
+            QVERIFY2(labelText(s, "BayesFaktor").endsWith("e+50; P(fair | Coups) = 0,0 %"),
+                     qPrintable(labelText(s, "BayesFaktor")));
+            QVERIFY(labelText(s, "BayesHeisseZahl").contains("die 17 (P = 100,0 %)"));
+            QVERIFY(f.kelly.best.fraction > 0.012);  // nearly the cap of the prior
+            QVERIFY2(
+                labelText(s, "KellyAnteil").contains("höchstens 1,257 % = (36 × 0,0400 − 1) / 35"),
+                qPrintable(labelText(s, "KellyAnteil")));
+            QVERIFY(labelText(s, "GuenstigUrteil").contains("Monte-Carlo-Grenze; Schranke"));
+        }
         QCOMPARE(labelText(s, "BayesHeisseZahl"), likeliestHotText(f.bayes));
         QCOMPARE(labelText(s, "KellyAnteil"), kellyText(f.bayes, f.kelly));
         QCOMPARE(labelText(s, "KellyWachstum"), growthText(f.bayes, f.kelly));

@@ -25,8 +25,7 @@ QString percentText(double share, int decimals) {
 
 // A figure over a wide range: three decimals, very small or large ones as "1,2e-5", "3,4e+8".
 QString wideText(double v) {
-    if (v == 0 || (std::fabs(v) >= 0.001 && std::fabs(v) < 1e6)) return decimalText(v, 3);
-    return QString::number(v, 'e', 1).replace('.', ',');
+    return qText(analyse::wideNumber(v));
 }
 
 }  // namespace
@@ -39,6 +38,7 @@ FavourableBox::FavourableBox() : QGroupBox("Ist eine Zahl einen Einsatz wert?") 
     factor_ = figureLine("BayesFaktor", "Bayes-Faktor");
     auto* prior = figureLine("BayesVorannahme", "Vorannahme der Bayes-Rechnung");
     prior->setText(priorSentence());
+    bounds_ = figureLine("BayesObergrenzen", "P(fair) je nach Obergrenze der Vorannahme");
     hottest_ = figureLine("BayesHeisseZahl", "Wahrscheinlichste heiße Zahl");
     kelly_ = figureLine("KellyAnteil", "Kelly-Anteil");
     growth_ = figureLine("KellyWachstum", "Wachstum je Coup");
@@ -46,7 +46,7 @@ FavourableBox::FavourableBox() : QGroupBox("Ist eine Zahl einen Einsatz wert?") 
     fair->setText(qText(analyse::KellyOnFairWheel));
     auto* column = new QVBoxLayout(this);
     for (QLabel* l :
-         {verdict_, largest_, cutOffs_, factor_, prior, hottest_, kelly_, growth_, fair})
+         {verdict_, largest_, cutOffs_, factor_, bounds_, prior, hottest_, kelly_, growth_, fair})
         column->addWidget(l);
     column->addStretch();
 }
@@ -56,6 +56,7 @@ void FavourableBox::showFigures(const analyse::SessionFigures& f) {
     largest_->setText(largestCountText(f.favourable));
     cutOffs_->setText(cutOffsText(f.favourable, f.tally.spins));
     factor_->setText(bayesFactorText(f.bayes));
+    bounds_->setText(priorBoundsText(f.bayes));
     hottest_->setText(likeliestHotText(f.bayes));
     kelly_->setText(kellyText(f.bayes, f.kelly));
     growth_->setText(growthText(f.bayes, f.kelly));
@@ -86,15 +87,24 @@ QString largestCountText(const analyse::FavourableTest& t) {
 QString cutOffsText(const analyse::FavourableTest& t, std::int64_t spins) {
     if (!t.enough) return "Schwellen: " + tooFew(t.needed);
     return QString(
-               "Schwellen bei %1 Coups (5 %): ab %2-mal unfair gegen 37 Zahlen zu 1/37, ab "
-               "%3-mal günstig gegen 36 Zahlen zu 1/36")
-        .arg(countText(spins), countText(t.fairnessCutOff), countText(t.favourableCutOff));
+               "Schwellen bei %1 Coups (5 %): der Test der heißesten Zahl (zweiseitig, nach "
+               "Holm) schlägt ab %2-mal an; einseitig nach Bonferroni, also vorsichtig "
+               "gerechnet: ab %3-mal unfair gegen 37 Zahlen zu 1/37, ab %4-mal günstig gegen 36 "
+               "Zahlen zu 1/36")
+        .arg(countText(spins), countText(t.hottestCutOff), countText(t.fairnessCutOff),
+             countText(t.favourableCutOff));
 }
 
 QString bayesFactorText(const analyse::BayesView& b) {
     if (!b.enough) return "Bayes-Faktor: " + tooFew(b.needed);
     return QString("Bayes-Faktor heiß : fair = %1; P(fair | Coups) = %2")
-        .arg(wideText(std::exp(b.logBayesFactor)), percentText(b.posteriorFair, 1));
+        .arg(qText(analyse::factorText(b.logBayesFactor)), percentText(b.posteriorFair, 1));
+}
+
+QString priorBoundsText(const analyse::BayesView& b) {
+    if (!b.enough) return "P(fair) je nach Obergrenze: " + tooFew(b.needed);
+    return "P(fair | Coups) bei der Obergrenze " + qText(analyse::boundsText(b)) + ". " +
+           qText(analyse::BoundsNote);
 }
 
 QString likeliestHotText(const analyse::BayesView& b) {
@@ -113,9 +123,10 @@ QString kellyText(const analyse::BayesView& b, const analyse::KellyView& k) {
     const analyse::KellyStake& s = k.best;
     return QString(
                "Kelly für die wahrscheinlichste günstige Zahl, die %1 (geschätzt %2, lohnend "
-               "über %3): %4 der Bankroll, halber Kelly %5")
+               "über %3): %4 der Bankroll, halber Kelly %5; %6")
         .arg(countText(s.number), percentText(s.probability, 3), percentText(analyse::BreakEven, 3),
-             percentText(s.fraction, 3), percentText(s.half, 3));
+             percentText(s.fraction, 3), percentText(s.half, 3),
+             qText(analyse::kellyCapText(b.prior)));
 }
 
 QString growthText(const analyse::BayesView& b, const analyse::KellyView& k) {
@@ -123,10 +134,12 @@ QString growthText(const analyse::BayesView& b, const analyse::KellyView& k) {
     const analyse::KellyStake& s = k.best;
     if (!(s.growth > 0)) return "Wachstum je Coup: keines, die Zahl ist keinen Einsatz wert.";
     return QString(
-               "Erwartetes Wachstum je Coup: %1 (halber Kelly %2); die Bankroll verdoppelt "
-               "sich nach etwa %3 Coups")
+               "Erwartetes Wachstum je Coup: %1 (halber Kelly %2); im Mittel des Logarithmus "
+               "verdoppelt sich die Bankroll nach etwa %3 Coups, doch dann liegen noch etwa %4 "
+               "der Spieler unter ihrem Start")
         .arg(wideText(s.growth), wideText(s.halfGrowth),
-             countText(static_cast<std::int64_t>(std::llround(s.spinsToDouble))));
+             countText(static_cast<std::int64_t>(std::llround(s.spinsToDouble))),
+             percentText(s.belowStartAtDouble, 0));
 }
 
 }  // namespace zandolor::ui

@@ -28,6 +28,7 @@ class FavourableBox : public QGroupBox {
     QLabel* largest_;
     QLabel* cutOffs_;
     QLabel* factor_;
+    QLabel* bounds_;
     QLabel* hottest_;
     QLabel* kelly_;
     QLabel* growth_;
@@ -42,6 +43,8 @@ QString favourableVerdictText(const analyse::FavourableTest& t);
 QString largestCountText(const analyse::FavourableTest& t);
 QString cutOffsText(const analyse::FavourableTest& t, std::int64_t spins);
 QString bayesFactorText(const analyse::BayesView& b);
+// P(fair | counts) at several bounds of the prior, with why it is shown so.
+QString priorBoundsText(const analyse::BayesView& b);
 QString likeliestHotText(const analyse::BayesView& b);
 QString priorSentence();
 QString kellyText(const analyse::BayesView& b, const analyse::KellyView& k);

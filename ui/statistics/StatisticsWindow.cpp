@@ -23,9 +23,8 @@ namespace zandolor::ui {
 
 namespace {
 
-// The Monte-Carlo replicates and seed of zandolor-replay --analyse, so that the window shows
-// the same p-value of the hottest arc.
-constexpr std::int64_t ArcReplicates = analyse::DefaultReplicates;
+// The Monte-Carlo seed of zandolor-replay --analyse (the replicates are in Texts.h), so that the
+// window shows the same p-value of the hottest arc.
 constexpr std::uint64_t ArcSeed = analyse::AnalysisOptions{}.seed;
 // The replicates wait until the player pauses: typing spins in a row computes them once.
 constexpr int ArcPauseMs = 300;
@@ -165,6 +164,7 @@ void StatisticsWindow::arcReplicatesDone() {
     if (arcGeneration_ != generation_ || arcWatcher_.future().resultCount() == 0) return;
     arcP_ = arcWatcher_.result().front().sectors;
     figures_.favourable.monteCarloP = arcWatcher_.result().front().favourable;
+    figures_.favourable.replicates = ArcReplicates;
     favourable_->showFigures(figures_);
     meaning_->setText(meaningText(figures_, arcP_));
     arc_->setText(arcText(figures_, arcP_));

@@ -86,7 +86,8 @@ QString arcText(const analyse::SessionFigures& f, double arcP) {
                "Bögen = %6)")
         .arg(arcPockets(a), a.length == 1 ? QString("1 Fach") : countText(a.length) + " Fächer",
              countText(a.count), decimalText(a.expected), zText(a.z),
-             arcP < 0 ? QString("wird berechnet …") : pValueText(arcP));
+             arcP < 0 ? QString("wird berechnet …")
+                      : qText(analyse::monteCarloText(arcP, ArcReplicates)));
 }
 
 QString longestText(const analyse::SessionFigures& f) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "lib/analyse/Analysis.h"
 #include "lib/analyse/SessionFigures.h"
 
 namespace zandolor::ui {
@@ -13,6 +14,10 @@ namespace zandolor::ui {
 QString countText(std::int64_t n);
 QString decimalText(double x, int decimals = 1);
 QString pValueText(double p);
+
+// The Monte-Carlo replicates of zandolor-replay --analyse, so that the window shows the same
+// p-value of the hottest arc and of the favourable test.
+inline constexpr std::int64_t ArcReplicates = analyse::DefaultReplicates;
 
 // The hottest and the coldest number, each with its p-value corrected for the 37 numbers.
 QString hottestText(const analyse::SessionFigures& f);

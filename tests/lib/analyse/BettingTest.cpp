@@ -261,4 +261,29 @@ TEST(Kelly, AllocationOverTwoHotNumbersKeepsTheRestBack) {
     EXPECT_TRUE(kellyAllocation(p).shares.empty());
 }
 
+// Each cut-off belongs to its test: at 10,000 spins the one-sided Bonferroni cut-off is 321,
+// while the analysis's two-sided test of the hottest number (Holm) rejects from 323 on.
+TEST(Favourable, CutOffsAndMonteCarloFloorsSayWhatTheyAre) {
+    EXPECT_EQ(fairnessCutOff(10'000), 321);
+    EXPECT_EQ(hottestCutOff(10'000), 323);
+    for (const auto& [count, rejects] : {std::pair{321, false}, {322, false}, {323, true}}) {
+        std::array<std::int64_t, Pockets> counts;
+        counts.fill(0);
+        counts[17] = count;
+        for (int k = 0, left = 10'000 - count; k < Pockets; ++k)
+            if (k != 17) counts[k] = left / 36 + (k < left % 36 ? 1 : 0);
+        const NumbersTest n = numbersTest(tallyOf(counts));
+        EXPECT_EQ(n.hottest, 17);
+        EXPECT_EQ(n.hottestHolm <= 0.05, rejects) << count << " " << n.hottestHolm;
+    }
+    EXPECT_EQ(monteCarloText(1.0 / 10'001, 10'000, 3.1e-7),
+              "< 0,0001 (Monte-Carlo-Grenze; Schranke 3,1e-7)");
+    EXPECT_EQ(monteCarloText(1.0 / 1'001, 1'000), "< 0,001 (Monte-Carlo-Grenze)");
+    EXPECT_EQ(monteCarloText(2.0 / 10'001, 10'000), pText(2.0 / 10'001));
+    EXPECT_EQ(monteCarloText(-1, 10'000), "-");
+    EXPECT_EQ(factorText(std::log(0.18)), "0,180");
+    EXPECT_EQ(factorText(940.5818), "3,1e+408");
+    EXPECT_EQ(factorText(-20), "2,1e-9");
+}
+
 }  // namespace zandolor::analyse
