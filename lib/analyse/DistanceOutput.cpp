@@ -36,23 +36,24 @@ std::string distanceSentence(const DistanceTest& d) {
     const Arc& a = d.hottest;
     if (d.monteCarloP >= 0 && d.monteCarloP * 2 < DistanceAlpha) {
         s += std::string(a.length == 1 ? ": Der " : ": Die ") + distanceArcName(a);
-        if ((Pockets - a.start) % Pockets < a.length) s += " (0: dieselbe Zahl noch einmal)";
         s += std::string(a.length == 1 ? " kommt " : " kommen ") + wholeNumber(a.count) +
              "-mal vor statt " + tableNumber(a.expected, 1) + "-mal";
+        if ((Pockets - a.start) % Pockets < a.length)
+            s += " (Abstand 0 heißt: dieselbe Zahl noch einmal)";
     }
     return s +
            ". Das kann eine Handschrift des Croupiers sein, doppelt erfasste Coups oder ein "
            "seltener Zufall.";
 }
 
-std::string distanceFigures(const DistanceTest& d, const std::string& pending) {
+std::string distanceFigures(const DistanceTest& d) {
     if (!d.enough) return "zu wenige Coups (" + wholeNumber(d.needed) + ")";
     const Arc& a = d.hottest;
     return "Chi-Quadrat " + tableNumber(d.chiSquare, 1) + " (36 FG, p " + pText(d.pValue) +
            "); häufigster Bogen: " + distanceArcName(a) + ", " + wholeNumber(a.count) +
            "-mal statt " + tableNumber(a.expected, 1) + " (z " + tableNumber(a.z, 2) +
            ", p Monte Carlo für alle Bögen " +
-           (d.monteCarloP < 0 ? pending : pText(d.monteCarloP)) +
+           (d.monteCarloP < 0 ? std::string("-") : pText(d.monteCarloP)) +
            "); beide zusammen (Bonferroni) p " + pText(d.combinedP());
 }
 

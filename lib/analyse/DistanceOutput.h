@@ -26,9 +26,9 @@ inline constexpr const char* DistanceAssumption =
 std::string distanceArcName(const Arc& a);
 // The plain sentence: "Der Abstand im Kessel von einem Ergebnis zum nächsten …".
 std::string distanceSentence(const DistanceTest& d);
-// The figures for experts: the chi-square and the hottest arc with their p-values; `pending`
-// stands for the arc's Monte-Carlo p-value while there is none.
-std::string distanceFigures(const DistanceTest& d, const std::string& pending = "-");
+// The figures for experts: the chi-square and the hottest arc with their p-values ("-" for the
+// arc's Monte-Carlo p-value without replicates).
+std::string distanceFigures(const DistanceTest& d);
 
 // The lines of the text output: a heading, per table its sentence and its figures, the
 // assumption.

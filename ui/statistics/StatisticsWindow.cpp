@@ -95,7 +95,7 @@ void StatisticsWindow::buildLayout() {
     favourable_ = new FavourableBox;
     tabs->addTab(scrolled(favourable_, "Ist eine Zahl einen Einsatz wert?"), "Günstige Zahl?");
     distance_ = new DistanceBox;
-    tabs->addTab(scrolled(distance_, "Abstand im Kessel"), "Abstand im Kessel");
+    tabs->addTab(scrolled(distance_, "Abstand im Kessel"), "Abstand");
     planner_ = new PlannerForm;
     tabs->addTab(scrolled(planner_, "Planer"), "Planer");
 
