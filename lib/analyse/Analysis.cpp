@@ -86,8 +86,9 @@ void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
     std::vector<std::size_t> of;
     for (std::size_t i = 0; i < out.size(); ++i) {
         if (!out[i].numbers.enough) continue;
+        const DistanceTest& d = out[i].distance;
         targets.push_back({out[i].tally.spins, out[i].numbers.maxAbsZ, out[i].sectors.best.z,
-                           out[i].favourable.largest});
+                           out[i].favourable.largest, d.enough ? d.distances : 0, d.hottest.z});
         of.push_back(i);
     }
     const std::vector<MonteCarloP> p =
@@ -97,6 +98,7 @@ void addMonteCarlo(std::vector<TableAnalysis>& out, const AnalysisOptions& o,
         out[of[k]].sectors.monteCarloP = p[k].sectors;
         out[of[k]].favourable.monteCarloP = p[k].favourable;
         out[of[k]].favourable.replicates = o.replicates;
+        out[of[k]].distance.monteCarloP = p[k].distance;
     }
 }
 
@@ -113,6 +115,7 @@ TableAnalysis analyseTally(std::string name, Tally t, const BayesPrior& prior) {
     a.repeats = repeatsTest(t);
     a.pairs = pairsTest(t);
     a.absence = absenceTest(t);
+    a.distance = distanceTest(t);
     a.favourable = favourableTest(t);
     a.bayes = bayesView(t, prior);
     a.kelly = kellyView(a.bayes.posteriorMean);

@@ -16,6 +16,7 @@
 
 #include "lib/analyse/Bayes.h"
 #include "lib/analyse/Checks.h"
+#include "lib/analyse/Distance.h"
 #include "lib/analyse/Favourable.h"
 #include "lib/analyse/Games.h"
 #include "lib/analyse/Holdout.h"
@@ -58,6 +59,7 @@ struct TableAnalysis {
     RepeatsTest repeats;
     PairsTest pairs;
     AbsenceTest absence;
+    DistanceTest distance;
     FavourableTest favourable;
     BayesView bayes;
     KellyView kelly;  // from the Bayesian view's posterior means

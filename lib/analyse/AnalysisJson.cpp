@@ -1,5 +1,6 @@
 // The analysis as JSON: every figure of the table and the per-number and per-arc details.
 #include "lib/analyse/AnalysisText.h"
+#include "lib/analyse/DistanceOutput.h"
 
 namespace zandolor::analyse {
 
@@ -212,6 +213,7 @@ Json analysisJson(const std::vector<TableAnalysis>& tables, const AnalysisOption
         t["categories"] = categoriesJson(a.categories);
         t["runs"] = {{"redBlack", runsJson(a.redBlack)}, {"evenOdd", runsJson(a.evenOdd)}};
         t["sequence"] = sequenceJson(a);
+        t["distance"] = distanceJson(a.distance);
         t["games"] = gamesJson(a.games);
         if (a.holdout) t["holdout"] = holdoutJson(*a.holdout);
         t["favourable"] = favourableJson(a.favourable);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "lib/analyse/DistanceOutput.h"
 #include "lib/analyse/Stats.h"
 #include "lib/analyse/Verdict.h"
 #include "lib/figures/TextTable.h"
@@ -292,6 +293,7 @@ figures::Printout analysisReport(const std::vector<TableAnalysis>& tables,
     text.line("Günstige Zahlen (5 %):");
     for (const TableAnalysis& t : tables)
         text.line("  " + t.name + ": " + favourableVerdict(t.favourable));
+    distanceLines(text, tables);
     text.line("Bayes: a priori " + priorText(o.prior));
     text.line(BoundsNote);
     text.line("Kelly: " + kellyCapText(o.prior) + ".");

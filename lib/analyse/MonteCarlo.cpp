@@ -7,6 +7,7 @@
 #include "base/Progress.h"
 #include "base/Workers.h"
 #include "lib/analyse/Checks.h"
+#include "lib/analyse/Distance.h"
 
 namespace zandolor::analyse {
 
@@ -49,7 +50,7 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
                                        std::int64_t replicates, std::uint64_t seed,
                                        unsigned threads, base::Progress* progress) {
     const std::int64_t units = replicates * static_cast<std::int64_t>(targets.size());
-    // Bit 0 numbers, 1 arcs, 2 the favourable test.
+    // Bit 0 numbers, 1 arcs, 2 the favourable test, 3 the distances' arcs.
     std::vector<std::uint8_t> extreme(static_cast<std::size_t>(units));
     threads = static_cast<unsigned>(
         std::clamp<std::int64_t>(threads, 1, std::max<std::int64_t>(units, 1)));
@@ -70,8 +71,12 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
                 const auto least = leastFavourableCounts(target.spins, engine);
                 favourable = *std::max_element(least.begin(), least.end()) >= target.largestCount;
             }
+            bool distance = false;
+            if (target.distances > 0)
+                distance = largestDistanceArcZ(fairCounts(target.distances, engine),
+                                               target.distances) >= target.maxDistanceArcZ;
             extreme[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(
-                (numbers ? 1 : 0) | (arcs ? 2 : 0) | (favourable ? 4 : 0));
+                (numbers ? 1 : 0) | (arcs ? 2 : 0) | (favourable ? 4 : 0) | (distance ? 8 : 0));
             done.fetch_add(1, std::memory_order_relaxed);
         }
     };
@@ -79,14 +84,15 @@ std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targ
 
     std::vector<MonteCarloP> out(targets.size());
     for (std::size_t t = 0; t < targets.size(); ++t) {
-        std::array<std::int64_t, 3> hits{};  // numbers, arcs, favourable
+        std::array<std::int64_t, 4> hits{};  // numbers, arcs, favourable, distances
         for (std::int64_t i = 0; i < replicates; ++i) {
             const std::uint8_t e = extreme[t * static_cast<std::size_t>(replicates) + i];
             for (std::size_t b = 0; b < hits.size(); ++b) hits[b] += (e >> b) & 1;
         }
         const double r = static_cast<double>(replicates) + 1;
         auto p = [r](std::int64_t h) { return (static_cast<double>(h) + 1) / r; };
-        out[t] = {p(hits[0]), p(hits[1]), targets[t].largestCount > 0 ? p(hits[2]) : -1};
+        out[t] = {p(hits[0]), p(hits[1]), targets[t].largestCount > 0 ? p(hits[2]) : -1,
+                  targets[t].distances > 0 ? p(hits[3]) : -1};
     }
     return out;
 }

@@ -32,19 +32,22 @@ struct MonteCarloTarget {
     double maxAbsZ = 0;             // the largest |z| of the 37 numbers
     double maxArcZ = 0;             // the largest z of any arc of 1 to 18 pockets
     std::int64_t largestCount = 0;  // the largest count of a number; 0: no favourable test
+    std::int64_t distances = 0;     // of successive spins on the wheel; 0: no distance test
+    double maxDistanceArcZ = 0;     // the largest z of any arc of 1 to 18 distances
 };
 
 struct MonteCarloP {
     double numbers = -1;     // P(largest |z| >= observed) under a fair wheel
     double sectors = -1;     // P(largest arc z >= observed)
     double favourable = -1;  // P(largest of 36 counts at 1/36 >= largestCount)
+    double distance = -1;    // P(largest arc z of the distances >= observed)
 };
 
 // `replicates` fair tables of the same number of spins per target, shared out to `threads`
 // threads in a fixed way (a replicate's least favourable counts are drawn from its engine after
-// its fair counts); p = (1 + replicates at least as extreme) / (1 + replicates), the same
-// for any number of threads. The workers stop with base::Cancelled when the progress's watcher
-// asks them to.
+// its fair counts, and its distance counts, `distances` fair ones, after those); p = (1 +
+// replicates at least as extreme) / (1 + replicates), the same for any number of threads. The
+// workers stop with base::Cancelled when the progress's watcher asks them to.
 std::vector<MonteCarloP> runMonteCarlo(const std::vector<MonteCarloTarget>& targets,
                                        std::int64_t replicates, std::uint64_t seed,
                                        unsigned threads, base::Progress* progress = nullptr);

@@ -90,6 +90,8 @@ SessionFigures sessionFigures(std::span<const std::int32_t> numbers) {
     f.favourable = analyse::favourableTest(f.tally);
     f.bayes = analyse::bayesView(f.tally);
     f.kelly = analyse::kellyView(f.bayes.posteriorMean);
+    f.distance = analyse::distanceTest(f.tally);
+    f.distanceBand = fairBand(f.distance.distances, 1.0 / Pockets);
     return f;
 }
 

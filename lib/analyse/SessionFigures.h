@@ -7,6 +7,7 @@
 
 #include "lib/analyse/Bayes.h"
 #include "lib/analyse/Checks.h"
+#include "lib/analyse/Distance.h"
 #include "lib/analyse/Favourable.h"
 #include "lib/analyse/Kelly.h"
 #include "lib/analyse/Tally.h"
@@ -48,6 +49,10 @@ struct SessionFigures {
     analyse::FavourableTest favourable;
     analyse::BayesView bayes;
     analyse::KellyView kelly;
+    // The distances on the wheel from each spin to the next (the arc's Monte-Carlo p-value comes
+    // with the hottest arc's replicates) and the 95 % band of one distance's count.
+    analyse::DistanceTest distance;
+    FairBand distanceBand;
 };
 
 SessionFigures sessionFigures(std::span<const std::int32_t> numbers);

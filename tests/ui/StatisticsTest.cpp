@@ -20,6 +20,7 @@
 #include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/Charts.h"
+#include "ui/statistics/Distance.h"
 #include "ui/statistics/StatisticsWindow.h"
 #include "ui/statistics/Texts.h"
 
@@ -27,8 +28,13 @@ namespace zandolor::ui::test {
 namespace {
 
 const char* const Labels[] = {
-    "Aussage",       "Coups",           "Ausserhalb",          "HeissesteZahl",
-    "KaeltesteZahl", "HeissesterBogen", "LaengsteAbwesenheit", "AbwesenheitSitzung"};
+    "Aussage",        "Coups",           "Ausserhalb",          "HeissesteZahl",
+    "KaeltesteZahl",  "HeissesterBogen", "LaengsteAbwesenheit", "AbwesenheitSitzung",
+    "AbstandAussage", "AbstandZahlen"};
+
+const NumbersChart& distanceChart(const StatisticsWindow& s) {
+    return *s.findChild<NumbersChart*>("Abstandshaeufigkeit");
+}
 
 // Everything the window shows, as text.
 QStringList everything(const StatisticsWindow& s) {
@@ -36,7 +42,8 @@ QStringList everything(const StatisticsWindow& s) {
     for (const char* name : Labels) all << labelText(s, name);
     all << tableCells(s, "Chancen") << tableCells(s, "Abwesenheiten");
     for (int n = 0; n < 37; ++n)
-        all << QString::number(s.findChild<NumbersChart*>()->shownCount(n));
+        all << QString::number(s.findChild<NumbersChart*>()->shownCount(n))
+            << QString::number(distanceChart(s).shownCount(n));
     for (const QPointF& p : s.findChild<BalanceChart*>()->points())
         all << QString("%1:%2").arg(p.x()).arg(p.y());
     return all;
@@ -166,6 +173,29 @@ class StatisticsTest : public QObject {
             }
         }
         QCOMPARE(labelText(s, "Ausserhalb"), outsideText(s.feed().outside()));
+
+        // The distances on the wheel: bars, sentence and figures as the analysis gives them.
+        const Json& d = t["distance"];
+        QVERIFY(d["enough"].get<bool>());
+        analyse::DistanceTest& fd = f.distance;
+        for (std::size_t k = 0; k < 37; ++k) {
+            QCOMPARE(distanceChart(s).shownCount(static_cast<int>(k)),
+                     d["counts"][k].get<double>());
+            fd.counts[k] = d["counts"][k];
+        }
+        fd.chiSquare = d["chiSquare"];
+        fd.pValue = d["chiSquareP"];
+        fd.hottest.start = d["hottestArc"]["from"];
+        fd.hottest.length = d["hottestArc"]["length"];
+        fd.hottest.count = d["hottestArc"]["count"];
+        fd.hottest.expected = d["hottestArc"]["expected"];
+        fd.hottest.z = d["hottestArc"]["z"];
+        fd.monteCarloP = d["hottestArc"]["p"];
+        QCOMPARE(labelText(s, "AbstandAussage"), distanceSentenceText(fd));
+        QVERIFY(labelText(s, "AbstandAussage")
+                    .startsWith("Der Abstand im Kessel von einem Ergebnis zum nächsten "));
+        QCOMPARE(labelText(s, "AbstandZahlen"), distanceFiguresText(fd));
+        QVERIFY(labelText(s, "AbstandZahlen").contains(pValueText(d["chiSquareP"])));
     }
 
     void undoRedoAndOpeningASessionShowWhatAFreshWindowShows() {

@@ -115,6 +115,11 @@ NumbersChart::NumbersChart(QWidget* parent)
     setMinimumSize(340, 170);
 }
 
+void NumbersChart::setTitles(const QString& title, const QString& axisTitle) {
+    chart()->setTitle(title);
+    x_->setTitleText(axisTitle);
+}
+
 void NumbersChart::showCounts(const std::array<std::int64_t, analyse::Pockets>& counts,
                               const analyse::FairBand& band) {
     std::int64_t most = band.high;

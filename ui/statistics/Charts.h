@@ -23,6 +23,8 @@ class NumbersChart : public QChartView {
 
   public:
     explicit NumbersChart(QWidget* parent = nullptr);
+    // The chart's title and the title under its bars (the counts of something else of 0 to 36).
+    void setTitles(const QString& title, const QString& axisTitle);
     void showCounts(const std::array<std::int64_t, analyse::Pockets>& counts,
                     const analyse::FairBand& band);
     // The height of number n's bar.

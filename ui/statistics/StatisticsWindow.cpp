@@ -15,6 +15,7 @@
 #include "ui/common/FigureLine.h"
 #include "ui/common/Placement.h"
 #include "ui/statistics/Charts.h"
+#include "ui/statistics/Distance.h"
 #include "ui/statistics/Favourable.h"
 #include "ui/statistics/Planner.h"
 #include "ui/statistics/Texts.h"
@@ -92,6 +93,8 @@ void StatisticsWindow::buildLayout() {
     tabs->addTab(absences_, "Abwesenheit");
     favourable_ = new FavourableBox;
     tabs->addTab(scrolled(favourable_, "Ist eine Zahl einen Einsatz wert?"), "Günstige Zahl?");
+    distance_ = new DistanceBox;
+    tabs->addTab(scrolled(distance_, "Abstand im Kessel"), "Abstand");
     planner_ = new PlannerForm;
     tabs->addTab(scrolled(planner_, "Planer"), "Planer");
 
@@ -131,6 +134,7 @@ void StatisticsWindow::showFigures() {
     fillDivisions();
     fillAbsences();
     favourable_->showFigures(figures_);
+    distance_->showFigures(figures_);
 }
 
 void StatisticsWindow::showTexts() {
@@ -151,10 +155,13 @@ void StatisticsWindow::startArcReplicates() {
         return;
     }
     arcGeneration_ = generation_;
-    // With the favourable test's largest count the same replicates give its p-value.
+    // With the favourable test's largest count and the distances' hottest arc the same
+    // replicates give their p-values.
+    const analyse::DistanceTest& d = figures_.distance;
     const analyse::MonteCarloTarget target{
-        figures_.tally.spins, figures_.numbers.maxAbsZ, figures_.sectors.best.z,
-        figures_.favourable.enough ? figures_.favourable.largest : 0};
+        figures_.tally.spins,       figures_.numbers.maxAbsZ,
+        figures_.sectors.best.z,    figures_.favourable.enough ? figures_.favourable.largest : 0,
+        d.enough ? d.distances : 0, d.hottest.z};
     arcWatcher_.setFuture(QtConcurrent::run(&backgroundPool(), [target] {
         return analyse::runMonteCarlo({target}, ArcReplicates, ArcSeed, 1);
     }));
@@ -166,6 +173,8 @@ void StatisticsWindow::arcReplicatesDone() {
     figures_.favourable.monteCarloP = arcWatcher_.result().front().favourable;
     figures_.favourable.replicates = ArcReplicates;
     favourable_->showFigures(figures_);
+    figures_.distance.monteCarloP = arcWatcher_.result().front().distance;
+    distance_->showFigures(figures_);
     meaning_->setText(meaningText(figures_, arcP_));
     arc_->setText(arcText(figures_, arcP_));
 }

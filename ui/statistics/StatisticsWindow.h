@@ -21,6 +21,7 @@ class NumbersChart;
 class WheelRing;
 class BalanceChart;
 class FavourableBox;
+class DistanceBox;
 class PlannerForm;
 
 // The window "Statistik": the spins of the session in effect against a fair wheel, with the
@@ -78,6 +79,7 @@ class StatisticsWindow : public StatisticsView {
     QTableWidget* divisions_;
     QTableWidget* absences_;
     FavourableBox* favourable_;
+    DistanceBox* distance_;
     PlannerForm* planner_;
 };
 

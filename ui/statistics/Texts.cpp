@@ -41,6 +41,8 @@ QStringList findings(const analyse::SessionFigures& f, double arcP) {
             found << QString("%1 weicht ab").arg(divisionTitle(c.key));
     if (f.sectors.enough && arcP >= 0 && arcP < Significance)
         found << QString("der Bogen %1 des Kessels kommt zu oft").arg(arcPockets(f.sectors.best));
+    if (f.distance.enough && f.distance.monteCarloP >= 0 && f.distance.combinedP() < Significance)
+        found << "der Abstand im Kessel von einem Ergebnis zum nächsten ist ungleich verteilt";
     if (f.longest.pValue < Significance)
         found << QString("die Zahl %1 fehlt ungewöhnlich lange").arg(f.longest.number);
     return found;

@@ -7,6 +7,7 @@
 
 #include "lib/analyse/Analysis.h"
 #include "lib/analyse/AnalysisText.h"
+#include "lib/analyse/DistanceOutput.h"
 #include "lib/engine/Permanence.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/TestFiles.h"
@@ -92,6 +93,36 @@ TEST(AnalyseCommand, JsonHoldsEveryTableAndTheHoldout) {
     EXPECT_EQ(t["bayes"]["prior"]["hotTo"], 1.0 / 30);
     EXPECT_EQ(t["kelly"]["note"], KellyOnFairWheel);
     EXPECT_EQ(j["options"]["hotBound"], 1.0 / 30);
+}
+
+TEST(AnalyseCommand, DistancesOnTheWheelPerTableAndNeverAcrossTwo) {
+    TempDir dir;
+    const std::vector<std::int32_t> a = cycle(400), b = cycle(300, 5);
+    const std::string fa = dir.write("a.txt", permanenceText(a));
+    const std::string fb = dir.write("b.txt", permanenceText(b));
+    const CommandRun r = run({"--analyse", fa, fb, "--json", "--replicates", "30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    const analyse::DistanceCounts ca = analyse::distanceCounts(a), cb = analyse::distanceCounts(b);
+    EXPECT_EQ(j["tables"][0]["distance"]["counts"], ca);
+    EXPECT_EQ(j["tables"][1]["distance"]["counts"], cb);
+    const auto& together = j["tables"][2]["distance"];
+    EXPECT_EQ(together["distances"], 698);
+    for (std::size_t d = 0; d < 37; ++d) EXPECT_EQ(together["counts"][d], ca[d] + cb[d]) << d;
+    // Every spin is 7 numbers on from the one before: the distances are far from even.
+    EXPECT_LT(together["chiSquareP"].get<double>(), 1e-10);
+    const auto& arc = together["hottestArc"];
+    for (const char* key : {"from", "length", "count", "expected", "p"})
+        EXPECT_TRUE(arc[key].is_number()) << key;
+    EXPECT_EQ(arc["p"], 1.0 / 31);
+
+    const CommandRun text = run({"--analyse", fa, fb, "--replicates", "0"});
+    EXPECT_EQ(countOf(text.out,
+                      ": Der Abstand im Kessel von einem Ergebnis zum nächsten ist "
+                      "ungleicher verteilt, als der Zufall es erklärt."),
+              3);
+    EXPECT_EQ(countOf(text.out, "(36 FG, p "), 3);
+    EXPECT_NE(text.out.find(analyse::DistanceAssumption), std::string::npos);
 }
 
 TEST(AnalyseCommand, OutputIsTheSameForAnyNumberOfThreads) {
