@@ -115,7 +115,7 @@ void BM_Plan(benchmark::State& state) {
                                {1 / 36.9, 0.05},
                                {0.02703, 1e-300}};
     const auto& c = cases[state.range(0)];
-    for (auto _ : state) benchmark::DoNotOptimize(analyse::plan(c[0], c[1], 0.8).rows[0].exact);
+    for (auto _ : state) benchmark::DoNotOptimize(analyse::plan(c[0], c[1], 0.8).rows[0].exactFrom);
 }
 BENCHMARK(BM_Plan)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "lib/analyse/Favourable.h"
+#include "lib/analyse/SawTooth.h"
 #include "lib/analyse/Wheel.h"
 #include "lib/figures/TextTable.h"
 
@@ -30,9 +31,9 @@ std::int64_t normalSpins(double p0, double tail, double power, double p) {
     return n > static_cast<double>(MaxPlannedSpins) ? -1 : static_cast<std::int64_t>(n);
 }
 
-// The smallest n at which `enough(n)` holds, found by doubling and halving (the exact power
-// rises in small steps and saw-teeth, so this is an n where it first reaches the power from
-// below, not a bound for every larger n); -1 beyond MaxPlannedSpins.
+// The smallest n at which `enough(n)` holds, for an `enough` that stays true once true (the
+// chi-square test's power rises with n), found by doubling and halving; -1 beyond
+// MaxPlannedSpins.
 std::int64_t firstSpins(const std::function<bool(std::int64_t)>& enough, std::int64_t start) {
     // Doubling past the bound (at most to twice it) keeps the n of every figure within it the
     // same whatever the bound.
@@ -63,11 +64,10 @@ PlanRow binomialRow(std::string key, std::string label, double p0, int pockets, 
     if (plan.probability <= p0) return row;
     const double tail = plan.alpha / pockets;
     row.normal = normalSpins(p0, tail, plan.power, plan.probability);
-    row.exact = firstSpins(
-        [&](std::int64_t n) {
-            return exactPower(n, p0, pockets, plan.alpha, plan.probability) >= plan.power;
-        },
-        row.normal > 0 ? row.normal / 2 : 1024);
+    const ExactSpins exact = exactSpins(p0, pockets, plan.alpha, plan.probability, plan.power,
+                                        MaxPlannedSpins, row.normal > 0 ? row.normal : 1);
+    row.exactFirst = exact.first;
+    row.exactFrom = exact.from;
     return row;
 }
 
@@ -104,7 +104,7 @@ Plan plan(double probability, double alpha, double power) {
         [&](std::int64_t n) { return chiSquarePower(n, alpha, probability) >= power; }, 1024);
     out.rows.push_back(chi);
     if (std::all_of(out.rows.begin(), out.rows.end(),
-                    [](const PlanRow& r) { return r.normal < 0 && r.exact < 0; }))
+                    [](const PlanRow& r) { return r.normal < 0 && r.exactFirst < 0; }))
         out.refusal = "Kein Test erkennt eine solche Zahl in " +
                       figures::wholeNumber(MaxPlannedSpins) +
                       " Coups – mehr, als ein Kessel mit 100 Coups je Stunde rund um die Uhr in "

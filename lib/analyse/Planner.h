@@ -11,10 +11,13 @@ namespace zandolor::analyse {
 struct PlanRow {
     std::string key;    // "named", "anyNumber", "favourable", "chiSquare"
     std::string label;  // German
-    // By the normal approximation (for the chi-square test the non-central chi-square) and by
-    // exact binomial tails (none for the chi-square test); -1 when the test cannot detect such
-    // a number (the favourable test for P <= 1/36) or needs more than MaxPlannedSpins.
-    std::int64_t normal = -1, exact = -1;
+    // By the normal approximation (for the chi-square test the non-central chi-square), and by
+    // exact binomial tails (none for the chi-square test): the exact power is a saw-tooth in the
+    // spins, so the first n at which it reaches the power asked for and the n from which it
+    // stays at or above it for every larger n (exactSpins() of SawTooth.h). -1 when the test
+    // cannot detect such a number (the favourable test for P <= 1/36) or needs more than
+    // MaxPlannedSpins.
+    std::int64_t normal = -1, exactFirst = -1, exactFrom = -1;
 };
 
 struct Plan {
@@ -25,9 +28,17 @@ struct Plan {
     std::string refusal;
 };
 
+// Why the exact test has two figures, in German, for the command line and the window.
+inline constexpr const char* WhyTwoExactFigures =
+    "Zwei exakte Zahlen, weil die Trennschärfe exakt gerechnet nicht gleichmäßig mit den Coups "
+    "wächst, sondern im Sägezahn: Sie erreicht das Ziel erstmals bei der linken Zahl, fällt "
+    "danach noch einige Male knapp darunter und bleibt erst ab der rechten („stets ab“) bei "
+    "jeder größeren Zahl an Coups darüber.";
+
 // The most spins a plan names: a wheel that turns 100 times an hour around the clock plays
 // about 87.6 million spins in 100 years, so a test that needs more can never be played. The
-// searches stop here, which bounds their cost (some hundred binomial tails per row).
+// searches stop here, which bounds their cost (some hundred to some thousand binomial tails per
+// row).
 inline constexpr std::int64_t MaxPlannedSpins = 100'000'000;
 
 // The smallest false-alarm rate a plan takes: its tails for 37 numbers stay ordinary doubles.

@@ -101,7 +101,7 @@ class StatisticsFavourableTest : public QObject {
         QStringList out;
         for (const analyse::PlanRow& r : labels.rows) {
             out << qText(r.label);
-            for (const char* way : {"normal", "exact"}) {
+            for (const char* way : {"normal", "exactFirst", "exactFrom"}) {
                 const Json& n = j["spins"][r.key][way];
                 out << (n.is_null() ? QString("–") : countText(n.get<std::int64_t>()));
             }
@@ -211,11 +211,12 @@ class StatisticsFavourableTest : public QObject {
         QCOMPARE(labelText(s, "PlanerMeldung"), QString());
         const QStringList table = tableCells(s, "PlanerErgebnis");
         QCOMPARE(table, plannedByTheCommand("1/33", "0.05", "0.8"));
-        // About 16,300, 38,100 and 64,800 spins by exact binomial tails.
-        for (const auto& [row, about] :
-             {std::pair{0, 16300}, std::pair{1, 38100}, std::pair{2, 64800}})
-            QVERIFY2(std::abs(table[row * 3 + 2].toInt() - about) < about / 100,
-                     qPrintable(table[row * 3 + 2]));
+        // A number named in advance first reaches the power after 15,931 spins by exact
+        // binomial tails and stays there from 16,503 on; the sentence says why there are two.
+        QCOMPARE(table.mid(0, 4),
+                 QStringList({qText(analyse::plan(1.0 / 33).rows[0].label), countText(15'740),
+                              countText(15'931), countText(16'503)}));
+        QCOMPARE(labelText(s, "PlanerSaegezahn"), QString::fromUtf8(analyse::WhyTwoExactFigures));
         QVERIFY(labelText(s, "PlanerFuer").contains("(1/33), Fehlalarm α 5 %, Trennschärfe 80 %"));
 
         // A decimal comma, a point, per cent and a fraction for the same figures.

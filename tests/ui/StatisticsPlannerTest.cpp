@@ -47,7 +47,7 @@ QStringList tableOfTheCommand(const QString& p, const QString& alpha) {
     QStringList cells;
     for (const analyse::PlanRow& row : analyse::plan(1.0 / 33).rows) {
         cells << qText(row.label);
-        for (const char* way : {"normal", "exact"}) {
+        for (const char* way : {"normal", "exactFirst", "exactFrom"}) {
             const auto& n = j["spins"][row.key][way];
             cells << (n.is_null() ? QString("–") : countText(n.get<std::int64_t>()));
         }

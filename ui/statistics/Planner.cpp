@@ -118,10 +118,11 @@ PlannerForm::PlannerForm(Planning planning)
     shownFor_->setObjectName("PlanerFuer");
     shownFor_->setTextFormat(Qt::PlainText);
     shownFor_->setWordWrap(true);
-    result_ = new QTableWidget(0, 3);
+    result_ = new QTableWidget(0, 4);
     result_->setObjectName("PlanerErgebnis");
     result_->setAccessibleName("Nötige Coups je Test");
-    result_->setHorizontalHeaderLabels({"Test", "Normalnäherung", "exakt binomial"});
+    result_->setHorizontalHeaderLabels(
+        {"Test", "Normalnäherung", "exakt: erstmals", "exakt: stets ab"});
     result_->verticalHeader()->setVisible(false);
     result_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     result_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -134,6 +135,10 @@ PlannerForm::PlannerForm(Planning planning)
             .arg(countText(analyse::MaxPlannedSpins)));
     note->setObjectName("PlanerHinweis");
     note->setWordWrap(true);
+    auto* twoFigures = new QLabel(QString::fromUtf8(analyse::WhyTwoExactFigures));
+    twoFigures->setTextFormat(Qt::PlainText);
+    twoFigures->setObjectName("PlanerSaegezahn");
+    twoFigures->setWordWrap(true);
 
     auto* form = new QFormLayout;
     form->addRow("Wahrscheinlichkeit der Zahl:", probability_);
@@ -144,6 +149,7 @@ PlannerForm::PlannerForm(Planning planning)
     column->addLayout(form);
     column->addWidget(shownFor_);
     column->addWidget(result_, 1);
+    column->addWidget(twoFigures);
     column->addWidget(note);
     pool_.setMaxThreadCount(1);
     connect(&watcher_, &QFutureWatcherBase::finished, this, &PlannerForm::finished);
@@ -216,7 +222,8 @@ void PlannerForm::showPlan(const analyse::Plan& p) {
         const analyse::PlanRow& r = p.rows[static_cast<std::size_t>(row)];
         result_->setItem(row, 0, cell(qText(r.label), false));
         result_->setItem(row, 1, cell(spinsText(r.normal), true));
-        result_->setItem(row, 2, cell(spinsText(r.exact), true));
+        result_->setItem(row, 2, cell(spinsText(r.exactFirst), true));
+        result_->setItem(row, 3, cell(spinsText(r.exactFrom), true));
     }
 }
 

@@ -137,17 +137,17 @@ TEST(Favourable, CutOffHoldsItsLevelOnBreakEvenWheelsWhereTheFairnessCutOffFails
 }
 
 TEST(Favourable, PlannedSpinsDetectAPocketAtOneIn33WithTheStatedPower) {
-    // 1,000 wheels with 17 at 1/33 at each test's exact planned spins: 80 % with a standard
-    // error of 1.3 %.
+    // 1,000 wheels with 17 at 1/33 at the spins from which each test's exact power stays at
+    // 80 % or more: 80 % with a standard error of 1.3 %.
     const Plan p = plan(1.0 / 33, 0.05, 0.8);
     struct Case {
         std::int64_t spins;
         double p0;
         int pockets;
     };
-    const Case cases[] = {{p.rows[0].exact, 1.0 / 37, 1},
-                          {p.rows[1].exact, 1.0 / 37, Pockets},
-                          {p.rows[2].exact, 1.0 / 36, Pockets - 1}};
+    const Case cases[] = {{p.rows[0].exactFrom, 1.0 / 37, 1},
+                          {p.rows[1].exactFrom, 1.0 / 37, Pockets},
+                          {p.rows[2].exactFrom, 1.0 / 36, Pockets - 1}};
     for (const Case& c : cases) {
         const std::int64_t cut = cutOff(c.spins, c.p0, c.pockets, 0.05);
         int found = 0;

@@ -22,11 +22,16 @@ test::CommandRun run(const std::vector<std::string>& args) {
 TEST(Planner, OneIn33NeedsAboutTheLiteraturesSpins) {
     const Plan p = plan(1.0 / 33, 0.05, 0.8);
     ASSERT_EQ(p.rows.size(), 4u);
-    // About 16,300, 38,100 and 64,800 by exact binomial tails.
+    // About 16,300, 38,100 and 64,800 by exact binomial tails in the literature, between the
+    // first n and the n from which the power stays.
     const double literature[] = {16'300, 38'100, 64'800};
-    for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(static_cast<double>(p.rows[k].exact), literature[k], literature[k] * 0.01)
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(static_cast<double>(p.rows[k].exactFirst), literature[k], literature[k] * 0.03)
             << p.rows[k].key;
+        EXPECT_NEAR(static_cast<double>(p.rows[k].exactFrom), literature[k], literature[k] * 0.03)
+            << p.rows[k].key;
+        EXPECT_LT(p.rows[k].exactFirst, p.rows[k].exactFrom) << p.rows[k].key;
+    }
     // The normal approximation by hand: ((z_a sqrt(p0 q0) + z_b sqrt(p q)) / (p - p0))^2 with
     // z_a 1.6449 (5 %), 2.9997 (5 %/37), 2.9913 (5 %/36) and z_b 0.8416.
     const double p1 = 1.0 / 33, zb = 0.841621;
@@ -38,24 +43,31 @@ TEST(Planner, OneIn33NeedsAboutTheLiteraturesSpins) {
     EXPECT_NEAR(static_cast<double>(p.rows[0].normal), normal(1.644854, 1.0 / 37), 2);
     EXPECT_NEAR(static_cast<double>(p.rows[1].normal), normal(2.999740, 1.0 / 37), 2);
     EXPECT_NEAR(static_cast<double>(p.rows[2].normal), normal(2.991308, 1.0 / 36), 2);
-    // The exact power first reaches 80 % there.
-    EXPECT_GE(exactPower(p.rows[2].exact, 1.0 / 36, 36, 0.05, p1), 0.8);
-    EXPECT_LT(exactPower(p.rows[2].exact - 1, 1.0 / 36, 36, 0.05, p1), 0.8);
+    // The exact power reaches 80 % at both and is below it just before each.
+    for (const std::int64_t n : {p.rows[2].exactFirst, p.rows[2].exactFrom}) {
+        EXPECT_GE(exactPower(n, 1.0 / 36, 36, 0.05, p1), 0.8) << n;
+        EXPECT_LT(exactPower(n - 1, 1.0 / 36, 36, 0.05, p1), 0.8) << n;
+    }
     // The chi-square test spreads its power over all 37 numbers and needs more than any of them.
     EXPECT_GT(p.rows[3].normal, p.rows[1].normal);
     EXPECT_GE(chiSquarePower(p.rows[3].normal, 0.05, p1), 0.8);
     EXPECT_LT(chiSquarePower(p.rows[3].normal - 1, 0.05, p1), 0.8);
-    EXPECT_EQ(p.rows[3].exact, -1);
+    EXPECT_EQ(p.rows[3].exactFirst, -1);
+    EXPECT_EQ(p.rows[3].exactFrom, -1);
 }
 
 TEST(Planner, ANumberAtOrBelowBreakEvenIsNeverFavourable) {
     const Plan p = plan(1.0 / 36.5, 0.05, 0.8);
-    EXPECT_GT(p.rows[0].exact, 0);
+    EXPECT_GT(p.rows[0].exactFirst, 0);
     EXPECT_EQ(p.rows[2].normal, -1);
-    EXPECT_EQ(p.rows[2].exact, -1);
+    EXPECT_EQ(p.rows[2].exactFirst, -1);
+    EXPECT_EQ(p.rows[2].exactFrom, -1);
     // More power or a smaller false-alarm rate cost spins.
-    EXPECT_GT(plan(1.0 / 33, 0.01, 0.8).rows[0].exact, plan(1.0 / 33, 0.05, 0.8).rows[0].exact);
-    EXPECT_GT(plan(1.0 / 33, 0.05, 0.9).rows[0].exact, plan(1.0 / 33, 0.05, 0.8).rows[0].exact);
+    const Plan usual = plan(1.0 / 33, 0.05, 0.8);
+    for (const Plan& more : {plan(1.0 / 33, 0.01, 0.8), plan(1.0 / 33, 0.05, 0.9)}) {
+        EXPECT_GT(more.rows[0].exactFirst, usual.rows[0].exactFirst);
+        EXPECT_GT(more.rows[0].exactFrom, usual.rows[0].exactFrom);
+    }
 }
 
 TEST(Planner, ATinyFalseAlarmRateStillGivesItsFiguresAtTheirFirstPower) {
@@ -66,14 +78,17 @@ TEST(Planner, ATinyFalseAlarmRateStillGivesItsFiguresAtTheirFirstPower) {
     const double p0[] = {1.0 / 37, 1.0 / 37, 1.0 / 36};
     const int pockets[] = {1, 37, 36};
     for (int k = 0; k < 3; ++k) {
-        const std::int64_t n = p.rows[k].exact;
-        EXPECT_NEAR(static_cast<double>(n), about[k], about[k] * 0.01) << p.rows[k].key;
-        EXPECT_GE(exactPower(n, p0[k], pockets[k], 1e-20, 1.0 / 33), 0.8) << p.rows[k].key;
-        EXPECT_GT(n, p.rows[k].normal) << p.rows[k].key;
+        for (const std::int64_t n : {p.rows[k].exactFirst, p.rows[k].exactFrom}) {
+            EXPECT_NEAR(static_cast<double>(n), about[k], about[k] * 0.01) << p.rows[k].key;
+            EXPECT_GE(exactPower(n, p0[k], pockets[k], 1e-20, 1.0 / 33), 0.8) << p.rows[k].key;
+            EXPECT_GT(n, p.rows[k].normal) << p.rows[k].key;
+        }
     }
     const Plan far = plan(1.0 / 33, 1e-300, 0.8);
-    EXPECT_NEAR(static_cast<double>(far.rows[0].exact), 3.5e6, 0.3e6);
-    EXPECT_GE(exactPower(far.rows[0].exact, 1.0 / 37, 1, 1e-300, 1.0 / 33), 0.8);
+    for (const std::int64_t n : {far.rows[0].exactFirst, far.rows[0].exactFrom}) {
+        EXPECT_NEAR(static_cast<double>(n), 3.5e6, 0.3e6);
+        EXPECT_GE(exactPower(n, 1.0 / 37, 1, 1e-300, 1.0 / 33), 0.8);
+    }
 }
 
 TEST(Planner, StopsAtTheSpinsAWheelCanPlayAndRefusesWhenNoTestFitsThere) {
@@ -83,8 +98,10 @@ TEST(Planner, StopsAtTheSpinsAWheelCanPlayAndRefusesWhenNoTestFitsThere) {
     // chi-square test more than the bound.
     const Plan near = plan(1.0 / 36.9, 0.05, 0.8);
     EXPECT_EQ(near.refusal, "");
-    EXPECT_NEAR(static_cast<double>(near.rows[0].exact), 30.36e6, 0.1e6);
-    EXPECT_NEAR(static_cast<double>(near.rows[1].exact), 72.42e6, 0.1e6);
+    for (const std::int64_t n : {near.rows[0].exactFirst, near.rows[0].exactFrom})
+        EXPECT_NEAR(static_cast<double>(n), 30.36e6, 0.1e6);
+    for (const std::int64_t n : {near.rows[1].exactFirst, near.rows[1].exactFrom})
+        EXPECT_NEAR(static_cast<double>(n), 72.42e6, 0.1e6);
     EXPECT_EQ(near.rows[3].normal, -1);
     for (const auto& [probability, alpha] :
          {std::pair{0.02703, 1e-300}, std::pair{0.02703, 0.05}, std::pair{1 / 36.99, 0.05}}) {
@@ -92,24 +109,30 @@ TEST(Planner, StopsAtTheSpinsAWheelCanPlayAndRefusesWhenNoTestFitsThere) {
         EXPECT_NE(p.refusal.find("Kein Test erkennt eine solche Zahl in 100.000.000 Coups"),
                   std::string::npos)
             << p.refusal;
-        for (const PlanRow& r : p.rows) EXPECT_TRUE(r.normal == -1 && r.exact == -1) << r.key;
+        for (const PlanRow& r : p.rows)
+            EXPECT_TRUE(r.normal == -1 && r.exactFirst == -1 && r.exactFrom == -1) << r.key;
     }
 }
 
 TEST(PlanCommand, PrintsTheFourTestsSideBySide) {
     const auto r = run({"--plan", "--pocket-probability", "1/33"});
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* text :
-         {"Normalnäherung", "exakt binomial", "Zahl vorab genannt", "für 37 Zahlen korrigiert",
-          "günstige Zahl", "Chi-Quadrat", "(1/33) zu erkennen; Fehlalarm 5 %, Trennschärfe 80 %"})
+    for (const char* text : {"Normalnäherung", "exakt: erstmals", "exakt: stets ab",
+                             "Zahl vorab genannt", "für 37 Zahlen korrigiert", "günstige Zahl",
+                             "Chi-Quadrat", "(1/33) zu erkennen; Fehlalarm 5 %, Trennschärfe 80 %",
+                             "15.931", "16.503", analyse::WhyTwoExactFigures})
         EXPECT_NE(r.out.find(text), std::string::npos) << text;
     const auto j = run(
         {"--plan", "--pocket-probability", "0.03", "--alpha", "0.01", "--power", "0.9", "--json"});
     ASSERT_EQ(j.status, 0) << j.err;
     const auto json = nlohmann::json::parse(j.out);
     EXPECT_EQ(json["alpha"], 0.01);
-    EXPECT_EQ(json["spins"]["named"]["exact"], plan(0.03, 0.01, 0.9).rows[0].exact);
-    EXPECT_TRUE(json["spins"]["chiSquare"]["exact"].is_null());
+    const Plan p = plan(0.03, 0.01, 0.9);
+    EXPECT_EQ(json["spins"]["named"]["exactFirst"], p.rows[0].exactFirst);
+    EXPECT_EQ(json["spins"]["named"]["exactFrom"], p.rows[0].exactFrom);
+    EXPECT_FALSE(json["spins"]["named"].contains("exact"));
+    for (const char* key : {"exactFirst", "exactFrom"})
+        EXPECT_TRUE(json["spins"]["chiSquare"][key].is_null()) << key;
 }
 
 TEST(PlanCommand, RefusesInGermanWhatNoWheelCanPlayAndRatesTooSmallToCompute) {
@@ -129,8 +152,8 @@ TEST(PlanCommand, RefusesInGermanWhatNoWheelCanPlayAndRatesTooSmallToCompute) {
     }
     const auto r = run({"--plan", "--pocket-probability", "1/33", "--alpha", "1e-20", "--json"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(r.out)["spins"]["named"]["exact"],
-              plan(1.0 / 33, 1e-20, 0.8).rows[0].exact);
+    EXPECT_EQ(nlohmann::json::parse(r.out)["spins"]["named"]["exactFrom"],
+              plan(1.0 / 33, 1e-20, 0.8).rows[0].exactFrom);
 }
 
 TEST(PlanCommand, RejectsProbabilitiesAndRatesOutOfRange) {

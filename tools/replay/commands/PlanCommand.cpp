@@ -101,10 +101,12 @@ void printPlan(std::ostream& out, const Plan& p) {
     out << "Coups, um eine Zahl mit Wahrscheinlichkeit " << figures::tableNumber(p.probability, 6)
         << " (1/" << short2(1 / p.probability) << ") zu erkennen; Fehlalarm "
         << short2(p.alpha * 100) << " %, Trennschärfe " << short2(p.power * 100) << " %\n";
-    figures::TextTable t({"", "Normalnäherung", "exakt binomial"});
+    figures::TextTable t({"", "Normalnäherung", "exakt: erstmals", "exakt: stets ab"});
     for (const PlanRow& r : p.rows)
-        t.addRow({"  " + r.label, spinsCell(r.normal), spinsCell(r.exact)});
+        t.addRow(
+            {"  " + r.label, spinsCell(r.normal), spinsCell(r.exactFirst), spinsCell(r.exactFrom)});
     t.print(out);
+    out << analyse::WhyTwoExactFigures << "\n";
     out << "Beim Chi-Quadrat-Test steht unter Normalnäherung die nichtzentrale "
            "Chi-Quadrat-Verteilung. \"–\": der Test erkennt eine solche Zahl nicht (der Test auf "
            "günstige Zahlen nur über 1/36) oder braucht mehr als "
@@ -118,7 +120,9 @@ nlohmann::ordered_json planJson(const Plan& p) {
         return n < 0 ? nlohmann::ordered_json() : nlohmann::ordered_json(n);
     };
     for (const PlanRow& r : p.rows)
-        j["spins"][r.key] = {{"normal", spins(r.normal)}, {"exact", spins(r.exact)}};
+        j["spins"][r.key] = {{"normal", spins(r.normal)},
+                             {"exactFirst", spins(r.exactFirst)},
+                             {"exactFrom", spins(r.exactFrom)}};
     return j;
 }
 
@@ -148,7 +152,9 @@ Trennschärfe B, für vier Tests: die im Voraus genannte Zahl (einseitig gegen
 größte Häufigkeit gegen 36 Zahlen mit 1/36, die Gewinnschwelle eines 35 zu 1
 bezahlten Satzes) und der Chi-Quadrat-Test der 37 Häufigkeiten; nach der
 Normalnäherung (die nichtzentrale Chi-Quadrat-Verteilung beim Chi-Quadrat-Test)
-und nach exakten Binomialschwänzen.
+und nach exakten Binomialschwänzen: die erste Zahl an Coups, bei der die exakte
+Trennschärfe B erreicht, und die, ab der sie bei jeder größeren Zahl an Coups
+mindestens B bleibt.
 
   --pocket-probability P  über 1/37 und unter 1, als Dezimalzahl oder als Bruch
                           wie 1/33
