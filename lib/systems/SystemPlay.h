@@ -1,0 +1,95 @@
+#pragma once
+
+// A system played spin by spin: each rule whose condition holds (or whose chase goes on) places
+// its target's chips at the unit its progression calls for, within the table limits and, without
+// credit, the balance; a zero settles the even-money chips by the system's zero rule; stops and
+// sessions as in the money layer. Every figure of money is counted in half-pieces, so that the
+// halves returned under partage stay exact.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "lib/systems/RuleProgression.h"
+#include "lib/systems/System.h"
+
+namespace zandolor::engine {
+class CorePlay;
+}  // namespace zandolor::engine
+
+namespace zandolor::systems {
+
+struct RuleFigures {
+    std::int64_t betSpins = 0, stakedHalves = 0, wonHalves = 0, hits = 0;
+};
+
+struct SystemFigures {
+    std::string name;
+    std::int64_t spins = 0, betSpins = 0, stakedHalves = 0, wonHalves = 0, hits = 0;
+    std::int64_t startHalves = 0, finalHalves = 0, lowestHalves = 0, maxDrawdownHalves = 0;
+    std::int64_t sessions = 0, ruined = 0, stopLosses = 0, stopWins = 0;
+    // Pieces staked on chips of each expectation: −1/37, an even chance under partage −1/74,
+    // under prison −19/1369.
+    std::int64_t plainStake = 0, partageStake = 0, prisonStake = 0;
+    std::vector<RuleFigures> rules;
+
+    std::int64_t netHalves() const { return wonHalves - stakedHalves; }
+    double expectedNet() const;
+    double ruinShare() const;
+};
+
+class SystemPlay {
+  public:
+    explicit SystemPlay(const System& system);
+    ~SystemPlay();
+    SystemPlay(const SystemPlay&) = delete;
+    SystemPlay& operator=(const SystemPlay&) = delete;
+
+    // One spin of the current session.
+    void spin(std::int32_t number);
+    // Ends the current session (a chip still in prison is lost) and starts the next.
+    void endSession();
+    // The figures over every session ended so far.
+    const SystemFigures& figures() const { return figures_; }
+    std::int64_t sessionBalanceHalves() const { return sessionHalves_; }
+
+  private:
+    struct Placed {
+        std::vector<Chip> chips;
+        std::int64_t unit = 0;
+    };
+    struct Prison {
+        Chip chip;
+        std::int64_t unit = 0;
+    };
+    struct RuleState {
+        RuleProgression progression;
+        bool inSeries = false;
+        std::int64_t seriesBets = 0, lossesInRow = 0;
+        std::optional<Prison> prison;
+        std::unique_ptr<engine::CorePlay> core;  // the game of a "game" target
+    };
+
+    std::vector<Placed> plan();
+    bool place(std::vector<Placed>& placed);
+    void settle(std::size_t i, const Placed& p, std::int32_t number);
+    void afterRule(std::size_t i, const Placed& p, std::int64_t netHalves, bool settledPrison);
+    void book(std::int64_t stakeHalves, std::int64_t wonHalves);
+    void startSession();
+
+    const System& system_;
+    std::vector<RuleState> rules_;
+    std::vector<std::int32_t> results_;  // the session's, oldest first
+    std::int64_t sessionHalves_ = 0, sessionLowest_ = 0;
+    std::int64_t peakHalves_ = 0, spinStaked_ = 0, spinWon_ = 0;
+    bool stopped_ = false, ruined_ = false, spinHit_ = false, spinBet_ = false;
+    SystemFigures figures_;
+};
+
+// The system on `numbers` as one permanence, cut into sessions of its sessionSpins.
+SystemFigures backtestSystem(const System& system, std::span<const std::int32_t> numbers);
+
+}  // namespace zandolor::systems
