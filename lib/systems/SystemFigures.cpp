@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include <memory>
+
+#include "lib/engine/MoneyPlay.h"
 #include "lib/systems/SystemPlay.h"
 
 namespace zandolor::systems {
@@ -23,6 +26,33 @@ SystemFigures backtestSystem(const System& system, std::span<const std::int32_t>
         play.endSession();
     }
     return play.figures();
+}
+
+std::vector<SystemFigures> backtestSystems(const std::vector<System>& systems,
+                                           engine::SpinSource& spins) {
+    std::vector<std::unique_ptr<SystemPlay>> plays;
+    std::vector<std::int64_t> inSession(systems.size(), 0);
+    for (const System& s : systems) plays.push_back(std::make_unique<SystemPlay>(s));
+    std::vector<std::int32_t> block;
+    for (spins.nextBlock(block, std::size_t{1} << 16); !block.empty();
+         spins.nextBlock(block, std::size_t{1} << 16)) {
+        for (std::size_t k = 0; k < plays.size(); ++k) {
+            const std::int64_t per = systems[k].sessionSpins.value_or(0);
+            for (const std::int32_t n : block) {
+                plays[k]->spin(n);
+                if (++inSession[k] == per) {
+                    plays[k]->endSession();
+                    inSession[k] = 0;
+                }
+            }
+        }
+    }
+    std::vector<SystemFigures> out;
+    for (std::size_t k = 0; k < plays.size(); ++k) {
+        if (inSession[k] > 0) plays[k]->endSession();
+        out.push_back(plays[k]->figures());
+    }
+    return out;
 }
 
 }  // namespace zandolor::systems

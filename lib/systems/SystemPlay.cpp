@@ -43,7 +43,7 @@ SystemPlay::SystemPlay(const System& system) : system_(system) {
     for (const Rule& r : system.rules)
         rules_.push_back({RuleProgression(r.progression, r.units, r.line), false, 0, 0, {}, {}});
     figures_.name = system.name;
-    figures_.rules.resize(system.rules.size());
+    for (const Rule& r : system.rules) figures_.rules.push_back({r.bet.text});
     figures_.startHalves = figures_.finalHalves = figures_.lowestHalves = peakHalves_ =
         2 * system.start;
     startSession();

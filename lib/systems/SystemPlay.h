@@ -18,11 +18,13 @@
 
 namespace zandolor::engine {
 class CorePlay;
+class SpinSource;
 }  // namespace zandolor::engine
 
 namespace zandolor::systems {
 
 struct RuleFigures {
+    std::string bet;  // the target's text
     std::int64_t betSpins = 0, stakedHalves = 0, wonHalves = 0, hits = 0;
 };
 
@@ -91,5 +93,8 @@ class SystemPlay {
 
 // The system on `numbers` as one permanence, cut into sessions of its sessionSpins.
 SystemFigures backtestSystem(const System& system, std::span<const std::int32_t> numbers);
+// Every system on the spins of `spins`, read a block at a time, each as backtestSystem plays it.
+std::vector<SystemFigures> backtestSystems(const std::vector<System>& systems,
+                                           engine::SpinSource& spins);
 
 }  // namespace zandolor::systems
