@@ -88,8 +88,9 @@ void printSystems(std::ostream& out, const std::vector<SystemFigures>& all) {
         figures::TextTable rules({"", "Coups mit Einsatz", "Gesetzt", "Zurück", "Treffer"});
         for (std::size_t i = 0; i < f.rules.size(); ++i) {
             const RuleFigures& r = f.rules[i];
-            rules.addRow({"Regel " + std::to_string(i + 1) + " (" + r.bet + ")", wholeNumber(r.betSpins),
-                          piecesText(r.stakedHalves), piecesText(r.wonHalves), wholeNumber(r.hits)});
+            rules.addRow({"Regel " + std::to_string(i + 1) + " (" + r.bet + ")",
+                          wholeNumber(r.betSpins), piecesText(r.stakedHalves),
+                          piecesText(r.wonHalves), wholeNumber(r.hits)});
         }
         rules.print(out);
     }

@@ -131,7 +131,7 @@ Condition readCondition(const Json& c, const Place& at, std::string_view key) {
     if (std::count(here.path.begin(), here.path.end(), '.') > MaxDepth)
         refuse(at, key, "Die Bedingungen sind tiefer als 32 Stufen ineinander verschachtelt.");
     if (c.is_string() && c.get<std::string>() == "always") return {};
-    if (!c.is_object() || c.size() == 0)
+    if (!c.is_object() || c.empty())
         refuse(at, key,
                "Erwartet wird „always“ oder eine Bedingung wie {\"absent\": \"red\", "
                "\"atLeast\": 5}.");

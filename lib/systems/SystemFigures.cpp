@@ -32,6 +32,7 @@ std::vector<SystemFigures> backtestSystems(const std::vector<System>& systems,
                                            engine::SpinSource& spins) {
     std::vector<std::unique_ptr<SystemPlay>> plays;
     std::vector<std::int64_t> inSession(systems.size(), 0);
+    plays.reserve(systems.size());
     for (const System& s : systems) plays.push_back(std::make_unique<SystemPlay>(s));
     std::vector<std::int32_t> block;
     for (spins.nextBlock(block, std::size_t{1} << 16); !block.empty();

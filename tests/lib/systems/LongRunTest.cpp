@@ -49,8 +49,8 @@ TEST(SystemLongRun, TheBuiltInGameAsATargetBetsAsTheBackTestOfThatGame) {
 // expected net.
 void expectNetNearExpectation(const std::string& zero, std::uint64_t seed) {
     SCOPED_TRACE(zero);
-    const System s = readSystem(
-        R"({"format": 1, "name": "E", "credit": true, "zero": ")" + zero + R"(", "rules": [
+    const System s = readSystem(R"({"format": 1, "name": "E", "credit": true, "zero": ")" + zero +
+                                R"(", "rules": [
             {"bet": "red", "units": 10}, {"bet": "voisins"}, {"bet": "number 17", "units": 2},
             {"bet": "dozen 1", "progression": "martingale", "resetAfterLosses": 5}]})");
     SystemPlay play(s);

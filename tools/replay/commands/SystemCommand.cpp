@@ -29,8 +29,7 @@ systems::System readSystemFile(const std::string& path) {
     if (std::filesystem::is_directory(path, ec)) unreadable(path, "es ist ein Ordner");
     errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        unreadable(path, errno != 0 ? base::reasonText(errno) : "nicht zu öffnen");
+    if (!file.is_open()) unreadable(path, errno != 0 ? base::reasonText(errno) : "nicht zu öffnen");
     std::string text;
     char buffer[4096];
     while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
