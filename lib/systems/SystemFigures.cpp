@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "lib/engine/FairWheel.h"
 #include "lib/engine/MoneyPlay.h"
 #include "lib/systems/SystemPlay.h"
 
@@ -23,6 +24,17 @@ SystemFigures backtestSystem(const System& system, std::span<const std::int32_t>
     for (std::size_t from = 0; from < numbers.size(); from += per) {
         const std::size_t to = std::min(numbers.size(), from + per);
         for (std::size_t i = from; i < to; ++i) play.spin(numbers[i]);
+        play.endSession();
+    }
+    return play.figures();
+}
+
+SystemFigures simulateSystem(const System& system, std::int64_t sessions, std::int64_t spins,
+                             std::uint64_t seed) {
+    SystemPlay play(system);
+    for (std::int64_t k = 0; k < sessions; ++k) {
+        engine::FairWheel wheel(seed, static_cast<std::uint64_t>(k));
+        for (std::int64_t i = 0; i < spins; ++i) play.spin(wheel.spin());
         play.endSession();
     }
     return play.figures();

@@ -93,6 +93,11 @@ class SystemPlay {
 
 // The system on `numbers` as one permanence, cut into sessions of its sessionSpins.
 SystemFigures backtestSystem(const System& system, std::span<const std::int32_t> numbers);
+// The system on `sessions` sessions of `spins` spins each of a fair wheel, session k drawn from
+// engine::FairWheel(seed, k) as the simulation of the games draws it; the sessions of the run
+// are these (the file's sessionSpins is not used).
+SystemFigures simulateSystem(const System& system, std::int64_t sessions, std::int64_t spins,
+                             std::uint64_t seed);
 // Every system on the spins of `spins`, read a block at a time, each as backtestSystem plays it.
 std::vector<SystemFigures> backtestSystems(const std::vector<System>& systems,
                                            engine::SpinSource& spins);

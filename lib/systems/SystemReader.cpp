@@ -107,6 +107,8 @@ System readSystem(std::string_view text) {
     } catch (const Json::parse_error& e) {
         throw SystemFault("Systemdatei: kein gültiges JSON (Fehler bei Byte " +
                           std::to_string(e.byte) + ").");
+    } catch (const Json::exception&) {  // a number beyond every floating-point number
+        throw SystemFault("Systemdatei: kein gültiges JSON (eine Zahl ist zu groß).");
     }
     if (!v.is_object()) throw SystemFault("Systemdatei: Erwartet wird ein JSON-Objekt { … }.");
     const Place top;

@@ -23,6 +23,8 @@ TEST(SystemReader, HostileFilesAreRefusedNamingTheRuleAndTheKey) {
         {R"({"format": 1, "name": "T", "rules": [)",
          "Systemdatei: kein gültiges JSON (Fehler bei Byte 38)."},
         {"[1]", "Systemdatei: Erwartet wird ein JSON-Objekt { … }."},
+        {withRule(R"({"bet": "red", "units": 1e999})"),
+         "Systemdatei: kein gültiges JSON (eine Zahl ist zu groß)."},
         {R"({"format": 1, "name": "T", "rules": []})",
          "Systemdatei: Schlüssel „rules“: Erwartet wird eine Liste von 1 bis 50 Regeln."},
         {R"({"format": 1, "name": "T"})",

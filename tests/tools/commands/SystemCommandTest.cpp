@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "lib/engine/FairWheel.h"
+#include "lib/systems/SystemPlay.h"
+#include "lib/systems/SystemReader.h"
 #include "tests/support/CommandRun.h"
 #include "tests/support/TestFiles.h"
 #include "tools/replay/commands/BacktestCommand.h"
+#include "tools/replay/commands/SimulateCommand.h"
 
 namespace zandolor::commands {
 
@@ -102,6 +106,36 @@ TEST(SystemCommand, AFaultySystemFileIsRefusedInGermanWithNothingOnStandardOutpu
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, c.message);
     }
+}
+
+TEST(SystemCommand, TheSimulationPlaysTheSystemOnTheSessionsOfTheFairWheel) {
+    TempDir dir;
+    const std::string red = dir.write("a.json", RedPartage);
+    const CommandRun r = runInProcess(
+        runSimulateCommand,
+        {"--simulate", "3", "--spins", "50", "--seed", "9", "--system", red, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    // the same sessions played by hand
+    const systems::System s = systems::readSystem(RedPartage);
+    systems::SystemPlay play(s);
+    for (std::uint64_t k = 0; k < 3; ++k) {
+        engine::FairWheel wheel(9, k);
+        for (int i = 0; i < 50; ++i) play.spin(wheel.spin());
+        play.endSession();
+    }
+    const auto& f = play.figures();
+    EXPECT_EQ(j["systems"][0]["sessions"], 3);
+    EXPECT_EQ(j["systems"][0]["betSpins"], 150);
+    EXPECT_EQ(j["systems"][0]["staked"], 150);
+    EXPECT_DOUBLE_EQ(j["systems"][0]["won"].get<double>(), static_cast<double>(f.wonHalves) / 2);
+    const CommandRun refused = runInProcess(
+        runSimulateCommand,
+        {"--simulate", "3", "--spins", "50", "--system", red, "--progression", "martingale"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("„--progression“ gilt nicht mit „--system“"), std::string::npos)
+        << refused.err;
 }
 
 }  // namespace zandolor::commands

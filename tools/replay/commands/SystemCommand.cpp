@@ -54,4 +54,15 @@ void runSystemBacktest(engine::SpinSource& spins, const std::vector<systems::Sys
         [&] { output::printSystems(out, figures); });
 }
 
+void runSystemSimulation(const std::vector<systems::System>& systems, std::int64_t sessions,
+                         std::int64_t spins, std::uint64_t seed, bool json, std::ostream& out) {
+    std::vector<systems::SystemFigures> figures;
+    figures.reserve(systems.size());
+    for (const systems::System& s : systems)
+        figures.push_back(systems::simulateSystem(s, sessions, spins, seed));
+    figures::printSummary(
+        out, json, [&] { return output::systemsJson(figures); },
+        [&] { output::printSystems(out, figures); });
+}
+
 }  // namespace zandolor::commands

@@ -5,6 +5,7 @@
 // file, the rule and the key), then every system played on the permanence's spins as one
 // permanence, and the figures printed as text or `--json` (lib/output/SystemOutput).
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -24,5 +25,10 @@ systems::System readSystemFile(const std::string& path);
 // Plays `systems` on `spins` and prints their figures.
 void runSystemBacktest(engine::SpinSource& spins, const std::vector<systems::System>& systems,
                        bool json, std::ostream& out);
+
+// Plays `systems` on `sessions` fair-wheel sessions of `spins` spins, seeded with `seed`, and
+// prints their figures.
+void runSystemSimulation(const std::vector<systems::System>& systems, std::int64_t sessions,
+                         std::int64_t spins, std::uint64_t seed, bool json, std::ostream& out);
 
 }  // namespace zandolor::commands
