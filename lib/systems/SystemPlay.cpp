@@ -14,7 +14,7 @@ namespace {
 constexpr std::int32_t EvenChance = 18;
 
 // The least net win of one unit on every chip when one of the target's numbers comes.
-std::int64_t leastWinPerUnit(const std::vector<Chip>& chips) {
+std::int64_t leastWinPerUnit(std::span<const Chip> chips) {
     std::int64_t least = -1;
     bool any = false;
     for (std::int32_t n = 0; n <= 36; ++n) {
@@ -33,7 +33,7 @@ std::int64_t leastWinPerUnit(const std::vector<Chip>& chips) {
     return least;
 }
 
-std::int64_t leastStake(const System& s, const std::vector<Chip>& chips) {
+std::int64_t leastStake(const System& s, std::span<const Chip> chips) {
     return s.tableMin * static_cast<std::int64_t>(chips.size());
 }
 
@@ -44,6 +44,7 @@ SystemPlay::SystemPlay(const System& system) : system_(system) {
         rules_.push_back({RuleProgression(r.progression, r.units, r.line), false, 0, 0, {}, {}});
     figures_.name = system.name;
     for (const Rule& r : system.rules) figures_.rules.push_back({r.bet.text});
+    placed_.resize(system.rules.size());
     figures_.startHalves = figures_.finalHalves = figures_.lowestHalves = peakHalves_ =
         2 * system.start;
     startSession();
@@ -71,32 +72,38 @@ void SystemPlay::startSession() {
 }
 
 // The chips each rule would place and the unit its progression calls for, within the table.
-std::vector<SystemPlay::Placed> SystemPlay::plan() {
-    std::vector<Placed> placed(rules_.size());
-    if (stopped_) return placed;
+void SystemPlay::plan() {
+    for (Placed& p : placed_) p.chips = {};
+    if (stopped_) return;
     const std::int64_t tableMax = system_.tableMax.value_or(MaxUnit);
     for (std::size_t i = 0; i < rules_.size(); ++i) {
         RuleState& st = rules_[i];
         const Rule& r = system_.rules[i];
         if (st.prison || (!st.inSeries && !holds(r.when, results_))) continue;
-        const std::uint64_t game = st.core ? st.core->state().Satzliste.numbersBet() : 0;
-        placed[i].chips = chipsBefore(r.bet, results_, game);
-        if (placed[i].chips.empty()) continue;
-        placed[i].unit = std::clamp(st.progression.unitFor(leastWinPerUnit(placed[i].chips)),
-                                    system_.tableMin, tableMax);
+        Placed& p = placed_[i];
+        if (r.bet.kind == TargetKind::Fixed) {
+            p.chips = r.bet.chips;
+        } else {
+            const std::uint64_t game = st.core ? st.core->state().Satzliste.numbersBet() : 0;
+            chipsInto(r.bet, results_, game, p.own);
+            p.chips = p.own;
+        }
+        if (p.chips.empty()) continue;
+        const std::int64_t least =
+            r.progression == ProgressionKind::Oscar ? leastWinPerUnit(p.chips) : 0;
+        p.unit = std::clamp(st.progression.unitFor(least), system_.tableMin, tableMax);
     }
-    return placed;
 }
 
 // Without credit: the stakes within the balance, in file order, each rule keeping the least
 // stakes of the rules after it. False when the balance cannot cover them all: nothing placed.
-bool SystemPlay::place(std::vector<Placed>& placed) {
+bool SystemPlay::place() {
     if (system_.credit) return true;
     std::int64_t least = 0;
-    for (const Placed& p : placed) least += leastStake(system_, p.chips);
+    for (const Placed& p : placed_) least += leastStake(system_, p.chips);
     if (2 * least > sessionHalves_) return false;
     std::int64_t left = sessionHalves_;
-    for (Placed& p : placed) {
+    for (Placed& p : placed_) {
         if (p.chips.empty()) continue;
         least -= leastStake(system_, p.chips);
         const auto chips = static_cast<std::int64_t>(p.chips.size());
@@ -107,14 +114,14 @@ bool SystemPlay::place(std::vector<Placed>& placed) {
 }
 
 void SystemPlay::spin(std::int32_t number) {
-    std::vector<Placed> placed = plan();
-    if (!place(placed)) {
+    plan();
+    if (!place()) {
         stopped_ = ruined_ = true;
-        for (Placed& p : placed) p.chips.clear();
+        for (Placed& p : placed_) p.chips = {};
     }
     spinHit_ = spinBet_ = false;
     spinStaked_ = spinWon_ = 0;
-    for (std::size_t i = 0; i < rules_.size(); ++i) settle(i, placed[i], number);
+    for (std::size_t i = 0; i < rules_.size(); ++i) settle(i, placed_[i], number);
     book(spinStaked_, spinWon_);
     ++figures_.spins;
     if (spinBet_) ++figures_.betSpins;
@@ -150,11 +157,11 @@ void SystemPlay::settle(std::size_t i, const Placed& p, std::int32_t number) {
     RuleFigures& rf = figures_.rules[i];
     if (st.prison) {  // its stake comes back when its chance comes, else it is lost
         const std::int64_t back = covers(st.prison->chip, number) ? 2 * st.prison->unit : 0;
-        const Placed freed{{}, st.prison->unit};
+        const std::int64_t unit = st.prison->unit;
         st.prison.reset();
         rf.wonHalves += back;
         spinWon_ += back;
-        afterRule(i, freed, back - 2 * freed.unit, true);
+        afterRule(i, unit, back - 2 * unit, true);
         return;
     }
     if (p.chips.empty()) return;
@@ -188,14 +195,14 @@ void SystemPlay::settle(std::size_t i, const Placed& p, std::int32_t number) {
     spinStaked_ += stake;
     spinWon_ += won;
     // A chip gone to prison counts in the rule's net on the spin that settles it.
-    afterRule(i, p, won - stake + jailed, false);
+    afterRule(i, p.unit, won - stake + jailed, false);
 }
 
-void SystemPlay::afterRule(std::size_t i, const Placed& p, std::int64_t netHalves,
+void SystemPlay::afterRule(std::size_t i, std::int64_t unit, std::int64_t netHalves,
                            bool settledPrison) {
     RuleState& st = rules_[i];
     const Rule& r = system_.rules[i];
-    st.progression.record(netHalves, p.unit);
+    st.progression.record(netHalves, unit);
     if (netHalves < 0 && r.resetAfterLosses && ++st.lossesInRow >= *r.resetAfterLosses) {
         st.progression.reset();
         st.lossesInRow = 0;

@@ -60,7 +60,8 @@ class SystemPlay {
 
   private:
     struct Placed {
-        std::vector<Chip> chips;
+        std::span<const Chip> chips;  // the fixed target's, or `own`
+        std::vector<Chip> own;        // a dynamic target's chips on this spin
         std::int64_t unit = 0;
     };
     struct Prison {
@@ -75,15 +76,16 @@ class SystemPlay {
         std::unique_ptr<engine::CorePlay> core;  // the game of a "game" target
     };
 
-    std::vector<Placed> plan();
-    bool place(std::vector<Placed>& placed);
+    void plan();
+    bool place();
     void settle(std::size_t i, const Placed& p, std::int32_t number);
-    void afterRule(std::size_t i, const Placed& p, std::int64_t netHalves, bool settledPrison);
+    void afterRule(std::size_t i, std::int64_t unit, std::int64_t netHalves, bool settledPrison);
     void book(std::int64_t stakeHalves, std::int64_t wonHalves);
     void startSession();
 
     const System& system_;
     std::vector<RuleState> rules_;
+    std::vector<Placed> placed_;  // per rule, for the spin being played
     std::vector<std::int32_t> results_;  // the session's, oldest first
     std::int64_t sessionHalves_ = 0, sessionLowest_ = 0;
     std::int64_t peakHalves_ = 0, spinStaked_ = 0, spinWon_ = 0;

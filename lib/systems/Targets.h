@@ -39,6 +39,9 @@ inline bool covers(const Chip& c, std::int32_t n) {
 // game bets on the coming spin (Game only).
 std::vector<Chip> chipsBefore(const Target& t, std::span<const std::int32_t> results,
                               std::uint64_t gameNumbers = 0);
+// The same into `out` (emptied first), which keeps its memory from spin to spin.
+void chipsInto(const Target& t, std::span<const std::int32_t> results, std::uint64_t gameNumbers,
+               std::vector<Chip>& out);
 
 // The groups of the layout.
 std::uint64_t dozenMask(int d);   // 1 to 3
