@@ -85,7 +85,7 @@ class SystemPlay {
 
     const System& system_;
     std::vector<RuleState> rules_;
-    std::vector<Placed> placed_;  // per rule, for the spin being played
+    std::vector<Placed> placed_;         // per rule, for the spin being played
     std::vector<std::int32_t> results_;  // the session's, oldest first
     std::int64_t sessionHalves_ = 0, sessionLowest_ = 0;
     std::int64_t peakHalves_ = 0, spinStaked_ = 0, spinWon_ = 0;

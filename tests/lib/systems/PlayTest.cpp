@@ -208,6 +208,48 @@ TEST(SystemPlay, HandWorkedSpinsOfEachProgressionZeroRuleAndChase) {
     }
 }
 
+struct Payout {
+    std::string bet;
+    std::int32_t number;
+    double staked, won;
+};
+
+TEST(SystemPlay, EachChipReturns36OverItsNumbersPerUnitWhenOneOfThemComes) {
+    const std::vector<Payout> cases = {
+        {"number 0", 0, 1, 36},
+        {"split 0-2", 2, 1, 18},
+        {"split 17-20", 20, 1, 18},
+        {"street 34", 35, 1, 12},
+        {"trio 0-1-2", 0, 1, 12},
+        {"corner 32", 36, 1, 9},
+        {"first four", 3, 1, 9},
+        {"line 31", 31, 1, 6},
+        {"dozen 3", 25, 1, 3},
+        {"column 2", 35, 1, 3},
+        {"red", 36, 1, 2},
+        {"black", 35, 1, 2},
+        {"even", 0, 1, 0},
+        {"odd", 35, 1, 2},
+        {"low", 18, 1, 2},
+        {"high", 18, 1, 0},
+        {"tiers", 33, 6, 18},
+        {"tiers", 0, 6, 0},
+        {"zero spiel", 26, 4, 36},
+        {"zero spiel", 15, 4, 18},
+        {"orphelins", 1, 5, 36},
+        {"voisins", 19, 9, 18},
+        {"neighbours 0 2", 32, 5, 36},
+        {"neighbours 0 2", 19, 5, 0},
+    };
+    for (const Payout& c : cases) {
+        SCOPED_TRACE(c.bet + " on " + std::to_string(c.number));
+        const SystemFigures f = play(system(R"({"bet": ")" + c.bet + R"("})"), {c.number});
+        EXPECT_DOUBLE_EQ(money(f).staked, c.staked);
+        EXPECT_DOUBLE_EQ(money(f).won, c.won);
+        EXPECT_EQ(f.hits, c.won > 0 ? 1 : 0);
+    }
+}
+
 TEST(SystemPlay, TheBalanceIsNeverExceededAndRuinEndsTheSession) {
     // start 3: 2 + 1 placed (red keeps the least stake of black), 3 + 1, 1 + 1, then 0 left
     const SystemFigures f = play(
