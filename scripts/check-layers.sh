@@ -20,6 +20,7 @@ LAYERS = [
     ("lib/figures", "zandolor_figures"),
     ("lib/engine", "zandolor_engine"),
     ("lib/analyse", "zandolor_analyse"),
+    ("lib/systems", "zandolor_systems"),
     ("lib/output", "zandolor_output"),
     ("lib/evaluation", "zandolor_evaluation"),
     ("ui/common", "zandolor_ui_common"),

@@ -10,7 +10,8 @@ namespace zandolor::cli {
 std::string Arguments::nextOption() {
     const std::string& a = args_[pos_++];
     if (!a.starts_with("--")) throw CommandError("unerwartetes Argument „" + a + "“");
-    markOnce(seen_, a);
+    if (std::find(repeatable_.begin(), repeatable_.end(), a) == repeatable_.end())
+        markOnce(seen_, a);
     return a;
 }
 

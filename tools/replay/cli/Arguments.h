@@ -16,10 +16,12 @@ namespace zandolor::cli {
 class Arguments {
   public:
     explicit Arguments(const std::vector<std::string>& args) : args_(args) {}
+    // `option` may be given more than once (each time with its own values).
+    void allowRepeated(std::string option) { repeatable_.push_back(std::move(option)); }
 
     bool done() const { return pos_ >= args_.size(); }
     // The next option name; anything that does not start with "--", and an option given a
-    // second time, is an error.
+    // second time (unless allowed), is an error.
     std::string nextOption();
     // The one value after `option`.
     std::string value(std::string_view option);
@@ -29,7 +31,7 @@ class Arguments {
   private:
     const std::vector<std::string>& args_;
     std::size_t pos_ = 0;
-    std::vector<std::string> seen_;
+    std::vector<std::string> seen_, repeatable_;
 };
 
 // A whole decimal number within min..max for `option`, else CommandError.

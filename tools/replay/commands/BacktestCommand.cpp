@@ -15,6 +15,7 @@
 #include "tools/replay/cli/GameOption.h"
 #include "tools/replay/cli/OutputFile.h"
 #include "tools/replay/commands/MoneyCommands.h"
+#include "tools/replay/commands/SystemCommand.h"
 
 namespace zandolor::commands {
 
@@ -48,15 +49,33 @@ struct BacktestOptions {
     bool json = false;
     bool help = false;
     commands::MoneyOptions money;
+    std::vector<std::string> systemFiles;
+    std::vector<std::string> given;  // every option, in the order given
 };
+
+// A system file holds its own bets, balance and money rules: with --system only the options
+// that choose the spins and the output stand.
+void checkSystemOptions(const BacktestOptions& o) {
+    if (o.systemFiles.empty()) return;
+    for (const std::string& opt : o.given)
+        if (opt != "--help" && opt != "--permanence" && opt != "--column" && opt != "--json" &&
+            opt != "--system" && opt != "--threads")
+            throw CommandError("„" + opt +
+                               "“ gilt nicht mit „--system“: die Systemdatei enthält ihre "
+                               "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln");
+}
 
 BacktestOptions parseOptions(const std::vector<std::string>& args) {
     BacktestOptions o;
     Arguments a(args);
+    a.allowRepeated("--system");
     while (!a.done()) {
         const std::string opt = a.nextOption();
+        o.given.push_back(opt);
         if (opt == "--help")
             o.help = true;
+        else if (opt == "--system")
+            for (std::string& f : a.values(opt)) o.systemFiles.push_back(std::move(f));
         else if (opt == "--permanence")
             o.files = a.values(opt);
         else if (opt == "--column")
@@ -75,6 +94,7 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
             throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }
     if (!o.help && o.files.empty()) throw CommandError("„--permanence DATEI...“ fehlt");
+    checkSystemOptions(o);
     commands::finish(o.money);
     return o;
 }
@@ -84,6 +104,15 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
 int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return cli::runCommand<BacktestOptions>(
         args, out, err, parseOptions, backtestUsage, [&](const BacktestOptions& o) {
+            if (!o.systemFiles.empty()) {
+                std::vector<systems::System> systems;
+                for (const std::string& path : o.systemFiles)
+                    systems.push_back(readSystemFile(path));
+                PermanenceReader reader(o.files, o.import);
+                PermanenceSpins spins(reader);
+                runSystemBacktest(spins, systems, o.json, out);
+                return 0;
+            }
             // Every output is checked before the work starts; the chart is written at the end.
             std::optional<OutputFile> chartFile;
             if (o.chart) chartFile.emplace("--chart", *o.chart, o.files);
@@ -125,6 +154,8 @@ std::string backtestUsage() {
                        [--labouchere-line L] [--table-min N] [--table-max N]
                        [--stop-loss N] [--stop-win N] [--session-spins N]
                        [--threads T] [--credit] [--compare]
+       zandolor-replay --permanence DATEI... --system DATEI [--system DATEI ...]
+                       [--column NAME|N] [--json]
 
 Back-Test: spielt jede Zahl der Permanenzdateien, in der Reihenfolge der Dateien
 und als eine Folge, als je ein "OK" des Spielkerns des Desktop-Programms, mit
@@ -153,6 +184,17 @@ selben Durchgang berechnet.
   --json                gibt die Übersicht als ein JSON-Objekt aus:
                         {"spins": N, "games": {"zandolor": {...}, ...,
                         "together": {...}}}
+  --system DATEI        spielt statt der Spiele das eigene System der Datei
+                        (JSON, siehe docs/systems.md) auf den Coups aller
+                        Permanenzdateien; mehrmals genannt jedes System für
+                        sich, in der genannten Reihenfolge. Mit --json:
+                        {"systems": [{"name": ..., "betSpins": N, "staked": N,
+                        "won": N, "net": N, "hits": N, "finalBalance": N,
+                        "lowestBalance": N, "maxDrawdown": N, "sessions": N,
+                        "ruinShare": X, "stopLosses": N, "stopWins": N,
+                        "expectedNet": X, "rules": [{"betSpins": N, "staked":
+                        N, "won": N, "hits": N}, ...]}, ...]}; Stücke können
+                        bei "partage" auf ,5 enden
   --threads T           Arbeitsthreads für die Spielkerne der Spalten, 1 bis
                         256 (Voreinstellung: jeder Prozessorkern); die Ausgabe
                         hängt nicht davon ab

@@ -17,6 +17,7 @@
 #include "tools/replay/cli/OutputFile.h"
 #include "tools/replay/cli/Question.h"
 #include "tools/replay/commands/MoneyCommands.h"
+#include "tools/replay/commands/SystemCommand.h"
 
 namespace zandolor::commands {
 
@@ -55,7 +56,21 @@ struct SimulateCommandOptions {
     bool help = false;
     bool yes = false;  // runs a simulation estimated to last longer than an hour
     commands::MoneyOptions money;
+    std::vector<std::string> systemFiles;
+    std::vector<std::string> given;  // every option, in the order given
 };
+
+// A system file holds its own bets, balance and money rules: with --system only the options
+// that choose the sessions and the output stand.
+void checkSystemOptions(const SimulateCommandOptions& o) {
+    if (o.systemFiles.empty()) return;
+    for (const std::string& opt : o.given)
+        if (opt != "--help" && opt != "--simulate" && opt != "--spins" && opt != "--seed" &&
+            opt != "--json" && opt != "--system" && opt != "--threads" && opt != "--yes")
+            throw CommandError("„" + opt +
+                               "“ gilt nicht mit „--system“: die Systemdatei enthält ihre "
+                               "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln");
+}
 
 constexpr double LongRunSeconds = 3600;
 
@@ -63,10 +78,14 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     SimulateCommandOptions o;
     o.sim.threads = std::max(1u, std::thread::hardware_concurrency());
     Arguments a(args);
+    a.allowRepeated("--system");
     while (!a.done()) {
         const std::string opt = a.nextOption();
+        o.given.push_back(opt);
         if (opt == "--help")
             o.help = true;
+        else if (opt == "--system")
+            for (std::string& f : a.values(opt)) o.systemFiles.push_back(std::move(f));
         else if (opt == "--simulate")
             o.sim.sessions = parseWholeNumber(opt, a.value(opt), 1, MaxSessions);
         else if (opt == "--spins")
@@ -94,6 +113,7 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     if (o.help) return o;
     if (o.sim.sessions == 0) throw CommandError("„--simulate SITZUNGEN“ fehlt");
     if (o.sim.spins == 0) throw CommandError("„--spins N“ fehlt");
+    checkSystemOptions(o);
     commands::finish(o.money);
     return o;
 }
@@ -120,6 +140,13 @@ void checkDuration(const SimulateCommandOptions& o, std::istream& in, std::ostre
 int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return cli::runCommand<SimulateCommandOptions>(
         args, out, err, parseOptions, simulateUsage, [&](const SimulateCommandOptions& o) {
+            if (!o.systemFiles.empty()) {
+                std::vector<systems::System> systems;
+                for (const std::string& path : o.systemFiles)
+                    systems.push_back(readSystemFile(path));
+                runSystemSimulation(systems, o.sim.sessions, o.sim.spins, o.sim.seed, o.json, out);
+                return 0;
+            }
             std::optional<OutputFile> chartFile;
             if (o.chart) chartFile.emplace("--chart", *o.chart, std::vector<std::string>{});
             checkDuration(o, std::cin, err);
@@ -153,6 +180,8 @@ std::string simulateUsage() {
                        [--progression LISTE] [--labouchere-line L] [--table-min N]
                        [--table-max N] [--stop-loss N] [--stop-win N] [--credit]
                        [--compare] [--yes]
+       zandolor-replay --simulate SITZUNGEN --spins N [--seed S] --system DATEI
+                       [--system DATEI ...] [--json]
 
 Ruinrisiko: spielt SITZUNGEN Sitzungen zu N Coups eines fairen Kessels mit einer
 Null (jede Zahl von 0 bis 36 gleich wahrscheinlich). Jede Sitzung ist ein neuer
@@ -174,6 +203,12 @@ allein und die gewählten Spiele zusammen spielen dieselben Coups.
                         (Voreinstellung: alle)
   --anfangssaldo N      Anfangssaldo in Stücken, eingegeben wie im Dialog
                         "Anfangssaldo" (Voreinstellung 1000)
+  --system DATEI        spielt statt der Spiele das eigene System der Datei
+                        (JSON, siehe docs/systems.md) auf denselben Sitzungen
+                        des fairen Kessels; mehrmals genannt jedes System für
+                        sich; die Sitzungen sind die der Simulation (die
+                        Angabe "sessionSpins" der Datei gilt hier nicht); die
+                        Kennzahlen wie bei --permanence --system
   --threads T           Arbeitsthreads, 1 bis 256 (Voreinstellung: jeder
                         Prozessorkern)
   --chart DATEI.svg     schreibt die Verteilung des Endsaldos der Spiele

@@ -1,0 +1,55 @@
+// A player's own system of ten rules (every kind of target and condition) back-tested over the
+// recorded permanence on one thread, beside the back-test of the three games on one thread: the
+// system may take at most twice as long.
+#include <benchmark/benchmark.h>
+
+#include "bench/RecordedSpins.h"
+#include "lib/engine/Backtest.h"
+#include "lib/systems/SystemPlay.h"
+#include "lib/systems/SystemReader.h"
+
+namespace zandolor::bench {
+
+namespace {
+
+constexpr const char* TenRules = R"({"format": 1, "name": "Zehn Regeln", "credit": true, "rules": [
+ {"bet": "red", "when": {"pattern": ["black", "black"]}, "progression": "martingale", "chase": 3},
+ {"bet": "coldest dozen", "when": {"after": 12}, "progression": "dalembert"},
+ {"bet": "voisins", "when": {"count": "voisins", "last": 10, "atLeast": 6}},
+ {"bet": "neighbours 0 2", "when": {"absent": "number 0", "atLeast": 40}},
+ {"bet": "tiers", "progression": "paroli"},
+ {"bet": "last parity", "progression": "oscar"},
+ {"bet": "sleepers 74"},
+ {"bet": "split 17-20", "when": {"run": "dozen 2", "atLeast": 2}},
+ {"bet": "last number"},
+ {"bet": "dozen 3", "when": {"not": {"any": [{"run": "dozen 3", "atLeast": 1}]}}}]})";
+
+void BM_System_TenRules_AllRecordedSpins(benchmark::State& state) {
+    const auto& spins = recordedSpins();
+    const systems::System system = systems::readSystem(TenRules);
+    for (auto _ : state) {
+        const systems::SystemFigures f = systems::backtestSystem(system, spins);
+        benchmark::DoNotOptimize(f.wonHalves);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(spins.size()));
+}
+BENCHMARK(BM_System_TenRules_AllRecordedSpins)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The yardstick: the back-test of the three games (four columns) on one thread.
+void BM_Backtest_AllRecordedSpins_OneThread(benchmark::State& state) {
+    const auto& spins = recordedSpins();
+    for (auto _ : state) {
+        const auto r = engine::runBacktest(spins, GameSet::all(), "1000", nullptr, nullptr, 1);
+        benchmark::DoNotOptimize(r.figures.back().net);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(spins.size()));
+}
+// Its core runs on a worker thread: the CPU time is the whole process's.
+BENCHMARK(BM_Backtest_AllRecordedSpins_OneThread)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->MeasureProcessCPUTime();
+
+}  // namespace
+
+}  // namespace zandolor::bench

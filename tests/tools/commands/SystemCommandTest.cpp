@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "lib/engine/FairWheel.h"
+#include "lib/systems/SystemPlay.h"
+#include "lib/systems/SystemReader.h"
+#include "tests/support/CommandRun.h"
+#include "tests/support/TestFiles.h"
+#include "tools/replay/commands/BacktestCommand.h"
+#include "tools/replay/commands/SimulateCommand.h"
+
+namespace zandolor::commands {
+
+using test::CommandRun;
+using test::runInProcess;
+using test::TempDir;
+
+namespace {
+
+CommandRun run(const std::vector<std::string>& args) {
+    return runInProcess(runBacktestCommand, args);
+}
+
+const std::string RedPartage =
+    R"({"format": 1, "name": "Rot", "zero": "partage", "rules": [{"bet": "red"}]})";
+const std::string DozenAndNumber =
+    R"({"format": 1, "name": "Dutzend", "rules": [{"bet": "dozen 1"}, {"bet": "number 2"}]})";
+
+}  // namespace
+
+TEST(SystemCommand, JsonHoldsEachSystemInTheOrderGivenWithHalfPieces) {
+    TempDir dir;
+    const std::string perm = dir.write("p.txt", "0,1,2\r\n");
+    const CommandRun r = run({"--permanence", perm, "--system", dir.write("a.json", RedPartage),
+                              "--system", dir.write("b.json", DozenAndNumber), "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j["systems"].size(), 2U);
+    const auto& red = j["systems"][0];
+    EXPECT_EQ(red["name"], "Rot");
+    // 0: half back; 1: 2 back; 2: lost
+    EXPECT_EQ(red["betSpins"], 3);
+    EXPECT_EQ(red["staked"], 3);
+    EXPECT_EQ(red["won"], 2.5);
+    EXPECT_EQ(red["net"], -0.5);
+    EXPECT_EQ(red["hits"], 1);
+    EXPECT_EQ(red["finalBalance"], 999.5);
+    EXPECT_EQ(red["lowestBalance"], 999.5);
+    EXPECT_EQ(red["maxDrawdown"], 1);  // from 1.000,5 after the 1 to 999,5
+    EXPECT_EQ(red["sessions"], 1);
+    EXPECT_EQ(red["ruinShare"], 0.0);
+    EXPECT_EQ(red["stopLosses"], 0);
+    EXPECT_EQ(red["stopWins"], 0);
+    EXPECT_DOUBLE_EQ(red["expectedNet"].get<double>(), -3.0 / 74);
+    const auto& dozen = j["systems"][1];
+    EXPECT_EQ(dozen["name"], "Dutzend");
+    // dozen 1 hits 1 and 2 (3 back each), number 2 hits 2 (36 back)
+    EXPECT_EQ(dozen["staked"], 6);
+    EXPECT_EQ(dozen["won"], 42);
+    EXPECT_EQ(dozen["hits"], 2);
+    EXPECT_EQ(dozen["rules"], nlohmann::json::parse(R"([
+        {"betSpins": 3, "staked": 3, "won": 6, "hits": 2},
+        {"betSpins": 3, "staked": 3, "won": 36, "hits": 1}])"));
+}
+
+TEST(SystemCommand, TextIsGermanWithAColumnPerSystemAndATablePerRule) {
+    TempDir dir;
+    const std::string perm = dir.write("p.txt", "0,1,2\r\n");
+    const CommandRun r = run({"--permanence", perm, "--system", dir.write("a.json", RedPartage)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Coups mit Einsatz"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("999,5"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Regeln von „Rot“:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Regel 1 (red)"), std::string::npos) << r.out;
+}
+
+TEST(SystemCommand, AFaultySystemFileIsRefusedInGermanWithNothingOnStandardOutput) {
+    TempDir dir;
+    const std::string perm = dir.write("p.txt", "0,1,2\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string message;
+    };
+    const std::string bad = dir.write("bad.json", R"({"format": 1, "name": "X", "rules": [
+        {"bet": "red"}, {"bet": "split 17-22"}]})");
+    const std::vector<Case> cases = {
+        {{"--permanence", perm, "--system", bad},
+         2,
+         "zandolor-replay: „" + bad +
+             "“: Systemdatei: Regel 2, Schlüssel „bet“: Die Zahlen 17 und 22 liegen auf dem "
+             "Tableau nicht nebeneinander (kein Split).\n"},
+        {{"--permanence", perm, "--system", dir.file("none.json")},
+         1,
+         "zandolor-replay: die Systemdatei „" + dir.file("none.json") +
+             "“ kann nicht gelesen werden: Datei oder Ordner nicht vorhanden\n"},
+        {{"--permanence", perm, "--system", dir.write("a.json", RedPartage), "--games", "zandolor"},
+         2,
+         "zandolor-replay: „--games“ gilt nicht mit „--system“: die Systemdatei enthält ihre "
+         "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+TEST(SystemCommand, TheSimulationPlaysTheSystemOnTheSessionsOfTheFairWheel) {
+    TempDir dir;
+    const std::string red = dir.write("a.json", RedPartage);
+    const CommandRun r = runInProcess(
+        runSimulateCommand,
+        {"--simulate", "3", "--spins", "50", "--seed", "9", "--system", red, "--json"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    // the same sessions played by hand
+    const systems::System s = systems::readSystem(RedPartage);
+    systems::SystemPlay play(s);
+    for (std::uint64_t k = 0; k < 3; ++k) {
+        engine::FairWheel wheel(9, k);
+        for (int i = 0; i < 50; ++i) play.spin(wheel.spin());
+        play.endSession();
+    }
+    const auto& f = play.figures();
+    EXPECT_EQ(j["systems"][0]["sessions"], 3);
+    EXPECT_EQ(j["systems"][0]["betSpins"], 150);
+    EXPECT_EQ(j["systems"][0]["staked"], 150);
+    EXPECT_DOUBLE_EQ(j["systems"][0]["won"].get<double>(), static_cast<double>(f.wonHalves) / 2);
+    const CommandRun refused = runInProcess(
+        runSimulateCommand,
+        {"--simulate", "3", "--spins", "50", "--system", red, "--progression", "martingale"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.err.find("„--progression“ gilt nicht mit „--system“"), std::string::npos)
+        << refused.err;
+}
+
+}  // namespace zandolor::commands
