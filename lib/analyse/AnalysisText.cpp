@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "lib/analyse/SequentialText.h"
 #include "lib/figures/TextTable.h"
 
 namespace zandolor::analyse {
@@ -282,6 +283,7 @@ figures::Printout analysisReport(const std::vector<TableAnalysis>& tables,
         text.line("  " + t.name + ": " + favourableVerdict(t.favourable));
     text.line("Bayes: a priori " + priorText(o.prior));
     text.line(KellyOnFairWheel);
+    if (o.sequential) sequentialLines(text, tables);
     return text;
 }
 
