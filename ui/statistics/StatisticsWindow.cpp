@@ -17,6 +17,7 @@
 #include "ui/statistics/Charts.h"
 #include "ui/statistics/Favourable.h"
 #include "ui/statistics/Planner.h"
+#include "ui/statistics/Sequential.h"
 #include "ui/statistics/Texts.h"
 
 namespace zandolor::ui {
@@ -95,6 +96,8 @@ void StatisticsWindow::buildLayout() {
     tabs->addTab(scrolled(favourable_, "Ist eine Zahl einen Einsatz wert?"), "Günstige Zahl?");
     planner_ = new PlannerForm;
     tabs->addTab(scrolled(planner_, "Planer"), "Planer");
+    sequential_ = new SequentialBox;
+    tabs->addTab(scrolled(sequential_, "Wie oft Sie auch hinsehen"), "Jederzeit gültig");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(meaning_, 0, 0, 1, 2);
@@ -132,6 +135,7 @@ void StatisticsWindow::showFigures() {
     fillDivisions();
     fillAbsences();
     favourable_->showFigures(figures_);
+    sequential_->follow(feed_.numbers());
 }
 
 void StatisticsWindow::showTexts() {

@@ -22,6 +22,7 @@ class WheelRing;
 class BalanceChart;
 class FavourableBox;
 class PlannerForm;
+class SequentialBox;
 
 // The window "Statistik": the spins of the session in effect against a fair wheel, with the
 // figures of zandolor-replay --analyse, and the balance over the coups. A window of its own
@@ -79,6 +80,7 @@ class StatisticsWindow : public StatisticsView {
     QTableWidget* absences_;
     FavourableBox* favourable_;
     PlannerForm* planner_;
+    SequentialBox* sequential_;
 };
 
 }  // namespace zandolor::ui
