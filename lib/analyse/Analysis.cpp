@@ -133,6 +133,7 @@ std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables, const 
     out.push_back(fromPass("Zusammen", together(passes), o));
     if (o.sequential) {
         std::vector<std::span<const std::int32_t>> all;  // the tables one after another
+        all.reserve(tables.size());
         for (const NamedSpins& t : tables) all.emplace_back(t.spins);
         out.back().sequential = sequentialView(all, o.prior);
     }

@@ -15,6 +15,10 @@ constexpr int Rates = static_cast<int>(SectorExcesses.size());
 constexpr int Groups = LongestArc * Rates;  // (length, excess); each holds the 37 starts
 constexpr std::int64_t LongestQuiet = std::int64_t{1} << 24;
 
+constexpr std::size_t groupIndex(int length, int rate) {
+    return static_cast<std::size_t>(length - 1) * Rates + static_cast<std::size_t>(rate);
+}
+
 // Per spin the ratio of an arc at rate s (1 + rho) grows by 1 + rho on a hit and shrinks by
 // (1 - s (1 + rho)) / (1 - s) on a miss.
 struct Group {
@@ -27,8 +31,7 @@ std::array<Group, Groups> makeGroups() {
         const double share = static_cast<double>(length) / Pockets;
         for (int j = 0; j < Rates; ++j) {
             const double rho = SectorExcesses[static_cast<std::size_t>(j)];
-            g[static_cast<std::size_t>((length - 1) * Rates + j)] = {
-                std::log1p(rho), std::log1p(-share * rho / (1 - share))};
+            g[groupIndex(length, j)] = {std::log1p(rho), std::log1p(-share * rho / (1 - share))};
         }
     }
     return g;
@@ -63,12 +66,12 @@ std::array<double, Groups> groupLogs(const std::array<std::int64_t, Pockets>& co
     const auto n = static_cast<double>(spins);
     for (int length = 1; length <= LongestArc; ++length) {
         for (int j = 0; j < Rates; ++j) {
-            const Group& g = groups()[static_cast<std::size_t>((length - 1) * Rates + j)];
+            const Group& g = groups()[groupIndex(length, j)];
             for (int s = 0; s < Pockets; ++s) {
                 const auto h = static_cast<double>(prefix[s + length] - prefix[s]);
                 terms[static_cast<std::size_t>(s)] = h * g.hit + (n - h) * g.miss;
             }
-            out[static_cast<std::size_t>((length - 1) * Rates + j)] = logSumExp(terms);
+            out[groupIndex(length, j)] = logSumExp(terms);
         }
     }
     return out;
