@@ -206,6 +206,10 @@ class StatisticsTest : public QObject {
         QVERIFY(labelText(s, "JederzeitZahlen").contains("Alarm seit Coup 5 "));
         compareWithFresh(*w, s);
         QVERIFY(labelText(s, "JederzeitZusage").contains("wie oft Sie auch hinsehen"));
+        // The p-values beside them hold for one look and say so.
+        for (int i = 0; i < 190; ++i) enterResult(*w, QString::number(i % 37));
+        for (const char* single : {"HeissesteZahl", "KaeltesteZahl", "HeissesterBogen"})
+            QVERIFY2(labelText(s, single).contains("bei einmaligem Hinsehen"), single);
     }
 
     void undoRedoAndOpeningASessionShowWhatAFreshWindowShows() {

@@ -102,9 +102,20 @@ TEST(Sequential, EValuesAgreeWithTheirClosedFormsAndTheBayesFactor) {
 }
 
 TEST(Sequential, FirstAlarmsAreThoseOfAnExactLookAfterEverySpin) {
-    // Biased wheels of different strength, so that alarms come early, late or not at all.
-    for (const double p : {1.0 / 37, 0.035, 0.045, 0.06, 0.09}) {
-        const std::vector<std::int32_t> spins = hotWheel(11, 3000, 26, p);
+    // Wheels with a hot number or a hot arc of five pockets, of different strength, so that
+    // alarms come early, late or not at all.
+    struct Wheel {
+        double hotNumber, hotArc;  // the number's probability; the share of spins sent to the arc
+    };
+    int sectorAlarms = 0;
+    for (const Wheel& wheel :
+         {Wheel{1.0 / 37, 0}, Wheel{0.035, 0}, Wheel{0.045, 0}, Wheel{0.06, 0}, Wheel{0.09, 0},
+          Wheel{1.0 / 37, 0.03}, Wheel{1.0 / 37, 0.05}, Wheel{1.0 / 37, 0.08}}) {
+        std::vector<std::int32_t> spins = hotWheel(11, 3000, 26, wheel.hotNumber);
+        std::mt19937_64 e(12);
+        for (std::int32_t& n : spins)
+            if (std::bernoulli_distribution(wheel.hotArc)(e))
+                n = WheelOrder[std::uniform_int_distribution<std::size_t>(10, 14)(e)];
         SequentialTests tests;
         std::int64_t number = 0, sector = 0;
         Tally t;
@@ -118,12 +129,14 @@ TEST(Sequential, FirstAlarmsAreThoseOfAnExactLookAfterEverySpin) {
                 sector = t.spins;
         }
         const SequentialView v = tests.view();
-        EXPECT_EQ(v[Question::Number].firstAlarm, number) << p;
-        EXPECT_EQ(v[Question::Sector].firstAlarm, sector) << p;
-        if (p >= 0.06) {
-            EXPECT_GT(number, 0) << p;
+        EXPECT_EQ(v[Question::Number].firstAlarm, number) << wheel.hotNumber << " " << wheel.hotArc;
+        EXPECT_EQ(v[Question::Sector].firstAlarm, sector) << wheel.hotNumber << " " << wheel.hotArc;
+        if (wheel.hotNumber >= 0.06) {
+            EXPECT_GT(number, 0) << wheel.hotNumber;
         }
+        sectorAlarms += sector > 0 ? 1 : 0;
     }
+    EXPECT_GE(sectorAlarms, 2);
 }
 
 TEST(Sequential, AFairWheelReadAfterEverySpinAlarmsAtMostFivePercentOfTheTime) {

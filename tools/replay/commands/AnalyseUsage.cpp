@@ -82,8 +82,9 @@ Zeile und dem Grund.
                       Zahlen, heißer Sektor, Abstand im Kessel von Coup zu
                       Coup), Coup für Coup fortgeschrieben, und der erste Coup,
                       an dem er 80 erreicht (Alarm). Auf einem fairen Kessel
-                      schlägt keiner der vier mit mehr als 5 % Wahrscheinlichkeit
-                      jemals an, wie oft man auch hinsieht (5 % / 4 je Frage)
+                      schlägt keiner der vier mit mehr als 5 %
+                      Wahrscheinlichkeit jemals an, wie oft man auch hinsieht
+                      (5 % / 4 je Frage)
   --json              gibt jede Kennzahl als ein JSON-Objekt aus
   --help              gibt diesen Text aus
 
