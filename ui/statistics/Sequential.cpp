@@ -40,7 +40,8 @@ SequentialBox::SequentialBox() : QGroupBox("Wie oft Sie auch hinsehen") {
     sharing->setText(qText(analyse::SequentialSharing));
     auto* single = figureLine("JederzeitEinmalig", "Die p-Werte des Fensters");
     single->setText(
-        "Die p-Werte oben gelten nur bei einmaligem Hinsehen: Wer sie nach jedem Coup liest, "
+        "Die übrigen p-Werte dieses Fensters gelten nur bei einmaligem Hinsehen: Wer sie nach "
+        "jedem Coup liest, "
         "sieht an einem fairen Kessel viel öfter als in 5 % der Fälle einmal einen kleinen "
         "p-Wert. Der e-Wert hier darf nach jedem Coup gelesen werden.");
     auto* column = new QVBoxLayout(this);

@@ -165,7 +165,7 @@ TEST(Sequential, AFairWheelReadAfterEverySpinAlarmsAtMostFivePercentOfTheTime) {
     const double error = std::sqrt(0.05 * 0.95 / FairSessions);
     EXPECT_LE(share, 0.05 + 3 * error) << anyAlarm << " of " << FairSessions;
     // The single-look p-value read after every spin falls below 5 % far more often.
-    EXPECT_GT(static_cast<double>(singleLook) / FairSessions, 0.15)
+    EXPECT_GT(static_cast<double>(singleLook) / FairSessions, 0.3)
         << singleLook << " of " << FairSessions;
 }
 
