@@ -1,7 +1,8 @@
 // The analysis mode on the whole recorded permanence: the tests of counts and order without
 // Monte Carlo, the Monte-Carlo part with 10,000 replicates on both cores, the favourable test,
-// Bayesian view and Kelly stakes, the whole analysis with the back-test of the games, the
-// planner, and the overfitting statistics of 100 variants.
+// Bayesian view and Kelly stakes, the whole analysis with the back-test of the games (with and
+// without the e-processes of --sequential), the planner, and the overfitting statistics of 100
+// variants.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -104,6 +105,29 @@ BENCHMARK(BM_Analyse_Whole)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// The same with the e-processes of every table and of all together (--sequential), set
+// against BM_Analyse_Whole; and the e-processes alone over the 4 million spins in a row.
+void BM_Analyse_WholeSequential(benchmark::State& state) {
+    analyse::AnalysisOptions o;
+    o.replicates = state.range(0);
+    o.threads = 2;
+    o.sequential = true;
+    for (auto _ : state) benchmark::DoNotOptimize(analyse::analyse(recordedTables(), o).size());
+}
+BENCHMARK(BM_Analyse_WholeSequential)
+    ->Arg(0)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+void BM_Sequential_AllSpinsInARow(benchmark::State& state) {
+    const std::vector<std::int32_t>& all = recordedSpins();
+    for (auto _ : state) benchmark::DoNotOptimize(analyse::sequentialView({all}).verdicts[0].logE);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(all.size()));
+}
+BENCHMARK(BM_Sequential_AllSpinsInARow)->Unit(benchmark::kMillisecond);
 
 // The planner: 1/33 at 5 % (the window's defaults), at α 1e-20 (24 s while the cut-offs walked
 // down from n), at α 1e-300, near 1/37 (30 and 72 million spins) and a plan refused at the

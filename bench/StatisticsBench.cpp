@@ -1,11 +1,13 @@
 // The window "Statistik" after one spin in a session of 10,000 coups: following the session's
-// lines, computing the figures, and drawing the window (offscreen platform).
+// lines, computing the figures, keeping the e-processes, and drawing the window (offscreen
+// platform).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <random>
 
 #include "session/SessionPlay.h"
+#include "ui/statistics/Sequential.h"
 #include "ui/statistics/StatisticsWindow.h"
 
 namespace zandolor::bench {
@@ -78,6 +80,40 @@ void BM_StatisticsFigures_10000Coups(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(analyse::sessionFigures(numbers));
 }
 BENCHMARK(BM_StatisticsFigures_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The e-processes of the tab "Jederzeit gültig" at 10,000 coups: one spin more (kept as the
+// spins come), and one spin undone (rebuilt from the spins in effect).
+void BM_StatisticsSequentialOneSpin_10000Coups(benchmark::State& state) {
+    SpunSession session(0);
+    std::vector<std::int32_t> numbers;
+    for (int i = 0; i < 10000; ++i)
+        numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
+    ui::SequentialBox box;
+    box.follow(numbers);
+    for (auto _ : state) {
+        state.PauseTiming();
+        numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
+        state.ResumeTiming();
+        box.follow(numbers);
+    }
+}
+BENCHMARK(BM_StatisticsSequentialOneSpin_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_StatisticsSequentialUndo_10000Coups(benchmark::State& state) {
+    SpunSession session(0);
+    std::vector<std::int32_t> numbers;
+    for (int i = 0; i < 10001; ++i)
+        numbers.push_back(static_cast<std::int32_t>(session.rng() % 37));
+    const std::vector<std::int32_t> undone(numbers.begin(), numbers.end() - 1);
+    ui::SequentialBox box;
+    for (auto _ : state) {
+        state.PauseTiming();
+        box.follow(numbers);
+        state.ResumeTiming();
+        box.follow(undone);
+    }
+}
+BENCHMARK(BM_StatisticsSequentialUndo_10000Coups)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

@@ -15,6 +15,7 @@ namespace {
 struct TablePass {
     Tally whole, first, rest;
     GamePlay games;
+    std::optional<SequentialView> sequential;
 };
 
 std::int64_t splitPoint(std::size_t spins, const std::optional<double>& split) {
@@ -22,9 +23,10 @@ std::int64_t splitPoint(std::size_t spins, const std::optional<double>& split) {
     return static_cast<std::int64_t>(*split * static_cast<double>(spins));
 }
 
-TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<double>& split,
+TablePass passOver(const std::vector<std::int32_t>& spins, const AnalysisOptions& o,
                    std::atomic<std::int64_t>& played, const base::Progress* progress) {
     TablePass p;
+    const std::optional<double>& split = o.split;
     const std::int64_t k = splitPoint(spins.size(), split);
     const std::span<const std::int32_t> all(spins);
     p.whole = tally(all);
@@ -33,6 +35,7 @@ TablePass passOver(const std::vector<std::int32_t>& spins, const std::optional<d
         p.rest = tally(all.subspan(static_cast<std::size_t>(k)));
     }
     p.games = playGames(all, k, &played, progress);
+    if (o.sequential) p.sequential = sequentialView({all}, o.prior);
     return p;
 }
 
@@ -49,7 +52,7 @@ std::vector<TablePass> passesOver(const std::vector<NamedSpins>& tables, const A
     auto worker = [&](unsigned w) {
         for (std::size_t i = w; i < tables.size(); i += threads) {
             if (progress) progress->throwIfStopped();
-            passes[i] = passOver(tables[i].spins, o.split, played, progress);
+            passes[i] = passOver(tables[i].spins, o, played, progress);
         }
     };
     base::runWorkers(threads, worker, played, total, progress);
@@ -77,6 +80,7 @@ TableAnalysis fromPass(std::string name, const TablePass& p, const AnalysisOptio
     TableAnalysis a = analyseTally(std::move(name), p.whole, o.prior);
     a.games = gameTests(p.games.whole);
     if (o.split) a.holdout = holdout(*o.split, p.first, p.rest, p.games.first, p.games.rest);
+    a.sequential = p.sequential;
     return a;
 }
 
@@ -131,6 +135,12 @@ std::vector<TableAnalysis> analyse(const std::vector<NamedSpins>& tables, const 
     for (std::size_t i = 0; i < tables.size(); ++i)
         out.push_back(fromPass(tables[i].name, passes[i], o));
     out.push_back(fromPass("Zusammen", together(passes), o));
+    if (o.sequential) {
+        std::vector<std::span<const std::int32_t>> all;  // the tables one after another
+        all.reserve(tables.size());
+        for (const NamedSpins& t : tables) all.emplace_back(t.spins);
+        out.back().sequential = sequentialView(all, o.prior);
+    }
     if (o.replicates > 0) addMonteCarlo(out, o, monteCarloProgress);
     return out;
 }

@@ -21,6 +21,7 @@
 #include "lib/analyse/Games.h"
 #include "lib/analyse/Holdout.h"
 #include "lib/analyse/Kelly.h"
+#include "lib/analyse/Sequential.h"
 #include "lib/analyse/Tally.h"
 
 namespace zandolor::base {
@@ -39,7 +40,8 @@ struct AnalysisOptions {
     std::int64_t replicates = DefaultReplicates;  // 0: no Monte Carlo
     std::uint64_t seed = 2026;
     unsigned threads = 1;
-    BayesPrior prior;  // of the Bayesian view
+    BayesPrior prior;         // of the Bayesian view
+    bool sequential = false;  // the e-processes of each table (Sequential.h)
 };
 
 // One table's spins, by the name it is shown under.
@@ -65,6 +67,7 @@ struct TableAnalysis {
     KellyView kelly;  // from the Bayesian view's posterior means
     std::vector<GameTest> games;
     std::optional<Holdout> holdout;
+    std::optional<SequentialView> sequential;  // with AnalysisOptions::sequential
 };
 
 // Analyses each table and, last, all of them together (named "Zusammen"); the progress of

@@ -1,6 +1,7 @@
 // The analysis as JSON: every figure of the table and the per-number and per-arc details.
 #include "lib/analyse/AnalysisText.h"
 #include "lib/analyse/DistanceOutput.h"
+#include "lib/analyse/SequentialText.h"
 
 namespace zandolor::analyse {
 
@@ -219,6 +220,7 @@ Json analysisJson(const std::vector<TableAnalysis>& tables, const AnalysisOption
         t["favourable"] = favourableJson(a.favourable);
         t["bayes"] = bayesJson(a.bayes);
         t["kelly"] = kellyJson(a);
+        if (a.sequential) t["sequential"] = sequentialJson(*a.sequential);
         list.push_back(std::move(t));
     }
     j["tables"] = std::move(list);

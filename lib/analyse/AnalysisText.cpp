@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lib/analyse/DistanceOutput.h"
+#include "lib/analyse/SequentialText.h"
 #include "lib/analyse/Stats.h"
 #include "lib/analyse/Verdict.h"
 #include "lib/figures/TextTable.h"
@@ -298,6 +299,7 @@ figures::Printout analysisReport(const std::vector<TableAnalysis>& tables,
     text.line(BoundsNote);
     text.line("Kelly: " + kellyCapText(o.prior) + ".");
     text.line(KellyOnFairWheel);
+    if (o.sequential) sequentialLines(text, tables);
     return text;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/Charts.h"
 #include "ui/statistics/Distance.h"
+#include "ui/statistics/Sequential.h"
 #include "ui/statistics/StatisticsWindow.h"
 #include "ui/statistics/Texts.h"
 
@@ -28,9 +29,10 @@ namespace zandolor::ui::test {
 namespace {
 
 const char* const Labels[] = {
-    "Aussage",        "Coups",           "Ausserhalb",          "HeissesteZahl",
-    "KaeltesteZahl",  "HeissesterBogen", "LaengsteAbwesenheit", "AbwesenheitSitzung",
-    "AbstandAussage", "AbstandZahlen"};
+    "Aussage",         "Coups",           "Ausserhalb",          "HeissesteZahl",
+    "KaeltesteZahl",   "HeissesterBogen", "LaengsteAbwesenheit", "AbwesenheitSitzung",
+    "AbstandAussage",  "AbstandZahlen",   "JederzeitZahl",       "JederzeitZahlen",
+    "JederzeitSektor", "JederzeitAbstand"};
 
 const NumbersChart& distanceChart(const StatisticsWindow& s) {
     return *s.findChild<NumbersChart*>("Abstandshaeufigkeit");
@@ -196,6 +198,47 @@ class StatisticsTest : public QObject {
                     .startsWith("Der Abstand im Kessel von einem Ergebnis zum nächsten "));
         QCOMPARE(labelText(s, "AbstandZahlen"), distanceFiguresText(fd));
         QVERIFY(labelText(s, "AbstandZahlen").contains(pValueText(d["chiSquareP"])));
+        // The e-values and alarms as --analyse --sequential gives them.
+        std::ostringstream seqOut;
+        QCOMPARE(replay::runReplay({"--analyse", file.toStdString(), "--json", "--sequential",
+                                    "--replicates", "0"},
+                                   in, seqOut, err),
+                 0);
+        const Json sq = Json::parse(seqOut.str())["tables"][0]["sequential"];
+        const char* const lines[] = {"JederzeitZahl", "JederzeitZahlen", "JederzeitSektor",
+                                     "JederzeitAbstand"};
+        for (std::size_t k = 0; k < analyse::Questions; ++k) {
+            const Json& q = sq[std::string(analyse::questionKey(analyse::AllQuestions[k]))];
+            analyse::SequentialVerdict v;
+            v.logE = q["logEValue"];
+            v.firstAlarm = q["firstAlarm"].is_null() ? 0 : q["firstAlarm"].get<std::int64_t>();
+            QCOMPARE(labelText(s, lines[k]), sequentialLineText(analyse::AllQuestions[k], v));
+        }
+    }
+
+    // Five times the 17: the 37 counts' e-value reaches 80 at the fifth coup (the Dirichlet
+    // mixture's factors 1, 2.85, 4.51, 6.02, 7.4); undo takes the alarm back, redo brings it.
+    void anAlarmStandsSinceItsCoupAndGoesWithTheSpinsUndone() {
+        auto w = startedWindow();
+        StatisticsWindow& s = openStatistics(*w);
+        for (int i = 0; i < 4; ++i) enterResult(*w, "17");
+        QVERIFY(labelText(s, "JederzeitZahlen").endsWith("kein Alarm"));
+        enterResult(*w, "17");
+        QVERIFY2(labelText(s, "JederzeitZahlen").contains("Alarm seit Coup 5 "),
+                 qPrintable(labelText(s, "JederzeitZahlen")));
+        keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(labelText(s, "JederzeitZahlen").endsWith("kein Alarm"));
+        compareWithFresh(*w, s);
+        keyInEntry(*w, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(labelText(s, "JederzeitZahlen").contains("Alarm seit Coup 5 "));
+        enterResult(*w, "3");
+        QVERIFY(labelText(s, "JederzeitZahlen").contains("Alarm seit Coup 5 "));
+        compareWithFresh(*w, s);
+        QVERIFY(labelText(s, "JederzeitZusage").contains("wie oft Sie auch hinsehen"));
+        // The p-values beside them hold for one look and say so.
+        for (int i = 0; i < 190; ++i) enterResult(*w, QString::number(i % 37));
+        for (const char* single : {"HeissesteZahl", "KaeltesteZahl", "HeissesterBogen"})
+            QVERIFY2(labelText(s, single).contains("bei einmaligem Hinsehen"), single);
     }
 
     void undoRedoAndOpeningASessionShowWhatAFreshWindowShows() {

@@ -18,6 +18,7 @@
 #include "ui/statistics/Distance.h"
 #include "ui/statistics/Favourable.h"
 #include "ui/statistics/Planner.h"
+#include "ui/statistics/Sequential.h"
 #include "ui/statistics/Texts.h"
 
 namespace zandolor::ui {
@@ -97,6 +98,8 @@ void StatisticsWindow::buildLayout() {
     tabs->addTab(scrolled(distance_, "Abstand im Kessel"), "Abstand");
     planner_ = new PlannerForm;
     tabs->addTab(scrolled(planner_, "Planer"), "Planer");
+    sequential_ = new SequentialBox;
+    tabs->addTab(scrolled(sequential_, "Wie oft Sie auch hinsehen"), "Jederzeit gültig");
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(meaning_, 0, 0, 1, 2);
@@ -135,6 +138,7 @@ void StatisticsWindow::showFigures() {
     fillAbsences();
     favourable_->showFigures(figures_);
     distance_->showFigures(figures_);
+    sequential_->follow(feed_.numbers());
 }
 
 void StatisticsWindow::showTexts() {

@@ -23,6 +23,7 @@ class BalanceChart;
 class FavourableBox;
 class DistanceBox;
 class PlannerForm;
+class SequentialBox;
 
 // The window "Statistik": the spins of the session in effect against a fair wheel, with the
 // figures of zandolor-replay --analyse, and the balance over the coups. A window of its own
@@ -81,6 +82,7 @@ class StatisticsWindow : public StatisticsView {
     FavourableBox* favourable_;
     DistanceBox* distance_;
     PlannerForm* planner_;
+    SequentialBox* sequential_;
 };
 
 }  // namespace zandolor::ui

@@ -67,7 +67,9 @@ QString pValueText(double p) {
 QString hottestText(const analyse::SessionFigures& f) {
     if (!f.numbers.enough) return "Heißeste Zahl: " + tooFew(f.numbers.needed);
     const auto h = static_cast<std::size_t>(f.numbers.hottest);
-    return QString("Heißeste Zahl: %1, %2-mal (z = %3, p korrigiert für 37 Zahlen = %4)")
+    return QString(
+               "Heißeste Zahl: %1, %2-mal (z = %3, p korrigiert für 37 Zahlen, bei einmaligem "
+               "Hinsehen = %4)")
         .arg(countText(f.numbers.hottest), countText(f.tally.counts[h]), zText(f.numbers.z[h]),
              pValueText(f.numbers.hottestHolm));
 }
@@ -75,7 +77,9 @@ QString hottestText(const analyse::SessionFigures& f) {
 QString coldestText(const analyse::SessionFigures& f) {
     if (!f.numbers.enough) return "Kälteste Zahl: " + tooFew(f.numbers.needed);
     const auto c = static_cast<std::size_t>(f.numbers.coldest);
-    return QString("Kälteste Zahl: %1, %2-mal (z = %3, p korrigiert für 37 Zahlen = %4)")
+    return QString(
+               "Kälteste Zahl: %1, %2-mal (z = %3, p korrigiert für 37 Zahlen, bei einmaligem "
+               "Hinsehen = %4)")
         .arg(countText(f.numbers.coldest), countText(f.tally.counts[c]), zText(f.numbers.z[c]),
              pValueText(f.numbers.coldestHolm));
 }
@@ -85,7 +89,7 @@ QString arcText(const analyse::SessionFigures& f, double arcP) {
     const analyse::Arc& a = f.sectors.best;
     return QString(
                "Heißester Bogen: %1 (%2), %3-mal statt %4 (z = %5, p korrigiert für alle "
-               "Bögen = %6)")
+               "Bögen, bei einmaligem Hinsehen = %6)")
         .arg(arcPockets(a), a.length == 1 ? QString("1 Fach") : countText(a.length) + " Fächer",
              countText(a.count), decimalText(a.expected), zText(a.z),
              arcP < 0 ? QString("wird berechnet …")

@@ -89,6 +89,8 @@ AnalyseOptions parseOptions(const std::vector<std::string>& args) {
             o.chart = a.value(opt);
         else if (opt == "--json")
             o.json = true;
+        else if (opt == "--sequential")
+            o.analysis.sequential = true;
         else
             throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }

@@ -5,7 +5,7 @@ namespace zandolor::commands {
 std::string analyseUsage() {
     return R"(Aufruf: zandolor-replay --analyse DATEI... [--column NAME|N] [--split F]
                        [--replicates R] [--seed S] [--threads T] [--hot-bound Q]
-                       [--chart PRÄFIX] [--json]
+                       [--chart PRÄFIX] [--sequential] [--json]
 
 Labor der Kesselfairness: prüft aufgezeichnete Coups gegen einen fairen Kessel
 mit einer Null. Jede Datei ist ein Tisch; jeder Test wird für jeden Tisch und
@@ -77,6 +77,14 @@ Zeile und dem Grund.
                       zusammen als Balken mit dem fairen 95-%-Band) und
                       PRÄFIX-kessel.svg (der Kessel als Ring, jedes Fach nach
                       seinem z gefärbt)
+  --sequential        dazu die jederzeit gültigen Urteile je Tisch: ein e-Wert
+                      je Frage (heiße Zahl wie in der Bayes-Sicht, alle 37
+                      Zahlen, heißer Sektor, Abstand im Kessel von Coup zu
+                      Coup), Coup für Coup fortgeschrieben, und der erste Coup,
+                      an dem er 80 erreicht (Alarm). Auf einem fairen Kessel
+                      schlägt keiner der vier mit mehr als 5 %
+                      Wahrscheinlichkeit jemals an, wie oft man auch hinsieht
+                      (5 % / 4 je Frage)
   --json              gibt jede Kennzahl als ein JSON-Objekt aus
   --help              gibt diesen Text aus
 
