@@ -51,8 +51,10 @@ Zeile und dem Grund.
                 jeder Zahl, die heiße zu sein
   Kelly         der Kelly-Anteil (36 p - 1) / 35 für die Zahl mit dem größten
                 A-posteriori-Mittel p, halber Kelly, Wachstum je Coup, Coups bis
-                zur Verdopplung und Kellys Aufteilung auf mehrere Zahlen; bei
-                einem fairen Kessel ist jeder Anteil 0
+                zur Verdopplung im Mittel des Logarithmus (mit dem Anteil der
+                Spieler, die dann noch unter ihrem Start stehen) und Kellys
+                Aufteilung auf mehrere Zahlen; bei einem fairen Kessel ist jeder
+                Anteil 0
 
   --analyse DATEI...  Permanenzdateien, je ein Tisch
   --column NAME|N     die Spalte der Zahlen in einer Datei, die eine Tabelle mit
