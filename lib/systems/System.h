@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "lib/engine/Progression.h"
+
 namespace zandolor::systems {
 
 // A chip: the numbers it covers (bit n for number n) and how many they are. A chip on k
@@ -62,15 +64,8 @@ struct Condition {
     friend bool operator==(const Condition&, const Condition&) = default;
 };
 
-enum class ProgressionKind : std::uint8_t {
-    Flat,
-    Martingale,
-    DAlembert,
-    Fibonacci,
-    Labouchere,
-    Paroli,
-    Oscar
-};
+// The progressions are the money layer's, under the same keys.
+using engine::ProgressionKind;
 
 struct Rule {
     Target bet;

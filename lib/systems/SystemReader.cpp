@@ -14,9 +14,6 @@ using detail::Json;
 using detail::Place;
 using detail::refuse;
 
-constexpr std::array<std::string_view, 7> ProgressionKeys = {
-    "flat", "martingale", "dalembert", "fibonacci", "labouchere", "paroli", "oscar"};
-
 // The number of characters of a UTF-8 text (its bytes that start one).
 std::size_t characters(const std::string& s) {
     std::size_t n = 0;
@@ -27,8 +24,8 @@ std::size_t characters(const std::string& s) {
 
 ProgressionKind progression(const Json& v, const Place& at) {
     const std::string t = detail::text(v, at, "progression");
-    for (std::size_t i = 0; i < ProgressionKeys.size(); ++i)
-        if (t == ProgressionKeys[i]) return static_cast<ProgressionKind>(i);
+    for (ProgressionKind k : engine::allProgressions())
+        if (t == engine::progressionKey(k)) return k;
     refuse(at, "progression",
            "Unbekannte Progression „" + t +
                "“ (erwartet: flat, martingale, dalembert, fibonacci, labouchere, paroli, oscar).");

@@ -9,8 +9,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<const char*, 7> ProgressionKeys = {
-    "flat", "martingale", "dalembert", "fibonacci", "labouchere", "paroli", "oscar"};
 constexpr std::array<const char*, 3> ZeroKeys = {"none", "partage", "prison"};
 
 Json condition(const Condition& c) {
@@ -56,7 +54,7 @@ Json rule(const Rule& r) {
     if (r.units != 1) j["units"] = r.units;
     if (r.when.kind != Condition::Kind::Always) j["when"] = condition(r.when);
     if (r.progression != ProgressionKind::Flat)
-        j["progression"] = ProgressionKeys[static_cast<std::size_t>(r.progression)];
+        j["progression"] = std::string(engine::progressionKey(r.progression));
     if (!r.line.empty()) j["line"] = r.line;
     if (r.chase) j["chase"] = *r.chase;
     if (r.resetAfterLosses) j["resetAfterLosses"] = *r.resetAfterLosses;
