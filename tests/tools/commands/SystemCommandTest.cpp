@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -83,6 +84,8 @@ TEST(SystemCommand, AFaultySystemFileIsRefusedInGermanWithNothingOnStandardOutpu
         int status;
         std::string message;
     };
+    const std::string pipe = dir.file("pipe.json");  // a writer that never comes: never waited for
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string bad = dir.write("bad.json", R"({"format": 1, "name": "X", "rules": [
         {"bet": "red"}, {"bet": "split 17-22"}]})");
     const std::vector<Case> cases = {
@@ -95,6 +98,10 @@ TEST(SystemCommand, AFaultySystemFileIsRefusedInGermanWithNothingOnStandardOutpu
          1,
          "zandolor-replay: die Systemdatei „" + dir.file("none.json") +
              "“ kann nicht gelesen werden: Datei oder Ordner nicht vorhanden\n"},
+        {{"--permanence", perm, "--system", pipe},
+         1,
+         "zandolor-replay: die Systemdatei „" + pipe +
+             "“ kann nicht gelesen werden: sie ist keine gewöhnliche Datei\n"},
         {{"--permanence", perm, "--system", dir.write("a.json", RedPartage), "--games", "zandolor"},
          2,
          "zandolor-replay: „--games“ gilt nicht mit „--system“: die Systemdatei enthält ihre "

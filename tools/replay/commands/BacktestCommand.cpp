@@ -53,18 +53,6 @@ struct BacktestOptions {
     std::vector<std::string> given;  // every option, in the order given
 };
 
-// A system file holds its own bets, balance and money rules: with --system only the options
-// that choose the spins and the output stand.
-void checkSystemOptions(const BacktestOptions& o) {
-    if (o.systemFiles.empty()) return;
-    for (const std::string& opt : o.given)
-        if (opt != "--help" && opt != "--permanence" && opt != "--column" && opt != "--json" &&
-            opt != "--system" && opt != "--threads")
-            throw CommandError("„" + opt +
-                               "“ gilt nicht mit „--system“: die Systemdatei enthält ihre "
-                               "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln");
-}
-
 BacktestOptions parseOptions(const std::vector<std::string>& args) {
     BacktestOptions o;
     Arguments a(args);
@@ -94,7 +82,7 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
             throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }
     if (!o.help && o.files.empty()) throw CommandError("„--permanence DATEI...“ fehlt");
-    checkSystemOptions(o);
+    if (!o.systemFiles.empty()) refuseBesideSystem(o.given, {"--permanence", "--column"});
     commands::finish(o.money);
     return o;
 }
@@ -105,9 +93,7 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
     return cli::runCommand<BacktestOptions>(
         args, out, err, parseOptions, backtestUsage, [&](const BacktestOptions& o) {
             if (!o.systemFiles.empty()) {
-                std::vector<systems::System> systems;
-                for (const std::string& path : o.systemFiles)
-                    systems.push_back(readSystemFile(path));
+                const std::vector<systems::System> systems = readSystemFiles(o.systemFiles);
                 PermanenceReader reader(o.files, o.import);
                 PermanenceSpins spins(reader);
                 runSystemBacktest(spins, systems, o.json, out);

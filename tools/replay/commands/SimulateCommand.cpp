@@ -60,18 +60,6 @@ struct SimulateCommandOptions {
     std::vector<std::string> given;  // every option, in the order given
 };
 
-// A system file holds its own bets, balance and money rules: with --system only the options
-// that choose the sessions and the output stand.
-void checkSystemOptions(const SimulateCommandOptions& o) {
-    if (o.systemFiles.empty()) return;
-    for (const std::string& opt : o.given)
-        if (opt != "--help" && opt != "--simulate" && opt != "--spins" && opt != "--seed" &&
-            opt != "--json" && opt != "--system" && opt != "--threads" && opt != "--yes")
-            throw CommandError("„" + opt +
-                               "“ gilt nicht mit „--system“: die Systemdatei enthält ihre "
-                               "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln");
-}
-
 constexpr double LongRunSeconds = 3600;
 
 SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
@@ -113,7 +101,8 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     if (o.help) return o;
     if (o.sim.sessions == 0) throw CommandError("„--simulate SITZUNGEN“ fehlt");
     if (o.sim.spins == 0) throw CommandError("„--spins N“ fehlt");
-    checkSystemOptions(o);
+    if (!o.systemFiles.empty())
+        refuseBesideSystem(o.given, {"--simulate", "--spins", "--seed", "--yes"});
     commands::finish(o.money);
     return o;
 }
@@ -141,9 +130,7 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     return cli::runCommand<SimulateCommandOptions>(
         args, out, err, parseOptions, simulateUsage, [&](const SimulateCommandOptions& o) {
             if (!o.systemFiles.empty()) {
-                std::vector<systems::System> systems;
-                for (const std::string& path : o.systemFiles)
-                    systems.push_back(readSystemFile(path));
+                const std::vector<systems::System> systems = readSystemFiles(o.systemFiles);
                 runSystemSimulation(systems, o.sim.sessions, o.sim.spins, o.sim.seed, o.json, out);
                 return 0;
             }

@@ -1,10 +1,13 @@
 #include "tools/replay/commands/SystemCommand.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <optional>
+
+#include "base/SafeFiles.h"
 #include "lib/figures/Summary.h"
 #include "lib/output/SystemOutput.h"
 #include "lib/systems/SystemPlay.h"
@@ -24,23 +27,38 @@ constexpr std::uintmax_t MaxSystemFile = 1 << 20;
 
 }  // namespace
 
+void refuseBesideSystem(const std::vector<std::string>& given,
+                        std::initializer_list<std::string_view> allowed) {
+    for (const std::string& opt : given)
+        if (opt != "--help" && opt != "--system" && opt != "--json" && opt != "--threads" &&
+            std::find(allowed.begin(), allowed.end(), opt) == allowed.end())
+            throw cli::CommandError("„" + opt +
+                                    "“ gilt nicht mit „--system“: die Systemdatei enthält ihre "
+                                    "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln");
+}
+
+std::vector<systems::System> readSystemFiles(const std::vector<std::string>& paths) {
+    std::vector<systems::System> systems;
+    systems.reserve(paths.size());
+    for (const std::string& path : paths) systems.push_back(readSystemFile(path));
+    return systems;
+}
+
 systems::System readSystemFile(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) unreadable(path, "es ist ein Ordner");
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) unreadable(path, errno != 0 ? base::reasonText(errno) : "nicht zu öffnen");
-    std::string text;
-    char buffer[4096];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (text.size() > MaxSystemFile)
-            throw cli::CommandError("die Systemdatei „" + path +
-                                    "“ ist größer als 1 MiB und damit keine Systemdatei");
-    }
-    if (file.bad()) unreadable(path, "Lesefehler");
+    // A pipe or a device is refused before it is read, as the importer refuses it.
+    std::string error;
+    const base::UniqueFd fd = base::openRegularFile(path, false, error);
+    if (!fd.valid()) unreadable(path, error.rfind("ist ", 0) == 0 ? "sie " + error : error);
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > MaxSystemFile)
+        throw cli::CommandError("die Systemdatei „" + path +
+                                "“ ist größer als 1 MiB und damit keine Systemdatei");
+    const std::optional<std::string> text = base::readWhole(fd.get(), MaxSystemFile, error);
+    if (!text) unreadable(path, error);
     try {
-        return systems::readSystem(text);
+        return systems::readSystem(*text);
     } catch (const systems::SystemFault& e) {
         throw cli::CommandError("„" + path + "“: " + e.what());
     }

@@ -6,8 +6,10 @@
 // permanence, and the figures printed as text or `--json` (lib/output/SystemOutput).
 
 #include <cstdint>
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lib/systems/System.h"
@@ -21,6 +23,15 @@ namespace zandolor::commands {
 // Reads a system file. Throws CommandError: exit status 1 when the file cannot be read, 2 when
 // it is no system.
 systems::System readSystemFile(const std::string& path);
+
+// A system file holds its own bets, balance and money rules: beside --system a command takes only
+// --help, --json, --threads and the options in `allowed` (those that choose the spins); any other
+// option given is refused.
+void refuseBesideSystem(const std::vector<std::string>& given,
+                        std::initializer_list<std::string_view> allowed);
+
+// The systems of the files named by --system, in their order.
+std::vector<systems::System> readSystemFiles(const std::vector<std::string>& paths);
 
 // Plays `systems` on `spins` and prints their figures.
 void runSystemBacktest(engine::SpinSource& spins, const std::vector<systems::System>& systems,
