@@ -1,5 +1,7 @@
 #include "session/SessionFiles.h"
 
+#include "base/DataFolder.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,11 +46,8 @@ bool isEndMark(std::string_view line) {
 }  // namespace
 
 fs::path sessionsFolder(const char* xdgDataHome, const char* home) {
-    if (xdgDataHome != nullptr && xdgDataHome[0] == '/')
-        return fs::path(xdgDataHome) / "zandolor" / "sessions";
-    if (home != nullptr && home[0] == '/')
-        return fs::path(home) / ".local" / "share" / "zandolor" / "sessions";
-    return {};
+    const fs::path data = base::dataFolder(xdgDataHome, home);
+    return data.empty() ? data : data / "sessions";
 }
 
 fs::path sessionsFolder() {
