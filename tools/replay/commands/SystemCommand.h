@@ -57,6 +57,9 @@ void checkSystemRequest(const SystemRequest& request, bool gamesGiven);
 // of a --sweep.
 std::vector<systems::System> readSystemFiles(const SystemRequest& request);
 
+// The lines of --help on --sweep and --compare beside --system.
+std::string systemCompareUsage();
+
 // Plays the systems on `spins` and prints their figures, or with --compare the ranked
 // comparison; with two systems or more, first how far the back-test may flatter the best.
 void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out);
