@@ -90,6 +90,7 @@ OverfittingCheck overfittingOf(const std::vector<SystemRun>& runs, bool variants
     }
     if (runs.front().stretches.size() < 4) return check;
     std::vector<analyse::VariantBlocks> blocks;
+    blocks.reserve(runs.size());
     for (const SystemRun& r : runs)
         blocks.push_back({r.figures.name, systems::blocksOf(r, OverfittingBlocks)});
     check.figures = analyse::overfitting(blocks);

@@ -146,9 +146,9 @@ Eigene Systeme vergleichen (mit --system):
   --sweep PFAD=A..B[:S] spielt statt eines Systems seine Varianten: die Zahl der
                         Systemdatei an PFAD (Schlüssel durch Punkte getrennt,
                         ein Eintrag einer Liste mit seiner Nummer ab 0 in
-                        eckigen Klammern, z. B. rules[0].when.atLeast oder
-                        stopLoss; auch ein Schlüssel, der noch nicht in der
-                        Datei steht, wie rules[0].chase) auf jede ganze Zahl
+                        eckigen Klammern, z. B. „rules[0].when.atLeast“ oder
+                        „stopLoss“; auch ein Schlüssel, der noch nicht in der
+                        Datei steht, wie „rules[0].chase“) auf jede ganze Zahl
                         von A bis B, im Schritt S (Voreinstellung 1), höchstens
                         1000 Varianten, alle auf denselben Coups, jede auf
                         einem Arbeitsthread; nur mit genau einem --system. Jede
