@@ -6,7 +6,6 @@
 #include "lib/analyse/Stats.h"
 #include "lib/engine/Comparison.h"
 #include "lib/engine/MoneyPlay.h"
-#include "lib/engine/Simulation.h"
 #include "lib/figures/TextTable.h"
 #include "lib/output/BacktestComparison.h"
 
@@ -18,17 +17,11 @@ namespace {
 
 constexpr std::size_t OverfittingBlocks = 16;
 
-double halvesQuantile(std::vector<std::int64_t> halves, double p) {
-    if (halves.empty()) return 0;
-    std::sort(halves.begin(), halves.end());
-    return engine::quantile(halves, p) / 2;
-}
-
 ComparedRow systemRow(const SystemRun& run, int index) {
     ComparedRow r;
     r.name = run.figures.name;
     r.system = index;
-    r.sessions = static_cast<std::int64_t>(run.sessions.size());
+    r.sessions = run.figures.sessions;
     const analyse::PieceTest t = analyse::pieceTest(run.whole);
     r.staked = t.staked;
     r.perPiece = t.perPiece;
@@ -38,15 +31,10 @@ ComparedRow systemRow(const SystemRun& run, int index) {
     r.z = t.z;
     r.pValue = t.pValue;
     r.ruinShare = run.figures.ruinShare();
-    std::vector<std::int64_t> finals, drawdowns;
-    for (const systems::SessionEnd& s : run.sessions) {
-        finals.push_back(s.finalHalves);
-        drawdowns.push_back(s.maxDrawdownHalves);
-    }
-    r.medianFinal = halvesQuantile(finals, 0.5);
-    r.p5Final = halvesQuantile(finals, 0.05);
-    r.p95Final = halvesQuantile(finals, 0.95);
-    r.medianDrawdown = halvesQuantile(drawdowns, 0.5);
+    r.medianFinal = run.sessions.medianFinal;
+    r.p5Final = run.sessions.p5Final;
+    r.p95Final = run.sessions.p95Final;
+    r.medianDrawdown = run.sessions.medianDrawdown;
     return r;
 }
 

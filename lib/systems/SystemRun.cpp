@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 
 #include "lib/engine/FairWheel.h"
 #include "lib/engine/MoneyPlay.h"
 #include "lib/engine/Parallel.h"
+#include "lib/engine/Simulation.h"
 
 namespace zandolor::systems {
 
@@ -50,7 +50,6 @@ void SystemRunner::spin(std::int32_t number) {
                          .stakeSquares = s * s};
     run_.whole.add(spin);
     stretch_.add(spin);
-    sessionStaked_ += stakedHalves;
     sessionPeak_ = std::max(sessionPeak_, play_.sessionBalanceHalves());
     sessionDrawdown_ = std::max(sessionDrawdown_, sessionPeak_ - play_.sessionBalanceHalves());
     if (++inStretch_ == run_.stretchSpins) closeStretch();
@@ -72,14 +71,22 @@ void SystemRunner::closeStretch() {
 }
 
 void SystemRunner::endSession() {
-    const std::int64_t ruinedBefore = play_.figures().ruined;
-    const std::int64_t last = play_.sessionBalanceHalves();
+    finals_.push_back(play_.sessionBalanceHalves());
+    drawdowns_.push_back(sessionDrawdown_);
     play_.endSession();
-    run_.sessions.push_back(
-        {last, sessionStaked_, sessionDrawdown_, play_.figures().ruined > ruinedBefore});
-    inSession_ = sessionStaked_ = sessionDrawdown_ = 0;
+    inSession_ = sessionDrawdown_ = 0;
     sessionPeak_ = play_.sessionBalanceHalves();
 }
+
+namespace {
+
+double piecesQuantile(std::vector<std::int64_t>& halves, double p) {
+    if (halves.empty()) return 0;
+    std::sort(halves.begin(), halves.end());
+    return engine::quantile(halves, p) / 2;
+}
+
+}  // namespace
 
 SystemRun SystemRunner::finish() {
     if (inSession_ > 0) endSession();
@@ -89,6 +96,12 @@ SystemRun SystemRunner::finish() {
         inStretch_ = 0;
     }
     run_.figures = play_.figures();
+    run_.sessions = {.medianFinal = piecesQuantile(finals_, 0.5),
+                     .p5Final = piecesQuantile(finals_, 0.05),
+                     .p95Final = piecesQuantile(finals_, 0.95),
+                     .medianDrawdown = piecesQuantile(drawdowns_, 0.5)};
+    finals_ = {};
+    drawdowns_ = {};
     return std::move(run_);
 }
 
@@ -96,50 +109,49 @@ namespace {
 
 constexpr std::size_t BlockSpins = std::size_t{1} << 18;
 
-std::vector<SystemRun> finished(std::vector<std::unique_ptr<SystemRunner>>& runners) {
-    std::vector<SystemRun> out;
-    out.reserve(runners.size());
-    for (auto& r : runners) out.push_back(r->finish());
-    return out;
-}
-
 }  // namespace
 
 std::vector<SystemRun> runBacktests(const std::vector<System>& systems, engine::SpinSource& spins,
                                     unsigned threads) {
-    std::vector<std::unique_ptr<SystemRunner>> runners;
-    runners.reserve(systems.size());
-    for (const System& s : systems)
-        runners.push_back(std::make_unique<SystemRunner>(s, s.sessionSpins.value_or(0)));
-    const std::vector<double> cost(systems.size(), 1.0);
-    const std::atomic<std::int64_t> done{0};
     std::vector<std::int32_t> block;
+    if (systems.size() == 1) {
+        SystemRunner runner(systems.front(), systems.front().sessionSpins.value_or(0));
+        for (spins.nextBlock(block, BlockSpins); !block.empty(); spins.nextBlock(block, BlockSpins))
+            for (const std::int32_t n : block) runner.spin(n);
+        return {runner.finish()};
+    }
+    std::vector<std::int32_t> all;
     for (spins.nextBlock(block, BlockSpins); !block.empty(); spins.nextBlock(block, BlockSpins))
-        engine::runParallel(
-            runners.size(), cost, threads,
-            [&](std::size_t k) {
-                for (const std::int32_t n : block) runners[k]->spin(n);
-            },
-            nullptr, done, 0);
-    return finished(runners);
+        all.insert(all.end(), block.begin(), block.end());
+    std::vector<SystemRun> out(systems.size());
+    const std::atomic<std::int64_t> done{0};
+    engine::runParallel(
+        systems.size(), std::vector<double>(systems.size(), 1.0), threads,
+        [&](std::size_t k) {
+            SystemRunner runner(systems[k], systems[k].sessionSpins.value_or(0));
+            for (const std::int32_t n : all) runner.spin(n);
+            out[k] = runner.finish();
+        },
+        nullptr, done, 0);
+    return out;
 }
 
 std::vector<SystemRun> runSimulations(const std::vector<System>& systems, std::int64_t sessions,
                                       std::int64_t spins, std::uint64_t seed, unsigned threads) {
-    std::vector<std::unique_ptr<SystemRunner>> runners;
-    runners.reserve(systems.size());
-    for (const System& s : systems) runners.push_back(std::make_unique<SystemRunner>(s, spins));
+    std::vector<SystemRun> out(systems.size());
     const std::atomic<std::int64_t> done{0};
     engine::runParallel(
-        runners.size(), std::vector<double>(systems.size(), 1.0), threads,
+        systems.size(), std::vector<double>(systems.size(), 1.0), threads,
         [&](std::size_t k) {
+            SystemRunner runner(systems[k], spins);
             for (std::int64_t i = 0; i < sessions; ++i) {
                 engine::FairWheel wheel(seed, static_cast<std::uint64_t>(i));
-                for (std::int64_t j = 0; j < spins; ++j) runners[k]->spin(wheel.spin());
+                for (std::int64_t j = 0; j < spins; ++j) runner.spin(wheel.spin());
             }
+            out[k] = runner.finish();
         },
         nullptr, done, 0);
-    return finished(runners);
+    return out;
 }
 
 }  // namespace zandolor::systems

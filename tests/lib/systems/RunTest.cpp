@@ -6,6 +6,7 @@
 
 #include "lib/engine/FairWheel.h"
 #include "lib/engine/MoneyPlay.h"
+#include "lib/engine/Simulation.h"
 #include "lib/systems/SystemReader.h"
 #include "lib/systems/SystemRun.h"
 
@@ -70,6 +71,10 @@ TEST(SystemRun, EverySystemPlaysAsAloneOnAnyNumberOfThreadsAcrossBlocks) {
         for (std::size_t i = 0; i < systems.size(); ++i)
             expectSameFigures(runs[i].figures, backtestSystem(systems[i], spins));
     }
+    for (const System& s : systems) {  // alone, block by block as the spins are read
+        SmallBlocks source(spins);
+        expectSameFigures(runBacktests({s}, source, 4).front().figures, backtestSystem(s, spins));
+    }
     const std::vector<SystemRun> sims = runSimulations(systems, 5, 200, 3, 4);
     for (std::size_t i = 0; i < systems.size(); ++i)
         expectSameFigures(sims[i].figures, simulateSystem(systems[i], 5, 200, 3));
@@ -80,26 +85,28 @@ TEST(SystemRun, SessionsStretchesAndBlocksAddUpToTheWholeRun) {
     const std::vector<System> systems = someSystems();
     engine::VectorSpins source(spins);
     const std::vector<SystemRun> runs = runBacktests(systems, source, 2);
-    const SystemRun& a = runs[0];       // sessions of 37 spins
-    ASSERT_EQ(a.sessions.size(), 82U);  // 81 whole ones and one of 3 spins
-    std::int64_t staked = 0, net = 0;
-    for (const SessionEnd& s : a.sessions) {
-        staked += s.stakedHalves;
-        net += s.finalHalves - 2000;
-        EXPECT_GE(s.maxDrawdownHalves, 0);
+    // A's sessions of 37 spins (81 whole ones and one of 3 spins) replayed by hand
+    const SystemRun& a = runs[0];
+    EXPECT_EQ(a.figures.sessions, 82);
+    std::vector<std::int64_t> finals, drawdowns;
+    for (std::size_t from = 0; from < spins.size(); from += 37) {
+        SystemPlay session(systems[0]);
+        std::int64_t peak = 2000, drawdown = 0;
+        for (std::size_t i = from; i < std::min(spins.size(), from + 37); ++i) {
+            session.spin(spins[i]);
+            peak = std::max(peak, session.sessionBalanceHalves());
+            drawdown = std::max(drawdown, peak - session.sessionBalanceHalves());
+        }
+        finals.push_back(session.sessionBalanceHalves());
+        drawdowns.push_back(drawdown);
     }
-    EXPECT_EQ(staked, a.figures.stakedHalves);
-    EXPECT_EQ(net, a.figures.netHalves());
-    // the first session by hand
-    SystemPlay first(systems[0]);
-    std::int64_t peak = 2000, drawdown = 0;
-    for (std::size_t i = 0; i < 37; ++i) {
-        first.spin(spins[i]);
-        peak = std::max(peak, first.sessionBalanceHalves());
-        drawdown = std::max(drawdown, peak - first.sessionBalanceHalves());
-    }
-    EXPECT_EQ(a.sessions[0].finalHalves, first.sessionBalanceHalves());
-    EXPECT_EQ(a.sessions[0].maxDrawdownHalves, drawdown);
+    std::sort(finals.begin(), finals.end());
+    std::sort(drawdowns.begin(), drawdowns.end());
+    EXPECT_DOUBLE_EQ(a.sessions.medianFinal, engine::quantile(finals, 0.5) / 2);
+    EXPECT_DOUBLE_EQ(a.sessions.p5Final, engine::quantile(finals, 0.05) / 2);
+    EXPECT_DOUBLE_EQ(a.sessions.p95Final, engine::quantile(finals, 0.95) / 2);
+    EXPECT_DOUBLE_EQ(a.sessions.medianDrawdown, engine::quantile(drawdowns, 0.5) / 2);
+    EXPECT_LT(a.sessions.p5Final, a.sessions.p95Final);
     for (const SystemRun& r : runs) {
         // 3000 spins: stretches of 4 spins once 2048 were played, 750 of them
         EXPECT_EQ(r.stretchSpins, 4);
