@@ -82,10 +82,13 @@ void BM_System_TenRules_SweepOf100_EveryCore(benchmark::State& state) {
     }
     state.counters["cores"] = engine::defaultThreads();
 }
+// Wall time, and the CPU time of the whole process: on a machine where other work takes cores,
+// the CPU time per variant shows whether the variants slow each other down.
 BENCHMARK(BM_System_TenRules_SweepOf100_EveryCore)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 
