@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "base/SafeFiles.h"
-#include "lib/figures/Summary.h"
+#include "lib/output/SystemComparison.h"
 #include "lib/output/SystemOutput.h"
 #include "lib/systems/SystemPlay.h"
 #include "lib/systems/SystemReader.h"
@@ -25,6 +25,14 @@ constexpr std::uintmax_t MaxSystemFile = 1 << 20;
                             1);
 }
 
+systems::System systemFrom(const std::string& path, const std::string& text) {
+    try {
+        return systems::readSystem(text);
+    } catch (const systems::SystemFault& e) {
+        throw cli::CommandError("„" + path + "“: " + e.what());
+    }
+}
+
 }  // namespace
 
 void refuseBesideSystem(const std::vector<std::string>& given,
@@ -37,14 +45,43 @@ void refuseBesideSystem(const std::vector<std::string>& given,
                                     "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln");
 }
 
-std::vector<systems::System> readSystemFiles(const std::vector<std::string>& paths) {
+systems::Sweep parseSweepOption(const std::string& text) {
+    try {
+        return systems::parseSweep(text);
+    } catch (const systems::SweepFault& e) {
+        throw cli::CommandError(std::string("„--sweep“: ") + e.what());
+    }
+}
+
+void checkSystemRequest(const SystemRequest& request, bool gamesGiven) {
+    if (request.sweep && request.files.size() != 1)
+        throw cli::CommandError(
+            "„--sweep“ gilt für genau ein System: die Varianten eines Systems werden verglichen, "
+            "nicht mehrere Dateien");
+    if (gamesGiven && !request.compare)
+        throw cli::CommandError(
+            "„--games“ gilt mit „--system“ nur zusammen mit „--compare“: dann stehen die "
+            "eingebauten Spiele mit in der Rangliste");
+}
+
+std::vector<systems::System> readSystemFiles(const SystemRequest& request) {
     std::vector<systems::System> systems;
-    systems.reserve(paths.size());
-    for (const std::string& path : paths) systems.push_back(readSystemFile(path));
+    if (request.sweep) {
+        const std::string& path = request.files.front();
+        const std::string text = systemFileText(path);
+        systemFrom(path, text);  // the file's own faults, named as without --sweep
+        try {
+            return systems::sweepVariants(text, *request.sweep);
+        } catch (const systems::SweepFault& e) {
+            throw cli::CommandError("„--sweep“ auf „" + path + "“: " + e.what());
+        }
+    }
+    systems.reserve(request.files.size());
+    for (const std::string& path : request.files) systems.push_back(readSystemFile(path));
     return systems;
 }
 
-systems::System readSystemFile(const std::string& path) {
+std::string systemFileText(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) unreadable(path, "es ist ein Ordner");
     // A pipe or a device is refused before it is read, as the importer refuses it.
@@ -57,30 +94,97 @@ systems::System readSystemFile(const std::string& path) {
                                 "“ ist größer als 1 MiB und damit keine Systemdatei");
     const std::optional<std::string> text = base::readWhole(fd.get(), MaxSystemFile, error);
     if (!text) unreadable(path, error);
-    try {
-        return systems::readSystem(*text);
-    } catch (const systems::SystemFault& e) {
-        throw cli::CommandError("„" + path + "“: " + e.what());
+    return *text;
+}
+
+systems::System readSystemFile(const std::string& path) {
+    return systemFrom(path, systemFileText(path));
+}
+
+namespace {
+
+void print(const output::SystemComparison& c, const SystemRequest& request, std::ostream& out) {
+    if (request.compare) {
+        if (request.json)
+            out << output::systemComparisonJson(c).dump() << '\n';
+        else
+            output::systemComparisonReport(c).print(out);
+        return;
     }
+    if (request.json) {
+        nlohmann::ordered_json j{{"systems", output::systemsJson(c.systems).at("systems")}};
+        if (c.overfitting) j["overfitting"] = output::overfittingJson(*c.overfitting, c.systems);
+        out << j.dump() << '\n';
+        return;
+    }
+    if (c.overfitting) out << output::overfittingSentence(*c.overfitting, c.systems) << "\n\n";
+    output::printSystems(out, c.systems);
 }
 
-void runSystemBacktest(engine::SpinSource& spins, const std::vector<systems::System>& systems,
-                       bool json, std::ostream& out) {
-    const std::vector<systems::SystemFigures> figures = systems::backtestSystems(systems, spins);
-    figures::printSummary(
-        out, json, [&] { return output::systemsJson(figures); },
-        [&] { output::printSystems(out, figures); });
+output::ComparisonSettings settingsOf(const SystemRequest& request) {
+    return {
+        .games = request.games, .threads = request.threads, .variants = request.sweep.has_value()};
 }
 
-void runSystemSimulation(const std::vector<systems::System>& systems, std::int64_t sessions,
-                         std::int64_t spins, std::uint64_t seed, bool json, std::ostream& out) {
-    std::vector<systems::SystemFigures> figures;
-    figures.reserve(systems.size());
-    for (const systems::System& s : systems)
-        figures.push_back(systems::simulateSystem(s, sessions, spins, seed));
-    figures::printSummary(
-        out, json, [&] { return output::systemsJson(figures); },
-        [&] { output::printSystems(out, figures); });
+}  // namespace
+
+void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out) {
+    const std::vector<systems::System> systems = readSystemFiles(request);
+    print(output::compareSystems(systems, spins, settingsOf(request)), request, out);
+}
+
+void runSystemSimulation(const SystemRequest& request, std::int64_t sessions, std::int64_t spins,
+                         std::uint64_t seed, std::ostream& out) {
+    const std::vector<systems::System> systems = readSystemFiles(request);
+    print(output::compareSimulatedSystems(systems, sessions, spins, seed, settingsOf(request)),
+          request, out);
+}
+
+std::string systemCompareUsage() {
+    return R"usage(
+Eigene Systeme vergleichen (mit --system):
+  --sweep PFAD=A..B[:S] spielt statt eines Systems seine Varianten: die Zahl der
+                        Systemdatei an PFAD (Schlüssel durch Punkte getrennt,
+                        ein Eintrag einer Liste mit seiner Nummer ab 0 in
+                        eckigen Klammern, z. B. „rules[0].when.atLeast“ oder
+                        „stopLoss“; auch ein Schlüssel, der noch nicht in der
+                        Datei steht, wie „rules[0].chase“) auf jede ganze Zahl
+                        von A bis B, im Schritt S (Voreinstellung 1), höchstens
+                        1000 Varianten, alle auf denselben Coups, jede auf
+                        einem Arbeitsthread; nur mit genau einem --system. Jede
+                        Variante wird wie eine Systemdatei geprüft und heißt
+                        "NAME (PFAD = WERT)" --compare ordnet die
+               Systeme(oder Varianten) nach dem Ergebnis je Stück : mit seinem 95 %
+                                                                    -Konfidenzintervall,
+           dem einseitigen p - Wert gegen die eigene Erwartung jedes Systems(expectedNet),
+           Holm - korrigiert über alle Zeilen, dem Anteil ruinierter Sitzungen, Median,
+           5 % und 95 %
+               des Endsaldos je Sitzung und dem Median des größten Rückgangs je Sitzung.Mit-- json
+        : {
+        "spins": N, "comparison": [{"rank": 1, "name": ...,
+                        "system": I, "sessions": N, "staked": N, "perPiece": X,
+                        "perPieceLow95": X, "perPieceHigh95": X,
+                        "expectedPerPiece": X, "z": X, "pValue": X,
+                        "pValueHolm": X, "beatsExpectation": B, "ruinShare": X,
+                        "medianFinalBalance": X, "finalBalanceP5": X,
+                        "finalBalanceP95": X, "medianMaxDrawdown": X}, ...],
+                        "verdict": "...", "systems": [...]
+    }
+    --games LISTE mit-- compare
+        : dazu jede Auswahl dieser Spiele mit jeder der sieben Progressionen,
+        wie-- compare sie ohne-- system spielt(Anfangssaldo 1000, ohne Limits),
+        in derselben Rangliste und derselben Holm -
+            Korrektur(Zeilen mit "games" und "progression" statt "system")
+                Werden mehrere Systeme oder Varianten auf denselben Coups gespielt,
+        beginnt die Ausgabe mit einem Satz,
+        wie sehr der Rückblick die Auswahl des besten schönen kann
+        : wie viele versucht wurden,
+          das Ergebnis des besten,
+          das des auf der ersten Hälfte der Coups besten auf der zweiten(
+              Holdout) und die Wahrscheinlichkeit der
+          Überanpassung(kombinatorisch symmetrische Kreuzvalidierung über 16 Abschnitte der Coups); im JSON unter "overfitting":
+{"tried": N, "best": {...}, "pbo": X, "holdout": {...}, "sentence": "..."}.
+)usage";
 }
 
 }  // namespace zandolor::commands
