@@ -102,10 +102,15 @@ TEST(SystemCommand, AFaultySystemFileIsRefusedInGermanWithNothingOnStandardOutpu
          1,
          "zandolor-replay: die Systemdatei „" + pipe +
              "“ kann nicht gelesen werden: sie ist keine gewöhnliche Datei\n"},
-        {{"--permanence", perm, "--system", dir.write("a.json", RedPartage), "--games", "zandolor"},
+        {{"--permanence", perm, "--system", dir.write("a.json", RedPartage), "--anfangssaldo",
+          "500"},
          2,
-         "zandolor-replay: „--games“ gilt nicht mit „--system“: die Systemdatei enthält ihre "
-         "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln\n"},
+         "zandolor-replay: „--anfangssaldo“ gilt nicht mit „--system“: die Systemdatei enthält "
+         "ihre eigenen Einsätze, ihren Anfangssaldo und ihre Regeln\n"},
+        {{"--permanence", perm, "--system", dir.file("a.json"), "--games", "zandolor"},
+         2,
+         "zandolor-replay: „--games“ gilt mit „--system“ nur zusammen mit „--compare“: dann "
+         "stehen die eingebauten Spiele mit in der Rangliste\n"},
     };
     for (const Case& c : cases) {
         const CommandRun r = run(c.args);

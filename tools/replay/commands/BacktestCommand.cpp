@@ -1,5 +1,6 @@
 #include "tools/replay/commands/BacktestCommand.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/Progress.h"
@@ -49,7 +50,7 @@ struct BacktestOptions {
     bool json = false;
     bool help = false;
     commands::MoneyOptions money;
-    std::vector<std::string> systemFiles;
+    commands::SystemRequest system;
     std::vector<std::string> given;  // every option, in the order given
 };
 
@@ -63,7 +64,9 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
         if (opt == "--help")
             o.help = true;
         else if (opt == "--system")
-            for (std::string& f : a.values(opt)) o.systemFiles.push_back(std::move(f));
+            for (std::string& f : a.values(opt)) o.system.files.push_back(std::move(f));
+        else if (opt == "--sweep")
+            o.system.sweep = parseSweepOption(a.value(opt));
         else if (opt == "--permanence")
             o.files = a.values(opt);
         else if (opt == "--column")
@@ -82,8 +85,18 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
             throw CommandError("unbekannte Option „" + opt + "“ (siehe --help)");
     }
     if (!o.help && o.files.empty()) throw CommandError("„--permanence DATEI...“ fehlt");
-    if (!o.systemFiles.empty()) refuseBesideSystem(o.given, {"--permanence", "--column"});
     commands::finish(o.money);
+    if (!o.system.files.empty()) {
+        refuseBesideSystem(o.given,
+                           {"--permanence", "--column", "--compare", "--sweep", "--games"});
+        const bool games = std::find(o.given.begin(), o.given.end(), "--games") != o.given.end();
+        o.system.compare = o.money.compare;
+        o.system.json = o.json;
+        if (games) o.system.games = o.games;
+        checkSystemRequest(o.system, games);
+    } else if (o.system.sweep) {
+        throw CommandError("„--sweep“ gilt nur mit „--system DATEI“");
+    }
     return o;
 }
 
@@ -92,11 +105,12 @@ BacktestOptions parseOptions(const std::vector<std::string>& args) {
 int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return cli::runCommand<BacktestOptions>(
         args, out, err, parseOptions, backtestUsage, [&](const BacktestOptions& o) {
-            if (!o.systemFiles.empty()) {
-                const std::vector<systems::System> systems = readSystemFiles(o.systemFiles);
+            if (!o.system.files.empty()) {
+                commands::SystemRequest request = o.system;
+                request.threads = o.money.threads.value_or(engine::defaultThreads());
                 PermanenceReader reader(o.files, o.import);
                 PermanenceSpins spins(reader);
-                runSystemBacktest(spins, systems, o.json, out);
+                runSystemBacktest(spins, request, out);
                 return 0;
             }
             // Every output is checked before the work starts; the chart is written at the end.

@@ -1,5 +1,6 @@
 #include "tools/replay/commands/SimulateCommand.h"
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -56,7 +57,7 @@ struct SimulateCommandOptions {
     bool help = false;
     bool yes = false;  // runs a simulation estimated to last longer than an hour
     commands::MoneyOptions money;
-    std::vector<std::string> systemFiles;
+    commands::SystemRequest system;
     std::vector<std::string> given;  // every option, in the order given
 };
 
@@ -73,7 +74,9 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
         if (opt == "--help")
             o.help = true;
         else if (opt == "--system")
-            for (std::string& f : a.values(opt)) o.systemFiles.push_back(std::move(f));
+            for (std::string& f : a.values(opt)) o.system.files.push_back(std::move(f));
+        else if (opt == "--sweep")
+            o.system.sweep = parseSweepOption(a.value(opt));
         else if (opt == "--simulate")
             o.sim.sessions = parseWholeNumber(opt, a.value(opt), 1, MaxSessions);
         else if (opt == "--spins")
@@ -101,9 +104,19 @@ SimulateCommandOptions parseOptions(const std::vector<std::string>& args) {
     if (o.help) return o;
     if (o.sim.sessions == 0) throw CommandError("„--simulate SITZUNGEN“ fehlt");
     if (o.sim.spins == 0) throw CommandError("„--spins N“ fehlt");
-    if (!o.systemFiles.empty())
-        refuseBesideSystem(o.given, {"--simulate", "--spins", "--seed", "--yes"});
     commands::finish(o.money);
+    if (!o.system.files.empty()) {
+        refuseBesideSystem(o.given, {"--simulate", "--spins", "--seed", "--yes", "--compare",
+                                     "--sweep", "--games"});
+        const bool games = std::find(o.given.begin(), o.given.end(), "--games") != o.given.end();
+        o.system.compare = o.money.compare;
+        o.system.json = o.json;
+        o.system.threads = o.sim.threads;
+        if (games) o.system.games = o.sim.games;
+        checkSystemRequest(o.system, games);
+    } else if (o.system.sweep) {
+        throw CommandError("„--sweep“ gilt nur mit „--system DATEI“");
+    }
     return o;
 }
 
@@ -129,9 +142,8 @@ void checkDuration(const SimulateCommandOptions& o, std::istream& in, std::ostre
 int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return cli::runCommand<SimulateCommandOptions>(
         args, out, err, parseOptions, simulateUsage, [&](const SimulateCommandOptions& o) {
-            if (!o.systemFiles.empty()) {
-                const std::vector<systems::System> systems = readSystemFiles(o.systemFiles);
-                runSystemSimulation(systems, o.sim.sessions, o.sim.spins, o.sim.seed, o.json, out);
+            if (!o.system.files.empty()) {
+                runSystemSimulation(o.system, o.sim.sessions, o.sim.spins, o.sim.seed, out);
                 return 0;
             }
             std::optional<OutputFile> chartFile;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "base/SafeFiles.h"
-#include "lib/figures/Summary.h"
+#include "lib/output/SystemComparison.h"
 #include "lib/output/SystemOutput.h"
 #include "lib/systems/SystemPlay.h"
 #include "lib/systems/SystemReader.h"
@@ -25,6 +25,14 @@ constexpr std::uintmax_t MaxSystemFile = 1 << 20;
                             1);
 }
 
+systems::System systemFrom(const std::string& path, const std::string& text) {
+    try {
+        return systems::readSystem(text);
+    } catch (const systems::SystemFault& e) {
+        throw cli::CommandError("„" + path + "“: " + e.what());
+    }
+}
+
 }  // namespace
 
 void refuseBesideSystem(const std::vector<std::string>& given,
@@ -37,14 +45,43 @@ void refuseBesideSystem(const std::vector<std::string>& given,
                                     "eigenen Einsätze, ihren Anfangssaldo und ihre Regeln");
 }
 
-std::vector<systems::System> readSystemFiles(const std::vector<std::string>& paths) {
+systems::Sweep parseSweepOption(const std::string& text) {
+    try {
+        return systems::parseSweep(text);
+    } catch (const systems::SweepFault& e) {
+        throw cli::CommandError(std::string("„--sweep“: ") + e.what());
+    }
+}
+
+void checkSystemRequest(const SystemRequest& request, bool gamesGiven) {
+    if (request.sweep && request.files.size() != 1)
+        throw cli::CommandError(
+            "„--sweep“ gilt für genau ein System: die Varianten eines Systems werden verglichen, "
+            "nicht mehrere Dateien");
+    if (gamesGiven && !request.compare)
+        throw cli::CommandError(
+            "„--games“ gilt mit „--system“ nur zusammen mit „--compare“: dann stehen die "
+            "eingebauten Spiele mit in der Rangliste");
+}
+
+std::vector<systems::System> readSystemFiles(const SystemRequest& request) {
     std::vector<systems::System> systems;
-    systems.reserve(paths.size());
-    for (const std::string& path : paths) systems.push_back(readSystemFile(path));
+    if (request.sweep) {
+        const std::string& path = request.files.front();
+        const std::string text = systemFileText(path);
+        systemFrom(path, text);  // the file's own faults, named as without --sweep
+        try {
+            return systems::sweepVariants(text, *request.sweep);
+        } catch (const systems::SweepFault& e) {
+            throw cli::CommandError("„--sweep“ auf „" + path + "“: " + e.what());
+        }
+    }
+    systems.reserve(request.files.size());
+    for (const std::string& path : request.files) systems.push_back(readSystemFile(path));
     return systems;
 }
 
-systems::System readSystemFile(const std::string& path) {
+std::string systemFileText(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) unreadable(path, "es ist ein Ordner");
     // A pipe or a device is refused before it is read, as the importer refuses it.
@@ -57,30 +94,50 @@ systems::System readSystemFile(const std::string& path) {
                                 "“ ist größer als 1 MiB und damit keine Systemdatei");
     const std::optional<std::string> text = base::readWhole(fd.get(), MaxSystemFile, error);
     if (!text) unreadable(path, error);
-    try {
-        return systems::readSystem(*text);
-    } catch (const systems::SystemFault& e) {
-        throw cli::CommandError("„" + path + "“: " + e.what());
+    return *text;
+}
+
+systems::System readSystemFile(const std::string& path) {
+    return systemFrom(path, systemFileText(path));
+}
+
+namespace {
+
+void print(const output::SystemComparison& c, const SystemRequest& request, std::ostream& out) {
+    if (request.compare) {
+        if (request.json)
+            out << output::systemComparisonJson(c).dump() << '\n';
+        else
+            output::systemComparisonReport(c).print(out);
+        return;
     }
+    if (request.json) {
+        nlohmann::ordered_json j{{"systems", output::systemsJson(c.systems).at("systems")}};
+        if (c.overfitting) j["overfitting"] = output::overfittingJson(*c.overfitting, c.systems);
+        out << j.dump() << '\n';
+        return;
+    }
+    if (c.overfitting) out << output::overfittingSentence(*c.overfitting, c.systems) << "\n\n";
+    output::printSystems(out, c.systems);
 }
 
-void runSystemBacktest(engine::SpinSource& spins, const std::vector<systems::System>& systems,
-                       bool json, std::ostream& out) {
-    const std::vector<systems::SystemFigures> figures = systems::backtestSystems(systems, spins);
-    figures::printSummary(
-        out, json, [&] { return output::systemsJson(figures); },
-        [&] { output::printSystems(out, figures); });
+output::ComparisonSettings settingsOf(const SystemRequest& request) {
+    return {
+        .games = request.games, .threads = request.threads, .variants = request.sweep.has_value()};
 }
 
-void runSystemSimulation(const std::vector<systems::System>& systems, std::int64_t sessions,
-                         std::int64_t spins, std::uint64_t seed, bool json, std::ostream& out) {
-    std::vector<systems::SystemFigures> figures;
-    figures.reserve(systems.size());
-    for (const systems::System& s : systems)
-        figures.push_back(systems::simulateSystem(s, sessions, spins, seed));
-    figures::printSummary(
-        out, json, [&] { return output::systemsJson(figures); },
-        [&] { output::printSystems(out, figures); });
+}  // namespace
+
+void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out) {
+    const std::vector<systems::System> systems = readSystemFiles(request);
+    print(output::compareSystems(systems, spins, settingsOf(request)), request, out);
+}
+
+void runSystemSimulation(const SystemRequest& request, std::int64_t sessions, std::int64_t spins,
+                         std::uint64_t seed, std::ostream& out) {
+    const std::vector<systems::System> systems = readSystemFiles(request);
+    print(output::compareSimulatedSystems(systems, sessions, spins, seed, settingsOf(request)),
+          request, out);
 }
 
 }  // namespace zandolor::commands
