@@ -117,6 +117,15 @@ fs::path saveToStore(const fs::path& folder, const System& system, const fs::pat
     return target;
 }
 
+System readSystemFile(const fs::path& file) {
+    try {
+        return readSystem(readFile(file));
+    } catch (const SystemFault& fault) {
+        const std::string why = fault.what();
+        throw SystemFault(why.starts_with("„") ? why : quoted(file) + ": " + why);
+    }
+}
+
 void removeFromStore(const fs::path& file) {
     const fs::path folder = file.parent_path();
     std::vector<std::string> on = switchedOn(folder);

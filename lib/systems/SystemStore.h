@@ -35,6 +35,8 @@ StoreContents readStore(const std::filesystem::path& folder);
 // when taken); the folder is made when missing. Returns the file; throws SystemFault in German.
 std::filesystem::path saveToStore(const std::filesystem::path& folder, const System& system,
                                   const std::filesystem::path& file = {});
+// Reads one system file from anywhere (to import it); throws SystemFault naming the file.
+System readSystemFile(const std::filesystem::path& file);
 // Removes a system's file and takes it off the list of the switched-on; throws SystemFault.
 void removeFromStore(const std::filesystem::path& file);
 

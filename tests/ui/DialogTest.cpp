@@ -47,13 +47,15 @@ class DialogTest : public QObject {
         for (QAction* a : bar[0]->menu()->actions()) items << (a->isSeparator() ? "--" : a->text());
         // The session's entries follow the program's own after a separator, the statistics
         // window's and the evaluation window's after them.
-        QCOMPARE(items, (QStringList{"1. Anfangssaldo eingeben", "2. Fiktiven Verlust festlegen",
-                                     "Beenden", "--", "Rückgängig", "Wiederholen", "--",
-                                     "Sitzung öffnen …", "Permanenz exportieren …", "--",
-                                     "Statistik …", "Permanenzen auswerten …"}));
+        QCOMPARE(items,
+                 (QStringList{"1. Anfangssaldo eingeben", "2. Fiktiven Verlust festlegen",
+                              "Beenden", "--", "Rückgängig", "Wiederholen", "--",
+                              "Sitzung öffnen …", "Permanenz exportieren …", "--", "Statistik …",
+                              "Permanenzen auswerten …", "Eigene Systeme …"}));
         const QList<QAction*> file = bar[0]->menu()->actions();
         QCOMPARE(file[4]->shortcut(), QKeySequence("Ctrl+Z"));
         QCOMPARE(file[11]->shortcut(), QKeySequence("Ctrl+P"));
+        QCOMPARE(file[12]->shortcut(), QKeySequence("Ctrl+Shift+S"));
         QCOMPARE(file[5]->shortcuts(),
                  (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     }

@@ -511,13 +511,14 @@ void verifyAfterCompleteOk(const MainWindow& w) {
     }
 }
 
-// No window but the main window is open (and the windows "Statistik" and "Permanenzen
-// auswerten", which the player may leave open beside it).
+// No window but the main window is open (and the windows "Statistik", "Permanenzen
+// auswerten" and "Eigene Systeme", which the player may leave open beside it).
 void verifyNothingElseOpen(const MainWindow& w) {
     QVERIFY(w.isVisible());
     for (const QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(top == &w || top->objectName() == "Statistik" ||
-                     top->objectName() == "PermanenzenAuswerten" || !top->isVisible(),
+                     top->objectName() == "PermanenzenAuswerten" ||
+                     top->objectName() == "EigeneSysteme" || !top->isVisible(),
                  qPrintable(top->objectName() + " left open"));
 }
 

@@ -12,6 +12,7 @@
 #include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/StatisticsWindow.h"
+#include "ui/systems/SystemsWindow.h"
 
 namespace zandolor::ui::test {
 
@@ -26,6 +27,10 @@ void linkStatisticsWindow() {
 
 void linkEvaluationWindow() {
     evaluationModule().useMaker([]() -> EvaluationView* { return new EvaluationWindow; });
+}
+
+void linkSystemsWindow() {
+    systemsModule().useMaker([]() -> SystemsView* { return new SystemsWindow; });
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {

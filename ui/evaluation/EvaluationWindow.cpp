@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -167,6 +168,8 @@ void EvaluationWindow::startEvaluation() {
         return;
     }
     runFiles_ = files_->paths();
+    // The files of the last run, which the editor of the player's systems tests a system on.
+    QSettings("zandolor", "zandolor").setValue("Auswertung/files", runFiles_);
     cover_ = std::make_unique<ReportCover>();
     cover_->date = QDate::currentDate();
     for (int i = 0; i < files_->count(); ++i) {

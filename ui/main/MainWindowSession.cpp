@@ -7,6 +7,7 @@
 #include "ui/main/FieldDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/StatisticsLink.h"
+#include "ui/main/SystemsLink.h"
 #include "ui/main/WidgetDump.h"
 #include "ui/session/SessionKeeper.h"
 
@@ -34,6 +35,7 @@ void MainWindow::createSession(QMenu* file) {
                                   : std::vector<std::int32_t>{};
         },
         this);
+    systems_ = new SystemsLink(file, this);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
     dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),

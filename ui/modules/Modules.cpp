@@ -12,4 +12,9 @@ ModuleWindow<EvaluationView>& evaluationModule() {
     return window;
 }
 
+ModuleWindow<SystemsView>& systemsModule() {
+    static ModuleWindow<SystemsView> window("zandolor-systems.so", ZANDOLOR_SYSTEMS_ENTRY);
+    return window;
+}
+
 }  // namespace zandolor::ui

@@ -6,6 +6,7 @@
 #include "ui/modules/EvaluationView.h"
 #include "ui/modules/ModuleLoader.h"
 #include "ui/modules/StatisticsView.h"
+#include "ui/modules/SystemsView.h"
 
 namespace zandolor::ui {
 
@@ -40,5 +41,7 @@ class ModuleWindow {
 ModuleWindow<StatisticsView>& statisticsModule();
 // The window "Permanenzen auswerten" (zandolor-evaluation.so).
 ModuleWindow<EvaluationView>& evaluationModule();
+// The window "Eigene Systeme" (zandolor-systems.so).
+ModuleWindow<SystemsView>& systemsModule();
 
 }  // namespace zandolor::ui
