@@ -6,6 +6,7 @@
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/FieldDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/SignalsLink.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/main/WidgetDump.h"
 #include "ui/session/SessionKeeper.h"
@@ -21,6 +22,7 @@ void MainWindow::createSession(QMenu* file) {
     host.recorded = [this] {
         if (dump_ != nullptr) dump_->schedule();
         if (statistics_ != nullptr) statistics_->sessionChanged();
+        if (signalsLink_ != nullptr) signalsLink_->sessionChanged();
     };
     session_ = new SessionKeeper(std::move(host), file);
     statistics_ = new StatisticsLink(
@@ -34,6 +36,9 @@ void MainWindow::createSession(QMenu* file) {
                                   : std::vector<std::int32_t>{};
         },
         this);
+    signalsLink_ = new SignalsLink(
+        file, [this] { return session_->log(); },
+        [this]() -> const MainWindowLogic& { return core(); }, this);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
     dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),

@@ -12,4 +12,9 @@ ModuleWindow<EvaluationView>& evaluationModule() {
     return window;
 }
 
+ModuleWindow<SignalsView>& signalsModule() {
+    static ModuleWindow<SignalsView> window("zandolor-signals.so", ZANDOLOR_SIGNALS_ENTRY);
+    return window;
+}
+
 }  // namespace zandolor::ui

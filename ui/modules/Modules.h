@@ -5,6 +5,7 @@
 
 #include "ui/modules/EvaluationView.h"
 #include "ui/modules/ModuleLoader.h"
+#include "ui/modules/SignalsView.h"
 #include "ui/modules/StatisticsView.h"
 
 namespace zandolor::ui {
@@ -40,5 +41,7 @@ class ModuleWindow {
 ModuleWindow<StatisticsView>& statisticsModule();
 // The window "Permanenzen auswerten" (zandolor-evaluation.so).
 ModuleWindow<EvaluationView>& evaluationModule();
+// The window "Signale" (zandolor-signals.so).
+ModuleWindow<SignalsView>& signalsModule();
 
 }  // namespace zandolor::ui
