@@ -132,7 +132,7 @@ class SignalsTest : public QObject {
         data_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", data_->path().toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data_->path());
-        QSettings().clear();
+        QSettings("zandolor", "zandolor").clear();
         SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; });
         ErrorBox::setObserver([](QMessageBox&) {});
     }
@@ -193,7 +193,7 @@ class SignalsTest : public QObject {
         QTRY_VERIFY(!s.alarm().flashing());
         QVERIFY(!child<QWidget>(s, "Signal1")->autoFillBackground());
         child<QCheckBox>(s, "Ton")->setChecked(true);
-        QVERIFY(QSettings().value("Signale/Ton").toBool());
+        QVERIFY(QSettings("zandolor", "zandolor").value("Signale/Ton").toBool());
     }
 
     void theStoreIsReadAgainWhenTheEditorSavesASystem() {
@@ -238,7 +238,7 @@ class SignalsTest : public QObject {
         keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(table->item(zero, 5)->text().isEmpty());
         // The threshold is kept for the next window.
-        QCOMPARE(QSettings().value("Signale/Schwelle/zahlen").toInt(), 4);
+        QCOMPARE(QSettings("zandolor", "zandolor").value("Signale/Schwelle/zahlen").toInt(), 4);
         SignalsWindow again;
         QCOMPARE(child<QSpinBox>(again, "Schwelle7")->value(), 4);
         QVERIFY(labelText(s, "FairerKessel").contains("Anteil an den 37 Zahlen"));

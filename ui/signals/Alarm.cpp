@@ -30,12 +30,12 @@ void lightUp(QWidget& row, bool lit) {
 Alarm::Alarm(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {
     timer_->setInterval(FlashMs);
     connect(timer_, &QTimer::timeout, this, &Alarm::toggle);
-    sound_ = QSettings().value(SoundKey, false).toBool();
+    sound_ = QSettings("zandolor", "zandolor").value(SoundKey, false).toBool();
 }
 
 void Alarm::setSoundOn(bool on) {
     sound_ = on;
-    QSettings().setValue(SoundKey, on);
+    QSettings("zandolor", "zandolor").setValue(SoundKey, on);
 }
 
 void Alarm::ring(std::vector<Flash> rows) {

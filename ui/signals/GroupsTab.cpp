@@ -86,7 +86,7 @@ QWidget* GroupsTab::thresholdBox() {
     auto* box = new QGroupBox("Alarm, wenn eine Gruppe so viele Coups ausblieb");
     box->setObjectName("Schwellen");
     auto* form = new QFormLayout(box);
-    QSettings settings;
+    QSettings settings("zandolor", "zandolor");
     for (std::size_t k = 0; k < systems::GroupKindCount; ++k) {
         const auto kind = static_cast<GroupKind>(k);
         auto* spin = new QSpinBox;
@@ -113,7 +113,7 @@ bool GroupsTab::past(std::size_t group) const {
 }
 
 void GroupsTab::thresholdChanged(GroupKind kind, int value) {
-    QSettings().setValue(settingsKey(kind), value);
+    QSettings("zandolor", "zandolor").setValue(settingsKey(kind), value);
     const auto& groups = systems::bettingGroups();
     for (std::size_t i = 0; i < groups.size(); ++i)
         if (groups[i].kind == kind) past_[i] = absences_.rows()[i].current >= value;
