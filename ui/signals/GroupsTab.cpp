@@ -1,6 +1,6 @@
 #include "ui/signals/GroupsTab.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -34,6 +34,11 @@ QLabel* sentence(const char* name, const QString& text) {
     return l;
 }
 
+QString coupsText(std::int64_t n) {
+    return QLocale(QLocale::German).toString(static_cast<qlonglong>(n)) +
+           (n == 1 ? " Coup" : " Coups");
+}
+
 }  // namespace
 
 QString chanceText(double p) {
@@ -62,6 +67,8 @@ GroupsTab::GroupsTab(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int c = 0; c < AlarmCol; ++c)
+        table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     const auto& groups = systems::bettingGroups();
     table_->setRowCount(static_cast<int>(groups.size()));
@@ -71,8 +78,6 @@ GroupsTab::GroupsTab(QWidget* parent) : QWidget(parent) {
         table_->item(r, GroupCol)->setText(QString::fromStdString(g.name));
         table_->item(r, KindCol)->setText(QString::fromStdString(systems::groupKindName(g.kind)));
     }
-    table_->resizeColumnToContents(GroupCol);
-    table_->resizeColumnToContents(KindCol);
     past_.assign(groups.size(), false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fair);
@@ -85,7 +90,7 @@ GroupsTab::GroupsTab(QWidget* parent) : QWidget(parent) {
 QWidget* GroupsTab::thresholdBox() {
     auto* box = new QGroupBox("Alarm, wenn eine Gruppe so viele Coups ausblieb");
     box->setObjectName("Schwellen");
-    auto* form = new QFormLayout(box);
+    auto* grid = new QGridLayout(box);
     QSettings settings("zandolor", "zandolor");
     for (std::size_t k = 0; k < systems::GroupKindCount; ++k) {
         const auto kind = static_cast<GroupKind>(k);
@@ -99,7 +104,12 @@ QWidget* GroupsTab::thresholdBox() {
         connect(spin, &QSpinBox::valueChanged, this,
                 [this, kind](int v) { thresholdChanged(kind, v); });
         thresholds_[k] = spin;
-        form->addRow(name + ":", spin);
+        auto* label = new QLabel(name + ":");
+        label->setBuddy(spin);
+        const int row = static_cast<int>(k / 2);
+        const int col = static_cast<int>(k % 2) * 2;
+        grid->addWidget(label, row, col);
+        grid->addWidget(spin, row, col + 1, Qt::AlignLeft);
     }
     return box;
 }
@@ -152,13 +162,10 @@ void GroupsTab::showRows() {
                 "nichts über den nächsten Coup.")
             .arg(QLocale(QLocale::German).toString(spins)));
     const auto& rows = absences_.rows();
-    const QLocale de(QLocale::German);
     for (int r = 0; r < table_->rowCount(); ++r) {
         const auto& a = rows[static_cast<std::size_t>(r)];
-        table_->item(r, CurrentCol)
-            ->setText(de.toString(static_cast<qlonglong>(a.current)) + " Coups");
-        table_->item(r, LongestCol)
-            ->setText(de.toString(static_cast<qlonglong>(a.longest)) + " Coups");
+        table_->item(r, CurrentCol)->setText(coupsText(a.current));
+        table_->item(r, LongestCol)->setText(coupsText(a.longest));
         table_->item(r, ChanceCol)->setText(chanceText(a.chance));
         const bool on = past_[static_cast<std::size_t>(r)];
         table_->item(r, AlarmCol)->setText(on ? "Schwelle erreicht" : "");

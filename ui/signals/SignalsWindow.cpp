@@ -64,7 +64,7 @@ QWidget* SignalsWindow::signalsPage() {
     list_ = new QListWidget;
     list_->setObjectName("Systeme");
     list_->setAccessibleName("Eigene Systeme, angehakt: für die Signale eingeschaltet");
-    list_->setMaximumHeight(140);
+    list_->setMaximumHeight(110);
     connect(list_, &QListWidget::itemChanged, this, &SignalsWindow::switchedOnChanged);
     refused_ = new QLabel;
     refused_->setObjectName("NichtLesbar");
