@@ -27,6 +27,7 @@ LAYERS = [
     ("ui/modules", "zandolor_ui_modules"),
     ("ui/session", "zandolor_ui_session"),
     ("ui/statistics", "zandolor_ui_statistics"),
+    ("ui/signals", "zandolor_ui_signals"),
     ("ui/evaluation/report", "zandolor_ui_evaluation_report"),
     ("ui/evaluation", "zandolor_ui_evaluation"),
     ("ui/systems", "zandolor_ui_systems"),

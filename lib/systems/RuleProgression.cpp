@@ -19,7 +19,25 @@ void RuleProgression::reset() {
     seriesHalves_ = 0;
     line_ = startLine_;
     front_ = 0;
+    sinceStart_ = 0;
     if (kind_ == ProgressionKind::Labouchere) labouchereUnit();
+}
+
+bool RuleProgression::atStart() const {
+    switch (kind_) {
+        case ProgressionKind::Labouchere:
+            return front_ == 0 && line_ == startLine_;
+        case ProgressionKind::Fibonacci:
+        case ProgressionKind::Paroli:
+            return step_ == 0;
+        case ProgressionKind::Oscar:
+            return seriesHalves_ == 0 && unit_ == units_;
+        case ProgressionKind::Flat:
+        case ProgressionKind::Martingale:
+        case ProgressionKind::DAlembert:
+            return unit_ == units_;
+    }
+    return true;
 }
 
 void RuleProgression::labouchereUnit() {
@@ -41,6 +59,9 @@ void RuleProgression::record(std::int64_t netHalves, std::int64_t placed) {
         afterLoss(netHalves, placed);
     else if (netHalves > 0)
         afterWin(netHalves, placed);
+    else
+        return;
+    sinceStart_ = atStart() ? 0 : std::min(sinceStart_ + 1, 1'000'000);
 }
 
 void RuleProgression::afterLoss(std::int64_t netHalves, std::int64_t placed) {

@@ -27,6 +27,9 @@ class RuleProgression {
     // After a spin on which the rule placed `placed` per chip and netted `netHalves`.
     void record(std::int64_t netHalves, std::int64_t placed);
     void reset();
+    // The step the progression stands on: 1 at its start (and always when flat), one more for
+    // each spin since the progression last stood at its start.
+    std::int32_t step() const { return sinceStart_ + 1; }
 
   private:
     ProgressionKind kind_;
@@ -36,6 +39,9 @@ class RuleProgression {
     std::int64_t unit_ = 0;
     std::int32_t step_ = 0;
     std::int64_t seriesHalves_ = 0;
+    std::int32_t sinceStart_ = 0;
+
+    bool atStart() const;
 
     void labouchereUnit();
     void afterLoss(std::int64_t netHalves, std::int64_t placed);

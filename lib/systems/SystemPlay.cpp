@@ -113,6 +113,21 @@ bool SystemPlay::place() {
     return true;
 }
 
+std::vector<PlannedBet> SystemPlay::nextBets() {
+    std::vector<PlannedBet> out(rules_.size());
+    plan();
+    if (!place()) return out;
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+        const Placed& p = placed_[i];
+        out[i].inSeries = rules_[i].inSeries;
+        out[i].step = rules_[i].progression.step();
+        if (p.chips.empty()) continue;
+        out[i].chips.assign(p.chips.begin(), p.chips.end());
+        out[i].unit = p.unit;
+    }
+    return out;
+}
+
 void SystemPlay::spin(std::int32_t number) {
     plan();
     if (!place()) {

@@ -43,6 +43,15 @@ struct SystemFigures {
     double ruinShare() const;
 };
 
+// What one rule places on the coming spin: its chips (none when it places nothing), the unit per
+// chip, the step of its progression (1 at its start) and whether a chase series goes on.
+struct PlannedBet {
+    std::vector<Chip> chips;
+    std::int64_t unit = 0;
+    std::int32_t step = 1;
+    bool inSeries = false;
+};
+
 class SystemPlay {
   public:
     explicit SystemPlay(const System& system);
@@ -57,6 +66,12 @@ class SystemPlay {
     // The figures over every session ended so far.
     const SystemFigures& figures() const { return figures_; }
     std::int64_t sessionBalanceHalves() const { return sessionHalves_; }
+    // The bets of every rule on the coming spin, as spin() will place them; the play is not
+    // changed. All empty when the session's betting has ended or the balance cannot cover them.
+    std::vector<PlannedBet> nextBets();
+    // The session's betting has ended: a stop reached, or ruined.
+    bool stopped() const { return stopped_; }
+    bool ruined() const { return ruined_; }
 
   private:
     struct Placed {

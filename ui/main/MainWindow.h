@@ -31,6 +31,7 @@ class SessionKeeper;
 class StatisticsLink;
 class EvaluationLink;
 class SystemsLink;
+class SignalsLink;
 class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
@@ -53,6 +54,8 @@ class MainWindow : public QMainWindow, public WindowSystem {
     // The way to the window "Permanenzen auswerten".
     EvaluationLink& evaluation() const { return *evaluation_; }
     SystemsLink& systems() const { return *systems_; }
+    // The way to the window "Signale".
+    SignalsLink& signalsLink() const { return *signalsLink_; }
 
     // --- WindowSystem ---------------------------------------------------------------------------
     void showModal(Dialog d) override;
@@ -104,6 +107,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     StatisticsLink* statistics_ = nullptr;
     EvaluationLink* evaluation_ = nullptr;
     SystemsLink* systems_ = nullptr;
+    SignalsLink* signalsLink_ = nullptr;
     WidgetDump* dump_ = nullptr;  // the test seam, when asked for
     bool menuDialog_ = false;     // a menu command is opening its dialog
 };

@@ -6,6 +6,7 @@
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/FieldDialog.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/SignalsLink.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/main/SystemsLink.h"
 #include "ui/main/WidgetDump.h"
@@ -22,6 +23,7 @@ void MainWindow::createSession(QMenu* file) {
     host.recorded = [this] {
         if (dump_ != nullptr) dump_->schedule();
         if (statistics_ != nullptr) statistics_->sessionChanged();
+        if (signalsLink_ != nullptr) signalsLink_->sessionChanged();
     };
     session_ = new SessionKeeper(std::move(host), file);
     statistics_ = new StatisticsLink(
@@ -36,6 +38,9 @@ void MainWindow::createSession(QMenu* file) {
         },
         this);
     systems_ = new SystemsLink(file, this);
+    signalsLink_ = new SignalsLink(
+        file, [this] { return session_->log(); },
+        [this]() -> const MainWindowLogic& { return core(); }, this);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
     dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),

@@ -17,4 +17,9 @@ ModuleWindow<SystemsView>& systemsModule() {
     return window;
 }
 
+ModuleWindow<SignalsView>& signalsModule() {
+    static ModuleWindow<SignalsView> window("zandolor-signals.so", ZANDOLOR_SIGNALS_ENTRY);
+    return window;
+}
+
 }  // namespace zandolor::ui

@@ -5,6 +5,7 @@
 
 #include "ui/modules/EvaluationView.h"
 #include "ui/modules/ModuleLoader.h"
+#include "ui/modules/SignalsView.h"
 #include "ui/modules/StatisticsView.h"
 #include "ui/modules/SystemsView.h"
 
@@ -43,5 +44,7 @@ ModuleWindow<StatisticsView>& statisticsModule();
 ModuleWindow<EvaluationView>& evaluationModule();
 // The window "Eigene Systeme" (zandolor-systems.so).
 ModuleWindow<SystemsView>& systemsModule();
+// The window "Signale" (zandolor-signals.so).
+ModuleWindow<SignalsView>& signalsModule();
 
 }  // namespace zandolor::ui
