@@ -183,8 +183,8 @@ void StatisticsWindow::arcReplicatesDone() {
     arc_->setText(arcText(figures_, arcP_));
 }
 
-void StatisticsWindow::placeBeside(const QRect& mainFrame) {
-    if (!placeKept_) placeBesideMain(*this, mainFrame);
+void StatisticsWindow::placeBeside(QWidget& main) {
+    placeBesideMain(*this, main, placeKept_);
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* e) {

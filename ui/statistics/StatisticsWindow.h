@@ -37,7 +37,7 @@ class StatisticsWindow : public StatisticsView {
 
     // The session's lines in effect and the play after them: the window shows them.
     void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play) override;
-    void placeBeside(const QRect& mainFrame) override;
+    void placeBeside(QWidget& main) override;
 
     const SessionSpins& feed() const { return feed_; }
     const analyse::SessionFigures& figures() const { return figures_; }
