@@ -177,8 +177,10 @@ void placeBesideMain(QWidget& window, QWidget& main, bool keptPlace) {
         if (auto* b = dynamic_cast<BesideMain*>(child)) beside = b;
     if (beside == nullptr) {
         // Qt tells the X11 window manager the transient parent of a dialog window only.
+        const QRect kept = window.geometry();
         window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        window.setGeometry(kept);
         beside = new BesideMain(window, main.windowHandle());
     }
     const QRect mainFrame = main.frameGeometry();
