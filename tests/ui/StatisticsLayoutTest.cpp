@@ -96,7 +96,8 @@ class StatisticsLayoutTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&s));
         const auto* overview = s.findChild<QWidget*>("Ueberblick");
         QVERIFY(overview->isVisible());
-        for (const char* name : {"Einzelheiten", "GuenstigEinzelheiten", "AbstandEinzelheiten"}) {
+        for (const char* name : {"Einzelheiten", "GuenstigEinzelheiten", "AbstandEinzelheiten",
+                                 "JederzeitEinzelheiten"}) {
             auto* part = s.findChild<DetailsPart*>(name);
             QVERIFY2(part != nullptr && !part->isOpen(), name);
         }
@@ -108,14 +109,17 @@ class StatisticsLayoutTest : public QObject {
         QVERIFY(exact->isVisible());
         QVERIFY(s.findChild<DetailsPart*>("Einzelheiten")->isOpen());
         // The sentences in sight speak no statistics.
+        QTRY_VERIFY(!s.findChild<QLabel*>("PlanerKlar")->text().isEmpty());
         for (const char* name :
              {"Aussage", "HeissesteZahlKlar", "KaeltesteZahlKlar", "HeissesterBogenKlar",
               "LaengsteAbwesenheitKlar", "AbwesenheitSitzungKlar", "GuenstigKlar", "BayesKlar",
-              "KellyKlar"}) {
+              "KellyKlar", "JederzeitZahlKlar", "JederzeitZahlenKlar", "JederzeitSektorKlar",
+              "JederzeitAbstandKlar", "PlanerKlar"}) {
             const QString text = s.findChild<QLabel*>(name)->text();
             QVERIFY2(!text.isEmpty(), name);
-            for (const char* term : {"p =", "p-", "z =", "Bayes", "Median", "Chi-Quadrat", "Kelly",
-                                     "Holm", "FG", "ist jede Abweichung Zufall"})
+            for (const char* term :
+                 {"p =", "p-", "z =", "Bayes", "Median", "Chi-Quadrat", "Kelly", "Holm", "FG",
+                  "e-Wert", "α", "Trennschärfe", "ist jede Abweichung Zufall"})
                 QVERIFY2(!text.contains(term), qPrintable(QString(name) + ": " + text));
         }
     }
