@@ -27,7 +27,8 @@ std::string distanceSentence(const DistanceTest& d) {
     const std::string start = "Der Abstand im Kessel von einem Ergebnis zum nächsten";
     if (!d.enough)
         return start + " sagt erst ab " + wholeNumber(d.needed) +
-               " Coups etwas über den Croupier; bis dahin ist jede Häufung Zufall.";
+               " Coups etwas über den Croupier; bis dahin lässt sich eine Häufung weder als "
+               "Zufall noch als Handschrift erkennen.";
     if (d.combinedP() >= DistanceAlpha)
         return start +
                " verteilt sich so, wie es ein fairer Kessel erwarten lässt: Keine Handschrift "

@@ -6,10 +6,13 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAction>
+#include <QChartView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include "ui/main/StatisticsLink.h"
 #include "ui/modules/EvaluationView.h"
 #include "ui/session/SessionKeeper.h"
+#include "ui/statistics/ColourScale.h"
 #include "ui/statistics/StatisticsWindow.h"
 
 namespace zandolor::ui::test {
@@ -81,7 +85,13 @@ const QStringList EnglishWords = {"Open",
 QStringList textsOf(QWidget& window) {
     QStringList texts{window.windowTitle(), window.accessibleName()};
     for (QWidget* w : window.findChildren<QWidget*>()) {
-        texts << w->toolTip() << w->accessibleName() << w->windowTitle();
+        texts << w->toolTip() << w->accessibleName() << w->accessibleDescription()
+              << w->windowTitle();
+        if (auto* c = qobject_cast<QChartView*>(w)) {
+            texts << c->chart()->title();
+            for (QLegendMarker* m : c->chart()->legend()->markers()) texts << m->label();
+        }
+        if (qobject_cast<ColourScale*>(w) != nullptr) texts << ColourScale::words();
         if (auto* l = qobject_cast<QLabel*>(w)) texts << l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) texts << b->text();
         if (auto* g = qobject_cast<QGroupBox*>(w)) texts << g->title();

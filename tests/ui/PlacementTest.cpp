@@ -1,5 +1,6 @@
 // Windows open at their designed place when they fit the screen's available area, otherwise
-// moved just enough to lie wholly on it. (tests/ui/x11_placement_test.sh checks the real frames
+// moved just enough to lie wholly on it; the windows beside the main window open beside it and
+// beside each other. (tests/ui/x11_placement_test.sh checks the real frames
 // under a window manager at 1024x768 and 1920x1080.)
 #include <QAction>
 #include <QDialog>
@@ -67,6 +68,43 @@ class PlacementTest : public QObject {
         QFETCH(QRect, available);
         QFETCH(QRect, expected);
         QCOMPARE(placeBeside(main, outer, 800, available), expected);
+    }
+
+    // Each window beside the main window opens beside it and beside the others: the widest free
+    // room, else never over the main window and over the others as little as it must.
+    void placeBesideTheOpenWindows_data() {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QList<QRect>>("others");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QRect designed(930, 4, 216, 653), small(808, 4, 216, 653);
+        const QRect fullHd(0, 0, 1920, 1080), xga(0, 0, 1024, 768);
+        QTest::newRow("alone: the wider side")
+            << designed << QList<QRect>{} << QSize(1240, 860) << fullHd << QRect(0, 4, 930, 860);
+        QTest::newRow("the second window: the other side")
+            << designed << QList<QRect>{QRect(0, 4, 930, 860)} << QSize(1400, 900) << fullHd
+            << QRect(1146, 4, 774, 900);
+        QTest::newRow("beside the other window where the main window has no room")
+            << QRect(1704, 4, 216, 653) << QList<QRect>{QRect(1004, 4, 700, 700)} << QSize(700, 600)
+            << fullHd << QRect(304, 4, 700, 600);
+        QTest::newRow("taller than the screen: as tall as the area")
+            << small << QList<QRect>{} << QSize(1240, 860) << xga << QRect(0, 0, 808, 768);
+        QTest::newRow("no room left: never over the main window")
+            << small << QList<QRect>{QRect(0, 0, 808, 768)} << QSize(1400, 900) << xga
+            << QRect(0, 0, 808, 768);
+        QTest::newRow("half the room taken: the other half")
+            << small << QList<QRect>{QRect(0, 0, 404, 768)} << QSize(1400, 900) << xga
+            << QRect(404, 0, 404, 768);
+    }
+
+    void placeBesideTheOpenWindows() {
+        QFETCH(QRect, main);
+        QFETCH(QList<QRect>, others);
+        QFETCH(QSize, outer);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(placeBesideWindows(main, others, outer, 400, available), expected);
     }
 
     // The offscreen screen is 800x600: the main window and each dialog come out on it.

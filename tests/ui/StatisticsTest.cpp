@@ -12,10 +12,12 @@
 #include <fstream>
 #include <random>
 
+#include "lib/analyse/PlainWords.h"
 #include "session/SessionPlay.h"
 #include "tests/ui/SessionFixture.h"
 #include "tests/ui/UiTest.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/common/QtText.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
@@ -44,7 +46,7 @@ QStringList everything(const StatisticsWindow& s) {
     for (const char* name : Labels) all << labelText(s, name);
     all << tableCells(s, "Chancen") << tableCells(s, "Abwesenheiten");
     for (int n = 0; n < 37; ++n)
-        all << QString::number(s.findChild<NumbersChart*>()->shownCount(n))
+        all << QString::number(s.findChild<NumbersChart*>("Zahlenhaeufigkeit")->shownCount(n))
             << QString::number(distanceChart(s).shownCount(n));
     for (const QPointF& p : s.findChild<BalanceChart*>()->points())
         all << QString("%1:%2").arg(p.x()).arg(p.y());
@@ -141,8 +143,9 @@ class StatisticsTest : public QObject {
         for (std::size_t n = 0; n < 37; ++n) {
             f.tally.counts[n] = nt["counts"][n];
             f.numbers.z[n] = nt["z"][n];
-            QCOMPARE(s.findChild<NumbersChart*>()->shownCount(static_cast<int>(n)),
-                     nt["counts"][n].get<double>());
+            QCOMPARE(
+                s.findChild<NumbersChart*>("Zahlenhaeufigkeit")->shownCount(static_cast<int>(n)),
+                nt["counts"][n].get<double>());
         }
         const Json& best = t["sectors"]["best"];
         f.sectors.best.count = best["count"];
@@ -171,7 +174,11 @@ class StatisticsTest : public QObject {
             const Json& j = t["categories"][c.key];
             for (std::size_t k = 0; k < c.labels.size(); ++k, ++row) {
                 QCOMPARE(table[row * 6 + 2], countText(j["counts"][c.labels[k]]));
-                if (k == 0) QCOMPARE(table[row * 6 + 5], pValueText(j["p"]));
+                if (k == 0) {
+                    analyse::CategoryTest exact = c;
+                    exact.pValue = j["p"];
+                    QCOMPARE(table[row * 6 + 5], qText(analyse::divisionWords(exact)));
+                }
             }
         }
         QCOMPARE(labelText(s, "Ausserhalb"), outsideText(s.feed().outside()));
@@ -311,7 +318,9 @@ class StatisticsTest : public QObject {
         {
             auto w = startedWindow();
             StatisticsWindow& s = openStatistics(*w);
-            s.setGeometry(QRect(QPoint(10, 20), s.minimumSizeHint().expandedTo(QSize(620, 480))));
+            // Left of the main window, which stands at the right edge of the 800x600 screen.
+            QVERIFY(s.minimumSizeHint().width() <= 560);
+            s.setGeometry(QRect(QPoint(10, 20), s.minimumSizeHint().expandedTo(QSize(560, 480))));
             placed = s.geometry();
             s.close();
         }
@@ -327,8 +336,8 @@ class StatisticsTest : public QObject {
     void aNarrowWindowLabelsEveryFourthNumber() {
         auto w = startedWindow();
         StatisticsWindow& s = openStatistics(*w);
-        auto* chart = s.findChild<NumbersChart*>();
-        for (const auto& [width, step] : {std::pair{1240, 2}, {930, 4}, {1240, 2}}) {
+        auto* chart = s.findChild<NumbersChart*>("Zahlenhaeufigkeit");
+        for (const auto& [width, step] : {std::pair{1240, 2}, {700, 4}, {1240, 2}}) {
             s.resize(width, 860);
             QTRY_COMPARE(chart->labelStep(), step);
         }

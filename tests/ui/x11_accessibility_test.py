@@ -50,14 +50,21 @@ MAIN_DESCRIPTIONS = (["Einsatz Coup", "Gewinn", "Anfangssaldo", "Saldo Neu", "Co
 # The window "Statistik": the captions of its figure lines, the names of its charts and tables.
 FIGURE_DESCRIPTIONS = ["Was die Zahlen bedeuten", "Coups", "Eingaben außerhalb von 0 bis 36",
                        "Heißeste Zahl", "Kälteste Zahl", "Heißester Bogen",
-                       "Längste Abwesenheit jetzt", "Längste Abwesenheit der Sitzung"]
+                       "Längste Abwesenheit jetzt", "Längste Abwesenheit der Sitzung",
+                       "Die häufigste Zahl", "Die seltenste Zahl", "Der häufigste Bogen des Kessels",
+                       "Die am längsten fehlende Zahl", "Die längste Lücke der Sitzung",
+                       "Ist eine Zahl einen Einsatz wert?", "Wie sicher der Kessel fair ist",
+                       "Was ein Einsatz bringt"]
 # The charts and the tab widget by name alone, the tables and tabs with their roles.
 STATISTICS_NAMES = [(None, "Häufigkeit der Zahlen mit Erwartung und 95-%-Bereich"),
                     (None, "Kessel, jedes Fach nach seiner Abweichung gefärbt"),
                     (None, "Saldo Neu über die Coups mit dem Anfangssaldo"), (None, "Tabellen"),
                     ("table", "Einfache Chancen, Dutzende und Kolonnen"),
                     ("table", "Abwesenheit jeder Zahl"),
-                    ("page tab", "Chancen, Dutzende, Kolonnen"), ("page tab", "Abwesenheit")]
+                    (None, "Farbskala des Kessels"), (None, "Bilder und Tabellen")] + [
+                    ("page tab", title) for title in
+                    ["Überblick", "Saldo", "Chancen", "Abwesenheit", "Günstig?", "Abstand",
+                     "Planer", "Jederzeit"]] + [(None, "Einzelheiten")]
 # The window "Permanenzen auswerten": its tables, fields, boxes and buttons by role and name.
 EVALUATION_NAMES = ([("table", "Dateien der Auswertung"),
                      ("table", "Die ersten Zeilen der Datei, wie sie gelesen wurden")] +

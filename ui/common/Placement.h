@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -20,10 +21,24 @@ QPoint placeWithin(QRect outer, QRect available);
 // `narrowest`), and moved onto the area, overlapping `main` only when it must.
 QRect placeBeside(QRect main, QSize outer, int narrowest, QRect available);
 
-// Places a top-level window beside the main window, whose frame is `mainFrame`, as placeBeside
-// says, made no narrower than its minimum size hint. Before the window manager has framed the
-// window its frame is not known: the window's own size stands for it.
-void placeBesideMain(QWidget& window, QRect mainFrame);
+// Where a window of outer size `outer` opens beside the main window, whose frame is `main`, and
+// beside the other open windows beside it (`others`, their frames): the first place that lies
+// wholly within `available` and over none of these frames, to the right or the left of the main
+// window or of another window, top edges level with the main window's or that window's: the
+// widest such place, the first on a tie in that order. The window is made as narrow as the room
+// there (not narrower than `narrowest`) and no taller than the area. When no place is free, the
+// place beside the main window that lies over the other windows least.
+QRect placeBesideWindows(QRect main, const QList<QRect>& others, QSize outer, int narrowest,
+                         QRect available);
+
+// A window beside the main window (Statistik, Permanenzen auswerten, every such window) before
+// it is first shown: it becomes a transient window of `main`, so that the window manager keeps
+// it in the main window's band (above it also while the main window is kept on top), and, unless
+// its kept place (`keptPlace`) lies wholly on the screen and over neither the main window nor
+// another open window, it is placed as placeBesideWindows() says, no narrower than its minimum
+// size hint. Before the window manager has framed the window its frame is not known: the
+// window's own size stands for it.
+void placeBesideMain(QWidget& window, QWidget& main, bool keptPlace);
 
 // The place and size of a window beside the main window kept between starts (QSettings,
 // "`key`/geometry"): restorePlace() gives the window its kept place and says whether there was

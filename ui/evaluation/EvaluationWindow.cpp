@@ -223,8 +223,8 @@ void EvaluationWindow::tell(const QString& text, bool fault) {
     message_->setStyleSheet(fault ? "color: #b00020;" : "");
 }
 
-void EvaluationWindow::placeBeside(const QRect& mainFrame) {
-    if (!placeKept_) placeBesideMain(*this, mainFrame);
+void EvaluationWindow::placeBeside(QWidget& main) {
+    placeBesideMain(*this, main, placeKept_);
 }
 
 void EvaluationWindow::closeEvent(QCloseEvent* e) {

@@ -35,7 +35,7 @@ class EvaluationWindow : public EvaluationView {
     ~EvaluationWindow() override;
 
     void setSessionSpins(std::function<std::vector<std::int32_t>()> spins) override;
-    void placeBeside(const QRect& mainFrame) override;
+    void placeBeside(QWidget& main) override;
 
     FileList& files() const { return *files_; }
     EvaluationRunner& runner() const { return *runner_; }

@@ -32,8 +32,7 @@ void EvaluationLink::open() {
             return;
         }
         window_->setSessionSpins(sessionSpins_);
-        if (auto* main = qobject_cast<QWidget*>(parent()))
-            window_->placeBeside(main->frameGeometry());
+        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
     }
     window_->show();
     window_->raise();

@@ -34,8 +34,7 @@ void StatisticsLink::open() {
                            "Das Fenster „Statistik“ lässt sich nicht öffnen. " + why);
             return;
         }
-        if (auto* main = qobject_cast<QWidget*>(parent()))
-            window_->placeBeside(main->frameGeometry());
+        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
     }
     update();
     window_->show();

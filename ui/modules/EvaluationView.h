@@ -18,9 +18,9 @@ class EvaluationView : public QWidget {
     // Where the window takes the permanence of the session being played, for "Diese Sitzung
     // auswerten": every entry the play accepted, in order.
     virtual void setSessionSpins(std::function<std::vector<std::int32_t>()> spins) = 0;
-    // Before it is first shown: a window without a place kept from an earlier start opens beside
-    // the main window, whose frame is `mainFrame`.
-    virtual void placeBeside(const QRect& mainFrame) = 0;
+    // Before it is first shown: the window opens beside the main window `main` and the other
+    // open windows, unless its place kept from an earlier start is free (placeBesideMain()).
+    virtual void placeBeside(QWidget& main) = 0;
 };
 
 // The module's one entry: a new window, owned by the caller. Returns nullptr if it cannot be built.

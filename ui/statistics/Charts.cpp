@@ -3,12 +3,16 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/common/ChartColours.h"
 
 namespace zandolor::ui {
 
@@ -28,7 +32,7 @@ QChart* plainChart(const QString& title) {
 QLineSeries* bandLine(QChart* chart, const QString& name, Qt::PenStyle style) {
     auto* line = new QLineSeries;
     line->setName(name);
-    QPen pen(QColor(40, 40, 40));
+    QPen pen(ExpectationColour);
     pen.setStyle(style);
     pen.setWidthF(1.5);
     line->setPen(pen);
@@ -76,24 +80,24 @@ void setNiceRange(QValueAxis* axis, double from, double to) {
 
 }  // namespace
 
-QColor deviationColour(double z) {
-    const double t = std::clamp(std::abs(z) / 3.0, 0.0, 1.0);
-    const int fade = static_cast<int>(std::lround(255 * (1 - t)));
-    return z >= 0 ? QColor(255, fade, fade) : QColor(fade, fade, 255);
-}
-
 NumbersChart::NumbersChart(QWidget* parent)
     : QChartView(plainChart("Häufigkeit der Zahlen"), parent), counts_(new QBarSet("Anzahl")) {
     QChart* chart = this->chart();
     auto* bars = new QBarSeries;
     bars->append(counts_);
     bars->setBarWidth(0.8);
-    counts_->setColor(QColor(70, 110, 170));
+    counts_->setColor(BarColour);
+    counts_->setBorderColor(BarColour);
     for (int n = 0; n < analyse::Pockets; ++n) counts_->append(0);
     chart->addSeries(bars);
-    expected_ = bandLine(chart, "Erwartung", Qt::SolidLine);
-    low_ = bandLine(chart, "95-%-Bereich unten", Qt::DashLine);
+    expected_ = bandLine(chart, "erwartet", Qt::SolidLine);
+    low_ = bandLine(chart, "fairer Bereich (95 %)", Qt::DashLine);
     high_ = bandLine(chart, "95-%-Bereich oben", Qt::DashLine);
+    // The key: the bars, the solid and the dashed line once (the band's upper line is the same).
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);  // solid and dashed lines
+    for (QLegendMarker* m : chart->legend()->markers(high_)) m->setVisible(false);
     // A value axis with a label on every other number (all 37 do not fit side by side): the
     // bars stand at 0 to 36.
     auto* x = x_ = new QCategoryAxis;
@@ -112,7 +116,7 @@ NumbersChart::NumbersChart(QWidget* parent)
         s->attachAxis(y_);
     }
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(340, 170);
+    setMinimumSize(300, 190);
 }
 
 void NumbersChart::setTitles(const QString& title, const QString& axisTitle) {
@@ -156,7 +160,7 @@ double NumbersChart::shownCount(int n) const {
 }
 
 WheelRing::WheelRing(QWidget* parent)
-    : QChartView(plainChart("Kessel: rot öfter, blau seltener als erwartet"), parent),
+    : QChartView(plainChart("Kessel: orange öfter, blau seltener als erwartet"), parent),
       ring_(new QPieSeries) {
     QChart* chart = this->chart();
     ring_->setHoleSize(0.55);
@@ -186,10 +190,22 @@ void WheelRing::showDeviations(const std::array<std::int64_t, analyse::Pockets>&
         const int pocket = analyse::WheelOrder[static_cast<std::size_t>(i)];
         const bool inArc =
             arc != nullptr && (i - arc->start + analyse::Pockets) % analyse::Pockets < arc->length;
-        slices[i]->setColor(deviationColour(z[static_cast<std::size_t>(pocket)]));
+        const QColor colour = deviationColour(z[static_cast<std::size_t>(pocket)]);
+        slices[i]->setColor(colour);
+        slices[i]->setLabelColor(textColourOn(colour));
         slices[i]->setExploded(inArc);
         slices[i]->setBorderWidth(inArc ? 2 : 1);
     }
+}
+
+QColor WheelRing::pocketColour(int number) const {
+    const auto* at = std::find(analyse::WheelOrder.begin(), analyse::WheelOrder.end(), number);
+    return ring_->slices()[static_cast<int>(at - analyse::WheelOrder.begin())]->color();
+}
+
+QColor WheelRing::numberColour(int number) const {
+    const auto* at = std::find(analyse::WheelOrder.begin(), analyse::WheelOrder.end(), number);
+    return ring_->slices()[static_cast<int>(at - analyse::WheelOrder.begin())]->labelColor();
 }
 
 BalanceChart::BalanceChart(QWidget* parent)
@@ -199,6 +215,7 @@ BalanceChart::BalanceChart(QWidget* parent)
       y_(new QValueAxis) {
     QChart* chart = this->chart();
     balance_->setName("Saldo Neu");
+    balance_->setPen(QPen(BarColour, 2));
     chart->addSeries(balance_);
     start_ = bandLine(chart, "Anfangssaldo", Qt::DashLine);
     x_->setLabelFormat("%d");
@@ -213,6 +230,7 @@ BalanceChart::BalanceChart(QWidget* parent)
     }
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(340, 150);
 }

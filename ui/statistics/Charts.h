@@ -17,7 +17,8 @@ class QValueAxis;
 
 namespace zandolor::ui {
 
-// The counts of the 37 numbers as bars, with the fair expectation and its 95 % band as lines.
+// The counts of the 37 numbers as bars, with the fair expectation and its 95 % band as lines
+// (solid and dashed), keyed in the chart's legend.
 class NumbersChart : public QChartView {
     Q_OBJECT
 
@@ -48,7 +49,8 @@ class NumbersChart : public QChartView {
 };
 
 // The wheel as a ring of its 37 pockets in their order, each coloured by its count's deviation
-// (red above the expectation, blue below); the pockets of the hottest arc stand out.
+// (orange above the expectation, blue below, as ColourScale keys it); each pocket's number in
+// black or white, whichever reads on its colour; the pockets of the hottest arc stand out.
 class WheelRing : public QChartView {
     Q_OBJECT
 
@@ -58,6 +60,10 @@ class WheelRing : public QChartView {
     // Each pocket's deviation z = (count - expectation) / standard deviation of `spins` spins.
     void showDeviations(const std::array<std::int64_t, analyse::Pockets>& counts,
                         std::int64_t spins, const analyse::Arc* arc);
+
+    // The colour of the pocket of `number` and of its number.
+    QColor pocketColour(int number) const;
+    QColor numberColour(int number) const;
 
   private:
     QPieSeries* ring_;
@@ -85,8 +91,5 @@ inline constexpr qsizetype MaxBalancePoints = 400;
 // The points of the balance line: (coup, balance) of every coup, or of each run's lowest and
 // highest balance when there are more than MaxBalancePoints coups.
 QList<QPointF> balancePoints(const std::vector<std::int32_t>& balances);
-
-// The colour of a deviation z: white at 0, full red at +3 and above, full blue at -3 and below.
-QColor deviationColour(double z);
 
 }  // namespace zandolor::ui

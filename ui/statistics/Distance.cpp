@@ -1,10 +1,10 @@
 #include "ui/statistics/Distance.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "lib/analyse/DistanceOutput.h"
+#include "ui/common/Details.h"
 #include "ui/common/FigureLine.h"
 #include "ui/common/QtText.h"
 #include "ui/statistics/Charts.h"
@@ -25,15 +25,15 @@ DistanceBox::DistanceBox() {
     figures_ = figureLine("AbstandZahlen", "Abstände: Chi-Quadrat und häufigster Bogen");
     auto* assumption = figureLine("AbstandAnnahme", "Annahme des Tests der Abstände");
     assumption->setText(qText(analyse::DistanceAssumption));
-    auto* experts = new QGroupBox("Für Fachleute");
-    experts->setObjectName("AbstandFachleute");
+    auto* experts = new QWidget;
     auto* inner = new QVBoxLayout(experts);
+    inner->setContentsMargins(0, 0, 0, 0);
     inner->addWidget(figures_);
     inner->addWidget(assumption);
     auto* column = new QVBoxLayout(this);
     column->addWidget(sentence_);
     column->addWidget(chart_, 1);
-    column->addWidget(experts);
+    column->addWidget(new DetailsPart("AbstandEinzelheiten", experts, "Einzelheiten zum Abstand"));
 }
 
 void DistanceBox::showFigures(const analyse::SessionFigures& f) {
@@ -48,8 +48,8 @@ QString distanceSentenceText(const analyse::DistanceTest& d) {
     const QString start = "Der Abstand im Kessel von einem Ergebnis zum nächsten";
     if (!d.enough)
         return start + QString(
-                           " sagt erst ab %1 Coups etwas über den Croupier; bis dahin ist jede "
-                           "Häufung Zufall.")
+                           " sagt erst ab %1 Coups etwas über den Croupier; bis dahin lässt "
+                           "sich eine Häufung weder als Zufall noch als Handschrift erkennen.")
                            .arg(countText(d.needed));
     if (d.monteCarloP < 0) return start + ": das Urteil wird berechnet …";
     if (d.combinedP() >= analyse::DistanceAlpha)

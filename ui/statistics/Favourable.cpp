@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "lib/analyse/AnalysisText.h"
+#include "lib/analyse/PlainWords.h"
+#include "ui/common/Details.h"
 #include "ui/common/FigureLine.h"
 #include "ui/common/QtText.h"
 #include "ui/statistics/Texts.h"
@@ -44,14 +46,26 @@ FavourableBox::FavourableBox() : QGroupBox("Ist eine Zahl einen Einsatz wert?") 
     growth_ = figureLine("KellyWachstum", "Wachstum je Coup");
     auto* fair = figureLine("KellyFairerKessel", "Kelly am fairen Kessel");
     fair->setText(qText(analyse::KellyOnFairWheel));
-    auto* column = new QVBoxLayout(this);
+    plainVerdict_ = figureLine("GuenstigKlar", "Ist eine Zahl einen Einsatz wert?", true);
+    plainBayes_ = figureLine("BayesKlar", "Wie sicher der Kessel fair ist");
+    plainKelly_ = figureLine("KellyKlar", "Was ein Einsatz bringt");
+    auto* figures = new QWidget;
+    auto* exact = new QVBoxLayout(figures);
+    exact->setContentsMargins(0, 0, 0, 0);
     for (QLabel* l :
          {verdict_, largest_, cutOffs_, factor_, bounds_, prior, hottest_, kelly_, growth_, fair})
-        column->addWidget(l);
+        exact->addWidget(l);
+    auto* column = new QVBoxLayout(this);
+    for (QLabel* l : {plainVerdict_, plainBayes_, plainKelly_}) column->addWidget(l);
+    column->addWidget(
+        new DetailsPart("GuenstigEinzelheiten", figures, "Einzelheiten zur günstigen Zahl"));
     column->addStretch();
 }
 
 void FavourableBox::showFigures(const analyse::SessionFigures& f) {
+    plainVerdict_->setText(qText(analyse::favourableWords(f.favourable)));
+    plainBayes_->setText(qText(analyse::bayesWords(f.bayes)));
+    plainKelly_->setText(qText(analyse::kellyWords(f.bayes, f.kelly)));
     verdict_->setText(favourableVerdictText(f.favourable));
     largest_->setText(largestCountText(f.favourable));
     cutOffs_->setText(cutOffsText(f.favourable, f.tally.spins));

@@ -24,6 +24,9 @@ class FavourableBox : public QGroupBox {
     void showFigures(const analyse::SessionFigures& f);
 
   private:
+    QLabel* plainVerdict_;  // in a player's words; the exact figures in "Einzelheiten"
+    QLabel* plainBayes_;
+    QLabel* plainKelly_;
     QLabel* verdict_;
     QLabel* largest_;
     QLabel* cutOffs_;

@@ -64,6 +64,23 @@ QTableWidgetItem* cell(const QString& text, bool figure) {
 
 }  // namespace
 
+QString planSentence(const analyse::Plan& p) {
+    const QString number = QString("Eine vorher genannte Zahl, die einmal in %1 Coups kommt,")
+                               .arg(shortText(1 / p.probability, 2));
+    for (const analyse::PlanRow& r : p.rows) {
+        if (r.key != "named") continue;
+        if (r.exactFrom < 0)
+            return number + QString(" lässt sich in %1 Coups nicht sicher erkennen.")
+                                .arg(countText(analyse::MaxPlannedSpins));
+        return number + QString(
+                            " ist nach %1 Coups mit %2 % Sicherheit erkannt; ein fairer Kessel "
+                            "fällt dabei höchstens in %3 % der Fälle fälschlich auf.")
+                            .arg(countText(r.exactFrom), shortText(p.power * 100, 2),
+                                 shortText(p.alpha * 100, 2));
+    }
+    return {};
+}
+
 PlanRequest readPlanRequest(const QString& probability, const QString& alpha,
                             const QString& power) {
     PlanRequest r;
@@ -140,13 +157,23 @@ PlannerForm::PlannerForm(Planning planning)
     twoFigures->setObjectName("PlanerSaegezahn");
     twoFigures->setWordWrap(true);
 
+    plain_ = new QLabel;
+    plain_->setObjectName("PlanerKlar");
+    plain_->setTextFormat(Qt::PlainText);
+    plain_->setWordWrap(true);
+    QFont bold = plain_->font();
+    bold.setBold(true);
+    plain_->setFont(bold);
+
+    // In a player's words; the statisticians' names of the two figures in brackets.
     auto* form = new QFormLayout;
     form->addRow("Wahrscheinlichkeit der Zahl:", probability_);
-    form->addRow("Fehlalarm α:", alpha_);
-    form->addRow("Trennschärfe:", power_);
+    form->addRow("Fehlalarme am fairen Kessel höchstens (α):", alpha_);
+    form->addRow("Eine solche Zahl erkennen mit (Trennschärfe):", power_);
     form->addRow(button, message_);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
+    column->addWidget(plain_);
     column->addWidget(shownFor_);
     column->addWidget(result_, 1);
     column->addWidget(twoFigures);
@@ -217,6 +244,7 @@ void PlannerForm::showPlan(const analyse::Plan& p) {
                                "α %3 %, Trennschärfe %4 %:")
                            .arg(decimalText(p.probability, 6), shortText(1 / p.probability, 2),
                                 shortText(p.alpha * 100, 2), shortText(p.power * 100, 2)));
+    plain_->setText(planSentence(p));
     result_->setRowCount(static_cast<int>(p.rows.size()));
     for (int row = 0; row < result_->rowCount(); ++row) {
         const analyse::PlanRow& r = p.rows[static_cast<std::size_t>(row)];

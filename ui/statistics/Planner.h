@@ -37,6 +37,10 @@ analyse::Plan plannedByAnalysis(const PlanRequest& r);
 // thread of the form's own pool, never on the event loop: meanwhile the message says "Wird
 // berechnet …" and the last result stays; a newer request supersedes one not yet shown. Bad
 // input and a refused plan are named next to the form, and the last result stays.
+// The plan of a number named in advance in one sentence: after how many coups it is recognised
+// with the power asked for, and how often a fair wheel is taken for unfair meanwhile.
+QString planSentence(const analyse::Plan& p);
+
 class PlannerForm : public QGroupBox {
     Q_OBJECT
 
@@ -62,6 +66,7 @@ class PlannerForm : public QGroupBox {
     QLineEdit* alpha_;
     QLineEdit* power_;
     QLabel* message_;
+    QLabel* plain_;  // the plan of a number named in advance, in a player's words
     QLabel* shownFor_;
     QTableWidget* result_;
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "lib/analyse/SequentialText.h"
+#include "ui/common/Details.h"
 #include "ui/common/FigureLine.h"
 #include "ui/common/QtText.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::array<const char*, analyse::Questions> LineNames = {
     "JederzeitZahl", "JederzeitZahlen", "JederzeitSektor", "JederzeitAbstand"};
+constexpr std::array<const char*, analyse::Questions> PlainNames = {
+    "JederzeitZahlKlar", "JederzeitZahlenKlar", "JederzeitSektorKlar", "JederzeitAbstandKlar"};
 
 // What each question asks, in a player's words.
 QString questionMeaning(analyse::Question q) {
@@ -44,15 +47,22 @@ SequentialBox::SequentialBox() : QGroupBox("Wie oft Sie auch hinsehen") {
         "jedem Coup liest, "
         "sieht an einem fairen Kessel viel öfter als in 5 % der Fälle einmal einen kleinen "
         "p-Wert. Der e-Wert hier darf nach jedem Coup gelesen werden.");
+    auto* figures = new QWidget;
+    auto* exact = new QVBoxLayout(figures);
+    exact->setContentsMargins(0, 0, 0, 0);
     auto* column = new QVBoxLayout(this);
     column->addWidget(guarantee);
     for (std::size_t k = 0; k < lines_.size(); ++k) {
-        lines_[k] =
-            figureLine(LineNames[k], qText(analyse::questionTitle(analyse::AllQuestions[k])));
-        column->addWidget(lines_[k]);
+        const QString title = qText(analyse::questionTitle(analyse::AllQuestions[k]));
+        plain_[k] = figureLine(PlainNames[k], title);
+        column->addWidget(plain_[k]);
+        lines_[k] = figureLine(LineNames[k], title + ": e-Wert");
+        exact->addWidget(lines_[k]);
     }
-    column->addWidget(sharing);
-    column->addWidget(single);
+    exact->addWidget(sharing);
+    exact->addWidget(single);
+    column->addWidget(new DetailsPart("JederzeitEinzelheiten", figures,
+                                      "Einzelheiten zur jederzeit gültigen Anzeige"));
     column->addStretch();
     checkpoints_.push_back(tests_);
     follow({});
@@ -74,8 +84,21 @@ void SequentialBox::follow(std::span<const std::int32_t> numbers) {
         if (seen_.size() % CheckpointSpins == 0) checkpoints_.push_back(tests_);
     }
     view_ = tests_.view();
-    for (std::size_t k = 0; k < lines_.size(); ++k)
+    for (std::size_t k = 0; k < lines_.size(); ++k) {
         lines_[k]->setText(sequentialLineText(analyse::AllQuestions[k], view_.verdicts[k]));
+        plain_[k]->setText(sequentialPlainText(analyse::AllQuestions[k], view_.verdicts[k]));
+    }
+}
+
+QString sequentialPlainText(analyse::Question q, const analyse::SequentialVerdict& v) {
+    QString question = questionMeaning(q);
+    question[0] = question[0].toUpper();
+    if (v.firstAlarm > 0)
+        return question + QString(
+                              " Ja: auffällig seit Coup %1, auch wenn Sie nach jedem Coup "
+                              "hinsehen.")
+                              .arg(v.firstAlarm);
+    return question + " Bisher nicht auffällig.";
 }
 
 QString sequentialLineText(analyse::Question q, const analyse::SequentialVerdict& v) {

@@ -36,9 +36,13 @@ class SequentialBox : public QGroupBox {
     std::vector<std::int32_t> seen_;
     analyse::SequentialView view_;
     std::array<QLabel*, analyse::Questions> lines_{};
+    std::array<QLabel*, analyse::Questions> plain_{};  // the same in a player's words
 };
 
 // One question's line: "Heiße Zahl: e-Wert 0,42 (Alarm ab 80): kein Alarm".
 QString sequentialLineText(analyse::Question q, const analyse::SequentialVerdict& v);
+// The same in a player's words, without the e-value: "Kommt eine Zahl zu oft? Bisher nicht
+// auffällig."
+QString sequentialPlainText(analyse::Question q, const analyse::SequentialVerdict& v);
 
 }  // namespace zandolor::ui

@@ -1,9 +1,11 @@
 #include "ui/statistics/StatisticsWindow.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -12,9 +14,11 @@
 
 #include "lib/analyse/Analysis.h"
 #include "ui/common/BackgroundPool.h"
+#include "ui/common/Details.h"
 #include "ui/common/FigureLine.h"
 #include "ui/common/Placement.h"
 #include "ui/statistics/Charts.h"
+#include "ui/statistics/ColourScale.h"
 #include "ui/statistics/Distance.h"
 #include "ui/statistics/Favourable.h"
 #include "ui/statistics/Planner.h"
@@ -31,7 +35,7 @@ constexpr std::uint64_t ArcSeed = analyse::AnalysisOptions{}.seed;
 // The replicates wait until the player pauses: typing spins in a row computes them once.
 constexpr int ArcPauseMs = 300;
 
-const QSize DefaultSize(1240, 860);
+const QSize DefaultSize(1240, 1000);
 
 QTableWidget* table(const char* name, const QString& accessible, const QStringList& heads) {
     auto* t = new QTableWidget(0, static_cast<int>(heads.size()));
@@ -43,6 +47,17 @@ QTableWidget* table(const char* name, const QString& accessible, const QStringLi
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->horizontalHeader()->setStretchLastSection(true);
     return t;
+}
+
+// The wheel ring with the key to its colours under it.
+QWidget* ringWithScale(WheelRing* ring) {
+    auto* box = new QWidget;
+    box->setObjectName("KesselMitSkala");
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(ring, 1);
+    column->addWidget(new ColourScale);
+    return box;
 }
 
 }  // namespace
@@ -69,11 +84,6 @@ void StatisticsWindow::buildLayout() {
     meaning_ = figureLine("Aussage", "Was die Zahlen bedeuten", true);
     spins_ = figureLine("Coups", "Coups");
     outside_ = figureLine("Ausserhalb", "Eingaben außerhalb von 0 bis 36");
-    hottest_ = figureLine("HeissesteZahl", "Heißeste Zahl");
-    coldest_ = figureLine("KaeltesteZahl", "Kälteste Zahl");
-    arc_ = figureLine("HeissesterBogen", "Heißester Bogen");
-    longest_ = figureLine("LaengsteAbwesenheit", "Längste Abwesenheit jetzt");
-    history_ = figureLine("AbwesenheitSitzung", "Längste Abwesenheit der Sitzung");
     numbersChart_ = new NumbersChart;
     numbersChart_->setObjectName("Zahlenhaeufigkeit");
     numbersChart_->setAccessibleName("Häufigkeit der Zahlen mit Erwartung und 95-%-Bereich");
@@ -83,39 +93,95 @@ void StatisticsWindow::buildLayout() {
     balanceChart_ = new BalanceChart;
     balanceChart_->setObjectName("SaldoVerlauf");
     balanceChart_->setAccessibleName("Saldo Neu über die Coups mit dem Anfangssaldo");
-    divisions_ = table("Chancen", "Einfache Chancen, Dutzende und Kolonnen",
-                       {"Einteilung", "Klasse", "Anzahl", "Erwartung", "95-%-Bereich", "p"});
+    divisions_ = table(
+        "Chancen", "Einfache Chancen, Dutzende und Kolonnen",
+        {"Einteilung", "Klasse", "Anzahl", "erwartet", "fair meist zwischen", "bei fairem Kessel"});
     absences_ = table("Abwesenheiten", "Abwesenheit jeder Zahl",
-                      {"Zahl", "Abwesend", "Chance am fairen Kessel"});
+                      {"Zahl", "Abwesend", "So lange fehlt eine Zahl am fairen Kessel"});
+    favourable_ = new FavourableBox;
+    distance_ = new DistanceBox;
+    planner_ = new PlannerForm;
+    sequential_ = new SequentialBox;
+
+    auto* pictures = new QSplitter(Qt::Horizontal);
+    pictures->setObjectName("Bilder");
+    pictures->setChildrenCollapsible(false);
+    pictures->addWidget(numbersChart_);
+    pictures->addWidget(ringWithScale(ring_));
+    pictures->setStretchFactor(0, 3);
+    pictures->setStretchFactor(1, 2);
+    auto* parts = new QSplitter(Qt::Vertical);
+    parts->setObjectName("Teilung");
+    parts->setChildrenCollapsible(false);
+    parts->addWidget(pictures);
+    parts->addWidget(buildTabs());
+    parts->setStretchFactor(0, 3);
+    parts->setStretchFactor(1, 2);
+
+    // The pictures and the tabs stay reachable on a screen smaller than their least size; the
+    // sentences above them stay in sight.
+    auto* area = new QScrollArea;
+    area->setObjectName("StatistikBereich");
+    area->setAccessibleName("Bilder und Tabellen");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(parts);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(meaning_);
+    auto* counts = new QHBoxLayout;
+    counts->addWidget(spins_);
+    counts->addWidget(outside_);
+    column->addLayout(counts);
+    column->addWidget(area, 1);
+}
+
+QTabWidget* StatisticsWindow::buildTabs() {
     auto* tabs = new QTabWidget;
     tabs->setObjectName("Tabellen");
     tabs->setAccessibleName("Tabellen");
-    tabs->addTab(divisions_, "Chancen, Dutzende, Kolonnen");
+    // Every tab's title stays in sight: no arrows that hide some of them.
+    tabs->setUsesScrollButtons(false);
+    tabs->setElideMode(Qt::ElideNone);
+    tabs->addTab(scrolled(buildOverview(), "Überblick"), "Überblick");
+    tabs->addTab(balanceChart_, "Saldo");
+    tabs->addTab(divisions_, "Chancen");
     tabs->addTab(absences_, "Abwesenheit");
-    favourable_ = new FavourableBox;
-    tabs->addTab(scrolled(favourable_, "Ist eine Zahl einen Einsatz wert?"), "Günstige Zahl?");
-    distance_ = new DistanceBox;
+    tabs->addTab(scrolled(favourable_, "Ist eine Zahl einen Einsatz wert?"), "Günstig?");
     tabs->addTab(scrolled(distance_, "Abstand im Kessel"), "Abstand");
-    planner_ = new PlannerForm;
     tabs->addTab(scrolled(planner_, "Planer"), "Planer");
-    sequential_ = new SequentialBox;
-    tabs->addTab(scrolled(sequential_, "Wie oft Sie auch hinsehen"), "Jederzeit gültig");
+    tabs->addTab(scrolled(sequential_, "Wie oft Sie auch hinsehen"), "Jederzeit");
+    return tabs;
+}
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(meaning_, 0, 0, 1, 2);
-    grid->addWidget(spins_, 1, 0);
-    grid->addWidget(outside_, 1, 1);
-    grid->addWidget(numbersChart_, 2, 0);
-    grid->addWidget(ring_, 2, 1);
-    grid->addWidget(balanceChart_, 3, 0);
-    grid->addWidget(tabs, 3, 1);
-    auto* findings = new QVBoxLayout;
-    for (QLabel* l : {hottest_, coldest_, arc_, longest_, history_}) findings->addWidget(l);
-    grid->addLayout(findings, 4, 0, 1, 2);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(2, 3);
-    grid->setRowStretch(3, 3);
+QWidget* StatisticsWindow::buildOverview() {
+    auto* page = new QWidget;
+    page->setObjectName("Ueberblick");
+    auto* evening = figureLine("Abend", "Was ein Abend heißt");
+    evening->setText(
+        "Ein Abend heißt hier: eine Sitzung mit ebenso vielen Coups an einem fairen Kessel.");
+    auto* column = new QVBoxLayout(page);
+    column->addWidget(evening);
+    plain_ = {figureLine("HeissesteZahlKlar", "Die häufigste Zahl"),
+              figureLine("KaeltesteZahlKlar", "Die seltenste Zahl"),
+              figureLine("HeissesterBogenKlar", "Der häufigste Bogen des Kessels"),
+              figureLine("LaengsteAbwesenheitKlar", "Die am längsten fehlende Zahl"),
+              figureLine("AbwesenheitSitzungKlar", "Die längste Lücke der Sitzung")};
+    for (QLabel* l : plain_) column->addWidget(l);
+    hottest_ = figureLine("HeissesteZahl", "Heißeste Zahl");
+    coldest_ = figureLine("KaeltesteZahl", "Kälteste Zahl");
+    arc_ = figureLine("HeissesterBogen", "Heißester Bogen");
+    longest_ = figureLine("LaengsteAbwesenheit", "Längste Abwesenheit jetzt");
+    history_ = figureLine("AbwesenheitSitzung", "Längste Abwesenheit der Sitzung");
+    auto* figures = new QWidget;
+    auto* exact = new QVBoxLayout(figures);
+    exact->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* l : {hottest_, coldest_, arc_, longest_, history_}) exact->addWidget(l);
+    divisionFigures_ = figureLine("ChancenZahlen", "Einfache Chancen: Chi-Quadrat und p");
+    exact->addWidget(divisionFigures_);
+    details_ = new DetailsPart("Einzelheiten", figures);
+    column->addWidget(details_);
+    column->addStretch();
+    return page;
 }
 
 void StatisticsWindow::follow(const std::vector<UndoLog::Line>& lines,
@@ -151,6 +217,14 @@ void StatisticsWindow::showTexts() {
     arc_->setText(arcText(figures_, arcP_));
     longest_->setText(longestText(figures_));
     history_->setText(historyText(figures_));
+    divisionFigures_->setText(divisionFiguresText(figures_));
+    showPlainTexts();
+}
+
+void StatisticsWindow::showPlainTexts() {
+    const QStringList texts = plainTexts(figures_, arcP_);
+    for (std::size_t k = 0; k < plain_.size(); ++k)
+        plain_[k]->setText(texts[static_cast<qsizetype>(k)]);
 }
 
 void StatisticsWindow::startArcReplicates() {
@@ -181,10 +255,11 @@ void StatisticsWindow::arcReplicatesDone() {
     distance_->showFigures(figures_);
     meaning_->setText(meaningText(figures_, arcP_));
     arc_->setText(arcText(figures_, arcP_));
+    showPlainTexts();
 }
 
-void StatisticsWindow::placeBeside(const QRect& mainFrame) {
-    if (!placeKept_) placeBesideMain(*this, mainFrame);
+void StatisticsWindow::placeBeside(QWidget& main) {
+    placeBesideMain(*this, main, placeKept_);
 }
 
 void StatisticsWindow::closeEvent(QCloseEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ui/modules/StatisticsView.h"
 
 class QLabel;
+class QTabWidget;
 class QTableWidget;
 class QTimer;
 
@@ -24,9 +26,11 @@ class FavourableBox;
 class DistanceBox;
 class PlannerForm;
 class SequentialBox;
+class DetailsPart;
 
-// The window "Statistik": the spins of the session in effect against a fair wheel, with the
-// figures of zandolor-replay --analyse, and the balance over the coups. A window of its own
+// The window "Statistik": the spins of the session in effect against a fair wheel, each finding
+// in a player's words with the exact figures of zandolor-replay --analyse in a collapsed part
+// "Einzelheiten", and the balance over the coups. A window of its own
 // beside the main window; it keeps its place and size between starts.
 class StatisticsWindow : public StatisticsView {
     Q_OBJECT
@@ -37,7 +41,7 @@ class StatisticsWindow : public StatisticsView {
 
     // The session's lines in effect and the play after them: the window shows them.
     void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play) override;
-    void placeBeside(const QRect& mainFrame) override;
+    void placeBeside(QWidget& main) override;
 
     const SessionSpins& feed() const { return feed_; }
     const analyse::SessionFigures& figures() const { return figures_; }
@@ -50,6 +54,9 @@ class StatisticsWindow : public StatisticsView {
 
   private:
     void buildLayout();
+    QTabWidget* buildTabs();
+    QWidget* buildOverview();
+    void showPlainTexts();
     void showFigures();
     void showTexts();
     void fillDivisions();
@@ -74,6 +81,9 @@ class StatisticsWindow : public StatisticsView {
     QLabel* arc_;
     QLabel* longest_;
     QLabel* history_;
+    QLabel* divisionFigures_;
+    std::array<QLabel*, 5> plain_{};  // the findings in a player's words
+    DetailsPart* details_;
     NumbersChart* numbersChart_;
     WheelRing* ring_;
     BalanceChart* balanceChart_;

@@ -1,5 +1,9 @@
 // The statistics window's two tables: the divisions of the numbers and the absences.
+#include <QHeaderView>
 #include <QTableWidget>
+
+#include "lib/analyse/PlainWords.h"
+#include "ui/common/QtText.h"
 
 #include "ui/statistics/StatisticsWindow.h"
 #include "ui/statistics/Texts.h"
@@ -49,9 +53,7 @@ void StatisticsWindow::fillDivisions() {
             setCell(t, row, 2, countText(c.counts[k]));
             setCell(t, row, 3, decimalText(c.expected[k]));
             setCell(t, row, 4, QString("%1 bis %2").arg(countText(band.low), countText(band.high)));
-            QString p;
-            if (k == 0) p = c.enough ? pValueText(c.pValue) : QString("zu wenige Coups");
-            setCell(t, row, 5, p);
+            setCell(t, row, 5, k == 0 ? qText(analyse::divisionWords(c)) : QString());
         }
     }
     fitOnce(t, first);
@@ -65,8 +67,7 @@ void StatisticsWindow::fillAbsences() {
         const auto k = static_cast<std::size_t>(n);
         setCell(t, n, 0, countText(n));
         setCell(t, n, 1, QString("seit %1 Coups").arg(countText(figures_.since[k])));
-        const double percent = 100 * figures_.sinceChance[k];
-        setCell(t, n, 2, percent < 0.1 ? QString("unter 0,1 %") : decimalText(percent, 1) + " %");
+        setCell(t, n, 2, qText(analyse::absenceChanceWords(figures_.sinceChance[k])));
     }
     fitOnce(t, first);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "lib/analyse/AnalysisText.h"
+#include "lib/analyse/PlainWords.h"
 #include "lib/analyse/Wheel.h"
 #include "ui/common/QtText.h"
 
@@ -116,11 +117,7 @@ QString historyText(const analyse::SessionFigures& f) {
 }
 
 QString meaningText(const analyse::SessionFigures& f, double arcP) {
-    if (!f.numbers.enough)
-        return QString(
-                   "Noch zu wenige Coups für eine Aussage: Erst ab %1 Coups sagen die "
-                   "Zahlen etwas über den Kessel; bis dahin ist jede Abweichung Zufall.")
-            .arg(countText(f.numbers.needed));
+    if (!f.numbers.enough) return qText(analyse::tooFewWords(f.numbers.needed));
     const QStringList found = findings(f, arcP);
     if (found.isEmpty())
         return "Nichts hier geht über den Zufall hinaus: So streuen die Zahlen auch an einem "
@@ -128,6 +125,23 @@ QString meaningText(const analyse::SessionFigures& f, double arcP) {
                "ansieht.";
     return "Auch nach der Korrektur für die Zahl der Vergleiche auffällig: " + found.join("; ") +
            ". Das kann Zufall sein (1 von 20 Mal), ist aber seltener als üblich.";
+}
+
+QStringList plainTexts(const analyse::SessionFigures& f, double arcP) {
+    return {qText(analyse::hottestWords(f)), qText(analyse::coldestWords(f)),
+            qText(analyse::arcWords(f, arcP)), qText(analyse::longestWords(f)),
+            qText(analyse::historyWords(f))};
+}
+
+QString divisionFiguresText(const analyse::SessionFigures& f) {
+    QStringList parts;
+    for (const analyse::CategoryTest& c : f.categories)
+        parts << divisionTitle(c.key) + ": " +
+                     (c.enough ? QString("Chi-Quadrat %1 (%2 FG), p = %3")
+                                     .arg(decimalText(c.chiSquare, 2), countText(c.degrees),
+                                          pValueText(c.pValue))
+                               : tooFew(c.needed));
+    return "Einfache Chancen, Dutzende, Kolonnen: " + parts.join("; ");
 }
 
 QString outsideText(std::int64_t outside) {

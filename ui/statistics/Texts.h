@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 #include "lib/analyse/Analysis.h"
@@ -31,6 +32,11 @@ QString longestText(const analyse::SessionFigures& f);
 QString historyText(const analyse::SessionFigures& f);
 // One plain sentence of what the figures mean.
 QString meaningText(const analyse::SessionFigures& f, double arcP);
+// The five findings in a player's words (hottest and coldest number, hottest arc, longest
+// absence now and in the session), as lib/analyse/PlainWords says them.
+QStringList plainTexts(const analyse::SessionFigures& f, double arcP);
+// The divisions' exact figures for "Einzelheiten": chi-square, degrees of freedom and p of each.
+QString divisionFiguresText(const analyse::SessionFigures& f);
 // The spins counted apart, or an empty text when there are none.
 QString outsideText(std::int64_t outside);
 // The German title of a division of the numbers (its key in the analysis).
