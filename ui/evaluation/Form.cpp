@@ -87,7 +87,7 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     tableMax_ = field("Tischmaximum", "", "ohne");
     stopLoss_ = field("StopLoss", "", "ohne");
     stopWin_ = field("StopWin", "", "ohne");
-    sessionSpins_ = field("CoupsJeSitzung", "", "eine Sitzung");
+    sessionSpins_ = field("CoupsJeSitzung", "1000", "eine Sitzung");  // an evening
     credit_ = tick("Kredit", "unter 0 weiterspielen (Kredit)", false);
     replicates_ = field("Wiederholungen", "10000");
     seed_ = field("Seed", "2026");
