@@ -82,7 +82,7 @@ class EvaluationFiguresTest : public QObject {
             sameFigure(t.item(r, 6)->text(), c["medianFinalBalance"].get<double>(), "Median");
             sameFigure(t.item(r, 10)->text(), c["staked"].get<double>(), "Gesetzte Stücke");
         }
-        QCOMPARE(labelText(w, "AussageVergleich"),
+        QCOMPARE(labelText(w, "GenauVergleich"),
                  QString::fromStdString(json["verdict"].get<std::string>()));
         QCOMPARE(w.findChild<SvgChart*>("StreuungChart")->svg(), fileBytes(chart));
     }

@@ -32,9 +32,12 @@ inline QString write(const QTemporaryDir& dir, const QString& name, const QByteA
     return path;
 }
 
-// A German figure of a table as a number: "-1.234,5", "2,703 %", "3,1e-7".
+// A German figure of a table as a number: "-1.234,5", "2,703 %", "3,1 · 10⁻⁷".
 inline double figure(QString text) {
     text.remove('.').remove(" %").replace(',', '.').replace(QChar(0x2212), '-');
+    text.replace(QString::fromUtf8(" · 10"), "e").replace(QChar(0x207B), '-');
+    const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    for (int d = 0; d < 10; ++d) text.replace(superscripts[d], QChar('0' + d));
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok) qWarning("not a figure: %s", qPrintable(text));

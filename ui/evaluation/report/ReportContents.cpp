@@ -1,5 +1,6 @@
 #include "ui/evaluation/report/ReportContents.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -75,12 +76,28 @@ std::size_t columnCount(const figures::TextTable& table) {
 }
 
 QString cell(const std::vector<std::string>& row, std::size_t column) {
-    return column < row.size() ? qText(row[column]) : QString();
+    return column < row.size() ? readableFigures(qText(row[column])) : QString();
 }
 
 bool isSectionRow(const std::vector<std::string>& row, std::size_t columns) {
     return columns > 1 && !row.empty() && !row.front().empty() &&
            std::all_of(row.begin() + 1, row.end(), [](const std::string& c) { return c.empty(); });
+}
+
+QString readableFigures(const QString& text) {
+    static const QRegularExpression power(QStringLiteral("(\\d)e([-+]?)0*(\\d+)"));
+    static const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString out;
+    qsizetype from = 0;
+    for (auto it = power.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out +=
+            text.mid(from, m.capturedStart() - from) + m.captured(1) + QString::fromUtf8(" · 10");
+        if (m.captured(2) == QLatin1String("-")) out += QChar(0x207B);
+        for (QChar d : m.captured(3)) out += superscripts[d.digitValue()];
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
 }
 
 QString missingChartText() {

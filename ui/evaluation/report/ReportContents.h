@@ -41,6 +41,10 @@ QString cell(const std::vector<std::string>& row, std::size_t column);
 // rows below it.
 bool isSectionRow(const std::vector<std::string>& row, std::size_t columns);
 
+// A text with its figures in powers of ten written as a reader writes them: "3,8e-18" becomes
+// "3,8 · 10⁻¹⁸".
+QString readableFigures(const QString& text);
+
 // Said in place of a chart that cannot be shown.
 QString missingChartText();
 
