@@ -118,13 +118,12 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     addRow(lab, "Seed:", seed_);
     replicates_->setToolTip("Monte-Carlo-Wiederholungen für die p-Werte der größten Abweichungen");
 
-    auto* options = new QHBoxLayout;
-    options->addWidget(group("Vergleich: Tisch und Sitzungen", money), 3);
-    options->addWidget(group("Fairness: Monte Carlo", lab), 2);
+    // One above the other: the form stays narrow, and the results get the width.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group("Auswerten", parts));
-    layout->addLayout(options);
+    layout->addWidget(group("Vergleich: Tisch und Sitzungen", money));
+    layout->addWidget(group("Fairness: Monte Carlo", lab));
 }
 
 bool EvaluationForm::fairnessChosen() const {
