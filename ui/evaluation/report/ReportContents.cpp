@@ -27,6 +27,10 @@ QByteArray svgElement(const std::string& chart) {
     return bytes.mid(bytes.indexOf("<svg")).trimmed();
 }
 
+QString words(const std::string& text) {
+    return readableFigures(qText(text));
+}
+
 void addChart(Section& section, const std::string& svg, const char* caption) {
     if (svg.empty()) return;
     section.charts.push_back({svgElement(svg), QString::fromUtf8(caption)});
@@ -53,19 +57,22 @@ figures::TextTable fileTable(const ReportCover& cover, std::int64_t totalSpins) 
 std::vector<Section> sections(const evaluation::Evaluation& evaluation) {
     std::vector<Section> all;
     if (const auto& part = evaluation.backtest) {
-        Section& s = all.emplace_back(
-            Section{"Back-Test der Spiele", qText(part->meaning), &part->text, {}});
+        Section& s = all.emplace_back(Section{
+            "Back-Test der Spiele", words(part->plain), words(part->meaning), &part->text, {}});
         addChart(s, part->balanceSvg, "Saldo der Spiele Coup für Coup");
     }
     if (const auto& part = evaluation.fairness) {
-        Section& s = all.emplace_back(
-            Section{"Fairness des Kessels", qText(part->meaning), &part->text, {}});
+        Section& s = all.emplace_back(Section{
+            "Fairness des Kessels", words(part->plain), words(part->meaning), &part->text, {}});
         addChart(s, part->numbersSvg, "Häufigkeit jeder Zahl und das Band eines fairen Kessels");
         addChart(s, part->wheelSvg, "Abweichung jeder Zahl im Kessel");
     }
     if (const auto& part = evaluation.comparison) {
-        Section& s = all.emplace_back(Section{
-            "Vergleich der Spiele und Progressionen", qText(part->meaning), &part->text, {}});
+        Section& s = all.emplace_back(Section{"Vergleich der Spiele und Progressionen",
+                                              words(part->plain),
+                                              words(part->meaning),
+                                              &part->text,
+                                              {}});
         addChart(s, part->spreadSvg, "Streuung des Endsaldos je Progression");
     }
     return all;
