@@ -81,13 +81,14 @@ std::string fairnessPlain(const analyse::TableAnalysis& t) {
     std::string found;
     for (const analyse::WheelFinding& f : v.tests)
         if (v.rejects(f))
-            found += " Auffällig: " + f.finding + (f.remark.empty() ? "" : "; " + f.remark) + ".";
+            found += (found.empty() ? " Auffällig: " : "; ") + f.finding +
+                     (f.remark.empty() ? "" : " (" + f.remark + ")");
     if (found.empty())
         s += " Keine der " + std::to_string(v.tests.size()) +
              " Prüfungen fand etwas, das ein fairer Kessel nicht ebenso oft bringt. Bewiesen ist "
              "damit nicht, dass er fair ist: kleine Abweichungen zeigen erst sehr viele Coups.";
     else
-        s += found;
+        s += found + ".";
     const double p = n.monteCarloP >= 0 ? n.monteCarloP : std::min(n.hottestHolm, n.coldestHolm);
     if (n.enough)
         s += " Dass die Zahl mit der größten Abweichung so weit von der Mitte liegt, bringt ein "
