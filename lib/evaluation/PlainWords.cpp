@@ -128,6 +128,7 @@ std::string comparisonPlain(const std::vector<engine::ComboFigures>& combos,
                "längsten hielt " +
                name(best) + " durch, im Median " + wholeNumber(std::llround(best.medianSpins)) +
                " Coups.";
+    if (best.staked == 0) return s + " Keine setzte in diesen Coups ein Stück.";
     s += " Am besten schnitt " + name(best) + " ab: sie" + lossWords(best.perPiece, false) +
          "; in " + tableNumber(best.ruinShare * 100.0, 1) +
          " % der Sitzungen war das Geld vorher aufgebraucht, und die Hälfte der Sitzungen endete "
