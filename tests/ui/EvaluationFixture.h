@@ -74,8 +74,9 @@ inline QString cell(const QTableWidget& t, const QString& label, const QString& 
 inline void sameFigure(const QString& shown, double json, const QString& what) {
     const auto dot = shown.indexOf(',');
     const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size() - dot - 1);
-    const double tolerance =
-        shown.contains(QChar(0x00B7)) ? std::abs(json) * 0.06 : 0.5 * std::pow(10.0, -decimals) + 1e-12;
+    const double tolerance = shown.contains(QChar(0x00B7))
+                                 ? std::abs(json) * 0.06
+                                 : 0.5 * std::pow(10.0, -decimals) + 1e-12;
     if (std::abs(figure(shown) - json) > tolerance)
         QFAIL(qPrintable(QString("%1: the window shows %2, zandolor-replay %3")
                              .arg(what, shown)
