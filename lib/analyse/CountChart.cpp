@@ -84,7 +84,7 @@ std::string numbersChartSvg(const TableAnalysis& t) {
     const double pad = std::max((a.yMax - a.yMin) * 0.15, 1.0);
     a.yMin = std::max(0.0, a.yMin - pad);
     a.yMax += pad;
-    std::string out = svg::documentStart(1000, 580, "Häufigkeit der Zahlen");
+    std::string out = svg::documentStart(1000, 590, "Häufigkeit der Zahlen");
     out += svg::text(500, 26, "Häufigkeit der Zahlen gegen das faire 95-%-Band",
                      "text-anchor=\"middle\" font-size=\"17\" font-weight=\"bold\"");
     out += svg::text(500, 46, subtitle(t) + " \xC2\xB7 Achse beginnt nicht bei 0",
@@ -114,7 +114,7 @@ std::string numbersChartSvg(const TableAnalysis& t) {
                      "fair: " + svg::germanNumber(expected, 1) + " \xC2\xB1 " +
                          svg::germanNumber(half, 1) + " (95 %)",
                      "text-anchor=\"end\" fill=\"" + std::string(colours::ReferenceText) + "\"");
-    out += numbersKey(a.left, a.top + a.height + 52);
+    out += numbersKey(a.left, a.top + a.height + 66);
     out += svg::documentEnd();
     return out;
 }

@@ -129,11 +129,17 @@ std::string comparisonPlain(const std::vector<engine::ComboFigures>& combos,
                name(best) + " durch, im Median " + wholeNumber(std::llround(best.medianSpins)) +
                " Coups.";
     if (best.staked == 0) return s + " Keine setzte in diesen Coups ein Stück.";
-    s += " Am besten schnitt " + name(best) + " ab: sie" + lossWords(best.perPiece, false) +
-         "; in " + tableNumber(best.ruinShare * 100.0, 1) +
-         " % der Sitzungen war das Geld vorher aufgebraucht, und die Hälfte der Sitzungen endete "
-         "mit " +
-         tableNumber(best.medianFinal, 0) + " Stücken oder weniger.";
+    s += " Den besten Ertrag je gesetztem Stück hatte " + name(best) + ": sie" +
+         lossWords(best.perPiece, false) + "; in " + tableNumber(best.ruinShare * 100.0, 1) +
+         " % ihrer Sitzungen war das Geld vorher aufgebraucht.";
+    // What a player keeps of an evening: the combination with the highest median end.
+    const engine::ComboFigures* keeps = &best;
+    for (std::size_t i : order)
+        if (!combos[i].allRuined() && combos[i].medianFinal > keeps->medianFinal)
+            keeps = &combos[i];
+    s += " Am meisten Geld blieb mit " + name(*keeps) + ": die Hälfte ihrer Sitzungen endete mit " +
+         tableNumber(keeps->medianFinal, 0) + " Stücken oder mehr, in " +
+         tableNumber(keeps->ruinShare * 100.0, 1) + " % war das Geld aufgebraucht.";
     bool beats = false;
     for (const engine::ComboFigures& c : combos) beats = beats || output::beatsHouseEdge(c);
     s += beats ? " Mindestens eine Kombination verlor weniger, als Zufall erklärt (siehe "
