@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <numbers>
 
+#include "lib/figures/ChartColours.h"
 #include "lib/figures/Svg.h"
 
 namespace zandolor::analyse {
 
 namespace svg = figures::svg;
+namespace colours = figures::colours;
 
 namespace {
 
@@ -21,10 +23,10 @@ std::string pocketColour(std::int32_t n) {
     return n == 0 ? "#2e8b57" : isRed(n) ? "#c0392b" : "#333333";
 }
 
-// White at z = 0, fully blue at z <= -3, fully red at z >= 3.
+// White at z = 0, fully blue (fewer) at z <= -3, fully orange (more) at z >= 3.
 std::string deviationColour(double z) {
     const double t = std::clamp(std::fabs(z) / 3.0, 0.0, 1.0);
-    const int strong[3] = {z < 0 ? 33 : 178, z < 0 ? 102 : 24, z < 0 ? 172 : 43};
+    const int* strong = z < 0 ? colours::Fewer : colours::More;
     char hex[8];
     auto mix = [&](int c) { return static_cast<int>(std::lround(255 + (c - 255) * t)); };
     std::snprintf(hex, sizeof hex, "#%02x%02x%02x", mix(strong[0]), mix(strong[1]), mix(strong[2]));
@@ -38,9 +40,34 @@ std::string zAttribute(double z) {
     return buf;
 }
 
+// The text on a pocket: white where its colour is dark (a strong blue), else black.
+std::string textOn(double z) {
+    return z < -1.5 ? "#ffffff" : "#000000";
+}
+
 std::string rect(double x, double y, double w, double h, const std::string& attributes) {
     return "<rect x=\"" + svg::coord(x) + "\" y=\"" + svg::coord(y) + "\" width=\"" +
            svg::coord(w) + "\" height=\"" + svg::coord(h) + "\" " + attributes + "/>\n";
+}
+
+}  // namespace
+
+namespace {
+
+// The key below the chart: the bars, the dashed line and the band.
+std::string numbersKey(double x, double y) {
+    std::string out = rect(x, y - 9, 12, 14, "fill=\"" + std::string(colours::Figure) + "\"");
+    out += svg::text(x + 18, y + 3, "Anzahl der Zahl", "font-size=\"12\"");
+    out += "<line x1=\"" + svg::coord(x + 150) + "\" y1=\"" + svg::coord(y - 2) + "\" x2=\"" +
+           svg::coord(x + 180) + "\" y2=\"" + svg::coord(y - 2) + "\" stroke=\"" +
+           colours::ReferenceText + "\" stroke-dasharray=\"6 4\"/>\n";
+    out += svg::text(x + 186, y + 3, "Erwartung eines fairen Kessels", "font-size=\"12\"");
+    out += rect(x + 400, y - 9, 30, 14,
+                "fill=\"" + std::string(colours::ReferenceLight) + "\" stroke=\"" +
+                    colours::Reference + "\"");
+    out += svg::text(x + 436, y + 3, "Bereich eines fairen Kessels (in 95 von 100 Fällen)",
+                     "font-size=\"12\"");
+    return out;
 }
 
 }  // namespace
@@ -57,7 +84,7 @@ std::string numbersChartSvg(const TableAnalysis& t) {
     const double pad = std::max((a.yMax - a.yMin) * 0.15, 1.0);
     a.yMin = std::max(0.0, a.yMin - pad);
     a.yMax += pad;
-    std::string out = svg::documentStart(1000, 560, "Häufigkeit der Zahlen");
+    std::string out = svg::documentStart(1000, 590, "Häufigkeit der Zahlen");
     out += svg::text(500, 26, "Häufigkeit der Zahlen gegen das faire 95-%-Band",
                      "text-anchor=\"middle\" font-size=\"17\" font-weight=\"bold\"");
     out += svg::text(500, 46, subtitle(t) + " \xC2\xB7 Achse beginnt nicht bei 0",
@@ -66,25 +93,28 @@ std::string numbersChartSvg(const TableAnalysis& t) {
     for (int k = 0; k < Pockets; k += 3) xTicks.push_back(k);
     out += svg::axes(a, xTicks, svg::niceTicks(a.yMin, a.yMax, 6), 0, 0, "Zahl", "Anzahl");
     const double bandTop = a.y(expected + half), bandHeight = a.y(expected - half) - bandTop;
-    out += rect(a.left, bandTop, a.width, bandHeight, "id=\"fair-band\" fill=\"#fbeeb8\"");
+    out += rect(a.left, bandTop, a.width, bandHeight,
+                "id=\"fair-band\" fill=\"" + std::string(colours::ReferenceLight) + "\"");
     const double bottom = a.top + a.height, barWidth = a.width / Pockets * 0.7;
     for (std::int32_t k = 0; k < Pockets; ++k) {
         const double c = static_cast<double>(t.tally.counts[k]), y = a.y(c);
         out += "<rect class=\"bar\" data-count=\"" + std::to_string(t.tally.counts[k]) + "\" x=\"" +
                svg::coord(a.x(k) - barWidth / 2) + "\" y=\"" + svg::coord(y) + "\" width=\"" +
                svg::coord(barWidth) + "\" height=\"" + svg::coord(bottom - y) + "\" fill=\"" +
-               pocketColour(k) + "\"><title>" +
+               colours::Figure + "\"><title>" +
                svg::escape(std::to_string(k) + ": " + svg::germanNumber(c)) + "</title></rect>\n";
     }
-    out += rect(a.left, bandTop, a.width, bandHeight, "fill=\"none\" stroke=\"#b7950b\"");
+    out += rect(a.left, bandTop, a.width, bandHeight,
+                "fill=\"none\" stroke=\"" + std::string(colours::Reference) + "\"");
     const std::string ey = svg::coord(a.y(expected));
     out += "<line x1=\"" + svg::coord(a.left) + "\" y1=\"" + ey + "\" x2=\"" +
-           svg::coord(a.left + a.width) + "\" y2=\"" + ey +
-           "\" stroke=\"#7d6608\" stroke-dasharray=\"6 4\"/>\n";
+           svg::coord(a.left + a.width) + "\" y2=\"" + ey + "\" stroke=\"" +
+           colours::ReferenceText + "\" stroke-dasharray=\"6 4\"/>\n";
     out += svg::text(a.left + a.width - 4, a.y(expected + half) - 6,
                      "fair: " + svg::germanNumber(expected, 1) + " \xC2\xB1 " +
                          svg::germanNumber(half, 1) + " (95 %)",
-                     "text-anchor=\"end\" fill=\"#7d6608\"");
+                     "text-anchor=\"end\" fill=\"" + std::string(colours::ReferenceText) + "\"");
+    out += numbersKey(a.left, a.top + a.height + 66);
     out += svg::documentEnd();
     return out;
 }
@@ -110,7 +140,8 @@ std::string legend(double x, double y) {
             out += svg::text(x + k * 22 + 11, y + 30, svg::germanNumber(z, 0),
                              "text-anchor=\"middle\" font-size=\"11\"");
     }
-    out += svg::text(x + 13 * 11, y - 6, "z je Fach (blau kalt, rot heiß)",
+    out += svg::text(x + 13 * 11, y - 6,
+                     "Abweichung je Fach in Standardabweichungen: blau seltener, orange häufiger",
                      "text-anchor=\"middle\" font-size=\"12\"");
     return out;
 }
@@ -140,7 +171,8 @@ std::string wheelChartSvg(const TableAnalysis& t) {
             "text-anchor=\"middle\" font-weight=\"bold\" fill=\"" + pocketColour(k) + "\"");
         const double zr = (r0 + r1) / 2;
         out += svg::text(cx + zr * std::sin(mid), cy + 20 - zr * std::cos(mid) + 4,
-                         svg::germanNumber(z, 1), "text-anchor=\"middle\" font-size=\"10\"");
+                         svg::germanNumber(z, 1),
+                         "text-anchor=\"middle\" font-size=\"10\" fill=\"" + textOn(z) + "\"");
     }
     out += legend(cx - 143, 700);
     out += svg::documentEnd();

@@ -27,11 +27,12 @@ ComboFigures comboFigures(GameSet games, ProgressionKind progression,
     f.counts = counts;
     f.sessions = static_cast<std::int64_t>(sessions.size());
     if (sessions.empty()) return f;
-    std::vector<std::int64_t> finals, drawdowns;
+    std::vector<std::int64_t> finals, drawdowns, spins;
     std::int64_t net = 0, ruined = 0;
     for (const SessionResult& s : sessions) {
         finals.push_back(s.finalBalance);
         drawdowns.push_back(s.maxDrawdown);
+        spins.push_back(s.spins);
         f.staked += s.staked;
         net += s.finalBalance - start;
         ruined += s.ruined ? 1 : 0;
@@ -44,6 +45,7 @@ ComboFigures comboFigures(GameSet games, ProgressionKind progression,
     f.p75Final = quantileOf(finals, 0.75);
     f.p95Final = quantileOf(finals, 0.95);
     f.medianDrawdown = quantileOf(drawdowns, 0.5);
+    f.medianSpins = quantileOf(spins, 0.5);
     if (f.staked == 0) return f;
     const double staked = static_cast<double>(f.staked);
     f.perPiece = static_cast<double>(net) / staked;
@@ -90,7 +92,10 @@ std::vector<std::size_t> ranking(const std::vector<ComboFigures>& combos) {
     std::vector<std::size_t> order(combos.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return combos[a].perPiece > combos[b].perPiece;
+        const ComboFigures &x = combos[a], &y = combos[b];
+        if (x.allRuined() != y.allRuined()) return !x.allRuined();
+        if (x.allRuined() && x.medianSpins != y.medianSpins) return x.medianSpins > y.medianSpins;
+        return x.perPiece > y.perPiece;
     });
     return order;
 }

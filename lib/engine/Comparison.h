@@ -24,7 +24,10 @@ struct ComboFigures {
     double ruinShare = 0;      // sessions ruined (see SessionResult)
     double medianFinal = 0, p5Final = 0, p25Final = 0, p75Final = 0, p95Final = 0;
     double medianDrawdown = 0;  // median of the sessions' largest drawdown
+    double medianSpins = 0;     // median of the spins the sessions lived through
     MoneyCounts counts;
+    // Every session was ruined: its result per piece says nothing of how long it lasted.
+    bool allRuined() const { return sessions > 0 && ruinShare >= 1; }
 };
 
 // The figures from the sessions. With `spinVariance` (the back-test: the sum over the spins of
@@ -37,7 +40,9 @@ ComboFigures comboFigures(GameSet games, ProgressionKind progression,
 // Fills pHolm of every combination: Holm's step-down correction of the p-values.
 void holmCorrect(std::vector<ComboFigures>& combos);
 
-// The combinations' indices, the highest result per piece first (ties in their given order).
+// The combinations' indices: those with a session that was not ruined by their result per piece,
+// the highest first; after them those whose every session was ruined, the longest-lived (median
+// spins lived through) first, then by result per piece (ties in their given order).
 std::vector<std::size_t> ranking(const std::vector<ComboFigures>& combos);
 
 // The significance level of the comparison.

@@ -80,8 +80,10 @@ void MoneyColumn::spinAs(std::int32_t bets, bool hit) {
 }
 
 void MoneyColumn::spin(std::int32_t bets, bool hit) {
-    if (bets <= 0 || stopped_) return;  // nothing staked: no figure moves
-    withKind(progression_.kind(), [&](auto k) { spinAs<decltype(k)::value>(bets, hit); });
+    if (stopped_) return;
+    if (bets > 0)  // else nothing staked: no figure moves
+        withKind(progression_.kind(), [&](auto k) { spinAs<decltype(k)::value>(bets, hit); });
+    sSpins_ += lives() ? 1 : 0;  // the spin that ruins the session is not lived through
 }
 
 void MoneyColumn::play(std::span<const std::uint8_t> notes) {
@@ -90,15 +92,16 @@ void MoneyColumn::play(std::span<const std::uint8_t> notes) {
             if (stopped_) return;  // sits out the rest of the session
             const std::int32_t bets = n & ~HitBit;
             if (bets > 0) spinAs<decltype(k)::value>(bets, (n & HitBit) != 0);
+            sSpins_ += lives() ? 1 : 0;
         }
     });
 }
 
 void MoneyColumn::endSession() {
     sessions_.push_back(
-        {sBalance_, sLowest_, sStaked_, sDrawdown_, credit_ ? sLowest_ <= 0 : ruined_});
+        {sBalance_, sLowest_, sStaked_, sDrawdown_, credit_ ? sLowest_ <= 0 : ruined_, sSpins_});
     sBalance_ = sLowest_ = sPeak_ = start_;
-    sDrawdown_ = sStaked_ = 0;
+    sDrawdown_ = sStaked_ = sSpins_ = 0;
     stopped_ = ruined_ = false;
     progression_.reset();
 }

@@ -22,6 +22,9 @@ struct SessionResult {
     // Without credit: ended because the balance no longer covered the least stake of a spin the
     // games bet on. With credit: the balance was 0 or less at some time.
     bool ruined = false;
+    // The spins of the session it lived through: all of them, or those before it was ruined
+    // or stopped.
+    std::int64_t spins = 0;
 };
 
 // What a progression adds to a column's figures.
@@ -65,6 +68,8 @@ class MoneyColumn {
     // The unit placed for `called` on `bets` numbers, counted when it differs; 0 when the
     // balance cannot cover the least stake (without credit).
     std::int32_t placedUnit(std::int64_t called, std::int32_t bets);
+    // Not yet ruined in this session (with credit: the balance has stayed above 0).
+    bool lives() const { return !ruined_ && !(credit_ && sLowest_ <= 0); }
 
     Progression progression_;
     TableLimits limits_;
@@ -77,7 +82,7 @@ class MoneyColumn {
     double varianceUnits_ = 0;
     MoneyCounts counts_;
     // Within the current session.
-    std::int64_t sBalance_, sLowest_, sPeak_, sDrawdown_ = 0, sStaked_ = 0;
+    std::int64_t sBalance_, sLowest_, sPeak_, sDrawdown_ = 0, sStaked_ = 0, sSpins_ = 0;
     bool stopped_ = false, ruined_ = false;
     std::vector<SessionResult> sessions_;
 };

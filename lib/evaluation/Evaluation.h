@@ -97,7 +97,8 @@ struct BacktestPart {  // NOLINT(bugprone-exception-escape): an empty JSON docum
     figures::Printout text;       // what --permanence prints
     nlohmann::ordered_json json;  // what --permanence --json prints
     std::string balanceSvg;       // what --chart writes: the balance of the games together
-    std::string meaning;          // one plain German sentence on what the figures mean
+    std::string meaning;          // what the figures mean, with the statistical terms
+    std::string plain;            // the same in a player's words
 };
 
 struct FairnessPart {  // NOLINT(bugprone-exception-escape): an empty JSON document
@@ -107,6 +108,7 @@ struct FairnessPart {  // NOLINT(bugprone-exception-escape): an empty JSON docum
     std::string numbersSvg;                      // the counts with the fair band (all together)
     std::string wheelSvg;                        // the wheel ring (all together)
     std::string meaning;
+    std::string plain;
 };
 
 struct ComparisonPart {  // NOLINT(bugprone-exception-escape): an empty JSON document
@@ -115,6 +117,7 @@ struct ComparisonPart {  // NOLINT(bugprone-exception-escape): an empty JSON doc
     nlohmann::ordered_json json;               // what --permanence --compare --json prints
     std::string spreadSvg;  // the spread of the final balance per progression, games together
     std::string meaning;
+    std::string plain;
 };
 
 struct Evaluation {

@@ -61,6 +61,7 @@ BacktestPart backtestPart(const EvaluationRequest& request, base::ProgressWatche
     part.text = backtestReport(part.result);
     part.json = backtestJson(part.result);
     part.meaning = backtestMeaning(part.result);
+    part.plain = backtestPlain(part.result);
     return part;
 }
 
@@ -80,6 +81,7 @@ FairnessPart fairnessPart(const EvaluationRequest& request, base::ProgressWatche
     part.numbersSvg = analyse::numbersChartSvg(part.tables.back());
     part.wheelSvg = analyse::wheelChartSvg(part.tables.back());
     part.meaning = fairnessMeaning(part.tables.back());
+    part.plain = fairnessPlain(part.tables.back());
     return part;
 }
 
@@ -98,6 +100,7 @@ ComparisonPart comparisonPart(const EvaluationRequest& request, base::ProgressWa
         comparisonSpreadSvg(c.combos, request.games, c.info.played, c.info.startingBalance);
     part.text = comparisonReport(c.combos, c.info);
     part.meaning = verdict(c.combos);
+    part.plain = comparisonPlain(c.combos, c.info.startingBalance);
     part.json = std::move(c.json);
     part.combos = std::move(c.combos);
     return part;

@@ -45,4 +45,10 @@ std::string backtestMeaning(const engine::BacktestResult& result,
                             const std::vector<engine::ComboFigures>* comparison = nullptr);
 std::string fairnessMeaning(const analyse::TableAnalysis& together);
 
+// The same in a player's words, without the statistical terms (PlainWords.cpp).
+std::string backtestPlain(const engine::BacktestResult& result);
+std::string fairnessPlain(const analyse::TableAnalysis& together);
+std::string comparisonPlain(const std::vector<engine::ComboFigures>& combos,
+                            std::int64_t startingBalance);
+
 }  // namespace zandolor::evaluation

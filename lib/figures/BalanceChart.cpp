@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "lib/figures/ChartColours.h"
 #include "lib/figures/ColumnStats.h"
 #include "lib/figures/Svg.h"
 
@@ -89,16 +90,20 @@ std::string balanceChartSvg(const std::vector<TracePoint>& points, const Balance
            svg::coord(a.left + a.width) + "\" y2=\"" + svg::coord(start) +
            "\" stroke=\"#888888\" stroke-dasharray=\"2 3\"/>\n";
     out += polyline(a, points, info, true,
-                    "id=\"erwartung\" stroke=\"#d62728\" stroke-width=\"1.5\" "
-                    "stroke-dasharray=\"7 4\"");
+                    "id=\"erwartung\" stroke=\"" + std::string(colours::Reference) +
+                        "\" stroke-width=\"1.5\" "
+                        "stroke-dasharray=\"7 4\"");
     out += polyline(a, points, info, false,
-                    "id=\"saldo\" stroke=\"#1f5fa8\" stroke-width=\"1.2\" "
-                    "stroke-linejoin=\"round\"");
+                    "id=\"saldo\" stroke=\"" + std::string(colours::Figure) +
+                        "\" stroke-width=\"1.2\" "
+                        "stroke-linejoin=\"round\"");
     const double ly = 77;
-    out +=
-        legendEntry(a.left, ly, "stroke=\"#1f5fa8\" stroke-width=\"2\"", "Saldo (Spiele zusammen)");
+    out += legendEntry(a.left, ly,
+                       "stroke=\"" + std::string(colours::Figure) + "\" stroke-width=\"2\"",
+                       "Saldo (Spiele zusammen)");
     out += legendEntry(a.left + 250, ly,
-                       "stroke=\"#d62728\" stroke-width=\"2\" stroke-dasharray=\"7 4\"",
+                       "stroke=\"" + std::string(colours::Reference) +
+                           "\" stroke-width=\"2\" stroke-dasharray=\"7 4\"",
                        "Erwartung (\xE2\x88\x92"
                        "1/37 je gesetztes Stück)");
     out += legendEntry(a.left + 580, ly, "stroke=\"#888888\" stroke-dasharray=\"2 3\"",

@@ -59,24 +59,45 @@ std::string verdict(const std::vector<ComboFigures>& combos) {
 
 namespace {
 
+// "1.    Zandolor / Flat"; a combination whose every session was ruined has no rank.
+std::string comboLabel(const ComboFigures& c, int rank) {
+    const std::string title = comboGames(c) + " / " + std::string(progressionTitle(c.progression));
+    if (c.allRuined()) return "\u2013     " + title + " (alle Sitzungen ruiniert)";
+    std::string label = std::to_string(rank) + ".";
+    label.resize(6, ' ');
+    return label + title;
+}
+
 // One row per combination, the best first.
 figures::TextTable comparisonTable(const std::vector<ComboFigures>& combos) {
     figures::TextTable table({"Rang  Spiele / Progression", "Ergebnis je Stück",
-                              "95 %-Konfidenzintervall", "p (Holm)", "Ruin", "Endsaldo Median",
-                              "5 %", "95 %", "Rückgang Median", "Gesetzte Stücke", "Gekappt"});
+                              "95 %-Konfidenzintervall", "p (Holm)", "Ruin", "Coups Median",
+                              "Endsaldo Median", "5 %", "95 %", "Rückgang Median",
+                              "Gesetzte Stücke", "Gekappt"});
     int rank = 0;
     for (std::size_t i : ranking(combos)) {
         const ComboFigures& c = combos[i];
-        std::string label = std::to_string(++rank) + ".";
-        label.resize(6, ' ');
-        table.addRow({label + comboGames(c) + " / " + std::string(progressionTitle(c.progression)),
-                      tableNumber(c.perPiece, 5), interval(c), tableNumber(c.pHolm, 4),
-                      percent(c.ruinShare), tableNumber(c.medianFinal, 1),
-                      tableNumber(c.p5Final, 1), tableNumber(c.p95Final, 1),
-                      tableNumber(c.medianDrawdown, 1), tableNumber(static_cast<double>(c.staked)),
+        table.addRow({comboLabel(c, ++rank), tableNumber(c.perPiece, 5), interval(c),
+                      tableNumber(c.pHolm, 4), percent(c.ruinShare), tableNumber(c.medianSpins),
+                      tableNumber(c.medianFinal, 1), tableNumber(c.p5Final, 1),
+                      tableNumber(c.p95Final, 1), tableNumber(c.medianDrawdown, 1),
+                      tableNumber(static_cast<double>(c.staked)),
                       tableNumber(static_cast<double>(c.counts.capped))});
     }
     return table;
+}
+
+// What the table says of the combinations whose every session was ruined, or nothing.
+std::string ruinedNote(const std::vector<ComboFigures>& combos) {
+    std::size_t ruined = 0;
+    for (const ComboFigures& c : combos) ruined += c.allRuined() ? 1 : 0;
+    if (ruined == 0) return "";
+    return " " +
+           (ruined == combos.size() ? "Bei allen " + std::to_string(ruined) + " Kombinationen"
+            : ruined == 1           ? std::string("Bei einer Kombination")
+                                    : "Bei " + std::to_string(ruined) + " Kombinationen") +
+           " wurden alle Sitzungen ruiniert: sie haben keinen Rang und stehen zuletzt, geordnet "
+           "nach den Coups, die ihre Sitzungen im Median durchhielten (Coups Median).";
 }
 
 }  // namespace
@@ -95,7 +116,8 @@ figures::Printout comparisonReport(const std::vector<ComboFigures>& combos,
               std::to_string(combos.size()) + " Kombinationen (Holm). Ruin: " +
               (info.credit ? "Saldo 0 oder weniger in der Sitzung."
                            : "Sitzung beendet, weil der Saldo den kleinsten Einsatz eines Coups "
-                             "nicht mehr deckte."));
+                             "nicht mehr deckte.") +
+              ruinedNote(combos));
     text.line(verdict(combos));
     return text;
 }
@@ -130,6 +152,8 @@ nlohmann::ordered_json comparisonJson(const std::vector<ComboFigures>& combos) {
         j["finalBalanceP5"] = c.p5Final;
         j["finalBalanceP95"] = c.p95Final;
         j["medianMaxDrawdown"] = c.medianDrawdown;
+        j["medianSpins"] = c.medianSpins;
+        j["allRuined"] = c.allRuined();
         j["capped"] = c.counts.capped;
         j["raised"] = c.counts.raised;
         j["stopLosses"] = c.counts.stopLosses;

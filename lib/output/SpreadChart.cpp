@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "lib/figures/ChartColours.h"
 #include "lib/figures/Svg.h"
 
 namespace zandolor::output {
 
 namespace svg = figures::svg;
+namespace colours = figures::colours;
 
 namespace {
 
@@ -63,20 +65,42 @@ std::string line(double x1, double y1, double x2, double y2, std::string_view at
            svg::coord(x2) + "\" y2=\"" + svg::coord(y2) + "\" " + std::string(attributes) + "/>\n";
 }
 
+// The key below the rows: what the box, the line, the stroke and the dashed line stand for.
+std::string key(double x, double y) {
+    const std::string stroke =
+        "stroke=\"" + std::string(colours::Figure) + "\" stroke-width=\"1.5\"";
+    std::string out = rect(x, y - 8, 26, 14,
+                           "fill=\"" + std::string(colours::FigureLight) + "\" stroke=\"" +
+                               std::string(colours::Figure) + "\"");
+    out += svg::text(x + 32, y + 4, "Hälfte der Sitzungen (25–75 %)", "font-size=\"12\"");
+    out += line(x + 240, y, x + 266, y, stroke);
+    out += svg::text(x + 272, y + 4, "9 von 10 Sitzungen (5–95 %)", "font-size=\"12\"");
+    out += line(x + 470, y - 8, x + 470, y + 8,
+                "stroke=\"" + std::string(colours::FigureDark) + "\" stroke-width=\"3\"");
+    out += svg::text(x + 478, y + 4, "Median", "font-size=\"12\"");
+    out += line(x + 540, y, x + 566, y,
+                "stroke=\"" + std::string(colours::Reference) +
+                    "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
+    out += svg::text(x + 572, y + 4, "Anfangssaldo", "font-size=\"12\"");
+    return out;
+}
+
 std::string row(const svg::PlotArea& a, const SpreadRow& r, double centre) {
     const auto X = [&a](double v) { return a.x(symlog(v)); };
     std::string out = svg::text(a.left - 10, centre + 5, r.label, "text-anchor=\"end\"");
-    out += line(X(r.p5), centre, X(r.p95), centre, "stroke=\"#1f5fa8\" stroke-width=\"1.5\"");
-    for (double v : {r.p5, r.p95})
-        out += line(X(v), centre - 9, X(v), centre + 9, "stroke=\"#1f5fa8\" stroke-width=\"1.5\"");
-    out +=
-        rect(X(r.p25), centre - 14, X(r.p75) - X(r.p25), 28, "fill=\"#9ec3ea\" stroke=\"#1f5fa8\"");
+    const std::string stroke =
+        "stroke=\"" + std::string(colours::Figure) + "\" stroke-width=\"1.5\"";
+    out += line(X(r.p5), centre, X(r.p95), centre, stroke);
+    for (double v : {r.p5, r.p95}) out += line(X(v), centre - 9, X(v), centre + 9, stroke);
+    out += rect(X(r.p25), centre - 14, X(r.p75) - X(r.p25), 28,
+                "fill=\"" + std::string(colours::FigureLight) + "\" stroke=\"" +
+                    std::string(colours::Figure) + "\"");
     out += line(X(r.median), centre - 16, X(r.median), centre + 16,
-                "class=\"median\" data-median=\"" + svg::coord(r.median) +
-                    "\" stroke=\"#0b2e59\" stroke-width=\"3\"");
+                "class=\"median\" data-median=\"" + svg::coord(r.median) + "\" stroke=\"" +
+                    std::string(colours::FigureDark) + "\" stroke-width=\"3\"");
     out += svg::text(a.left + a.width + 10, centre + 5,
                      "Ruin " + svg::germanNumber(r.ruinShare * 100.0, 1) + " %",
-                     "font-size=\"12\" fill=\"#8a1c1c\"");
+                     "font-size=\"12\" fill=\"#333333\"");
     return out;
 }
 
@@ -95,7 +119,7 @@ std::string spreadSvg(const std::vector<SpreadRow>& rows, const SpreadInfo& info
     }
     a.xMin = a.xMin < 0 ? std::floor(a.xMin) - 0.2 : -0.2;
     a.xMax = std::ceil(a.xMax) + 0.2;
-    const int height = static_cast<int>(a.top + a.height + 70);
+    const int height = static_cast<int>(a.top + a.height + 96);
     const std::string title = "Endsaldo je Progression: " + info.games;
     std::string out = svg::documentStart(980, height, title);
     out += svg::text(a.left, 30, title, "font-size=\"17\" font-weight=\"bold\"");
@@ -103,12 +127,13 @@ std::string spreadSvg(const std::vector<SpreadRow>& rows, const SpreadInfo& info
                      "font-size=\"13\" fill=\"#555555\"");
     out += logAxis(a);
     out += svg::text(a.x(symlog(start)) + 4, a.top - 6, "Anfangssaldo",
-                     "font-size=\"12\" fill=\"#c0392b\"");
+                     "font-size=\"12\" fill=\"" + std::string(colours::ReferenceText) + "\"");
     out += line(a.x(symlog(start)), a.top, a.x(symlog(start)), a.top + a.height,
-                "id=\"anfangssaldo\" stroke=\"#c0392b\" stroke-width=\"1.5\" "
-                "stroke-dasharray=\"6 4\"");
+                "id=\"anfangssaldo\" stroke=\"" + std::string(colours::Reference) +
+                    "\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"");
     for (std::size_t i = 0; i < rows.size(); ++i)
         out += row(a, rows[i], a.top + RowHeight * (static_cast<double>(i) + 0.5));
+    out += key(a.left, a.top + a.height + 78);
     out += svg::documentEnd();
     return out;
 }

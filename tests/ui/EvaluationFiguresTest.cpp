@@ -73,14 +73,16 @@ class EvaluationFiguresTest : public QObject {
         QCOMPARE(static_cast<std::size_t>(t.rowCount()), combos.size());
         for (int r = 0; r < t.rowCount(); ++r) {
             const Json& c = combos[static_cast<std::size_t>(r)];
-            QVERIFY(t.item(r, 0)->text().startsWith(QString("%1.").arg(r + 1)));
+            QVERIFY(t.item(r, 0)->text().startsWith(
+                c["allRuined"].get<bool>() ? QString::fromUtf8("–") : QString("%1.").arg(r + 1)));
             sameFigure(t.item(r, 1)->text(), c["perPiece"].get<double>(), "Ergebnis je Stück");
             sameFigure(t.item(r, 3)->text(), c["pValueHolm"].get<double>(), "p (Holm)");
             sameFigure(t.item(r, 4)->text(), c["ruinShare"].get<double>() * 100, "Ruin");
-            sameFigure(t.item(r, 5)->text(), c["medianFinalBalance"].get<double>(), "Median");
-            sameFigure(t.item(r, 9)->text(), c["staked"].get<double>(), "Gesetzte Stücke");
+            sameFigure(t.item(r, 5)->text(), c["medianSpins"].get<double>(), "Coups Median");
+            sameFigure(t.item(r, 6)->text(), c["medianFinalBalance"].get<double>(), "Median");
+            sameFigure(t.item(r, 10)->text(), c["staked"].get<double>(), "Gesetzte Stücke");
         }
-        QCOMPARE(labelText(w, "AussageVergleich"),
+        QCOMPARE(labelText(w, "GenauVergleich"),
                  QString::fromStdString(json["verdict"].get<std::string>()));
         QCOMPARE(w.findChild<SvgChart*>("StreuungChart")->svg(), fileBytes(chart));
     }

@@ -32,9 +32,12 @@ inline QString write(const QTemporaryDir& dir, const QString& name, const QByteA
     return path;
 }
 
-// A German figure of a table as a number: "-1.234,5", "2,703 %", "3,1e-7".
+// A German figure of a table as a number: "-1.234,5", "2,703 %", "3,1 · 10⁻⁷".
 inline double figure(QString text) {
     text.remove('.').remove(" %").replace(',', '.').replace(QChar(0x2212), '-');
+    text.replace(QString::fromUtf8(" · 10"), "e").replace(QChar(0x207B), '-');
+    const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    for (int d = 0; d < 10; ++d) text.replace(superscripts[d], QChar('0' + d));
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (!ok) qWarning("not a figure: %s", qPrintable(text));
@@ -71,8 +74,9 @@ inline QString cell(const QTableWidget& t, const QString& label, const QString& 
 inline void sameFigure(const QString& shown, double json, const QString& what) {
     const auto dot = shown.indexOf(',');
     const int decimals = dot < 0 ? 0 : static_cast<int>(shown.size() - dot - 1);
-    const double tolerance =
-        shown.contains('e') ? std::abs(json) * 0.06 : 0.5 * std::pow(10.0, -decimals) + 1e-12;
+    const double tolerance = shown.contains(QChar(0x00B7))
+                                 ? std::abs(json) * 0.06
+                                 : 0.5 * std::pow(10.0, -decimals) + 1e-12;
     if (std::abs(figure(shown) - json) > tolerance)
         QFAIL(qPrintable(QString("%1: the window shows %2, zandolor-replay %3")
                              .arg(what, shown)

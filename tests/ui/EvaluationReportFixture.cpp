@@ -38,6 +38,7 @@ evaluation::BacktestPart backtestPart() {
     part.text.table(table);
     part.text.line("Größter Verlust in Folge: 17 Coups");
     part.meaning = "Beide Spiele haben verloren, wie es ein fairer Kessel erwarten lässt.";
+    part.plain = "Die Spiele verloren so viel, wie ein fairer Kessel im Mittel nimmt.";
     part.balanceSvg = balanceChart();
     return part;
 }
@@ -51,6 +52,7 @@ evaluation::FairnessPart fairnessPart() {
     table.addRow({"Sektoren", "5,43", "0,4898"});
     part.text.table(table);
     part.meaning = "Nichts spricht dagegen, dass der Kessel fair ist.";
+    part.plain = "Keine Prüfung fand etwas, das ein fairer Kessel nicht ebenso oft bringt.";
     part.numbersSvg = analyse::numbersChartSvg(all);
     part.wheelSvg = analyse::wheelChartSvg(all);
     return part;
@@ -67,6 +69,7 @@ evaluation::ComparisonPart comparisonPart(int rows) {
     }
     part.text.table(table);
     part.meaning = "Keine Progression schlägt den Hausvorteil.";
+    part.plain = "Jede Kombination verliert auf Dauer.";
     part.spreadSvg = output::spreadSvg(
         {{"Martingale", -600, -200, -20, 40, 90, 0.12}, {"D'Alembert", -300, -90, -10, 20, 60, 0}},
         {"Zandolor + Restanten", "1.000 Sitzungen zu 370 Coups", 1000});

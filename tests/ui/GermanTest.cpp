@@ -196,6 +196,11 @@ class GermanTest : public QObject {
         inspectNextModal();  // the file dialog of "Dateien hinzufügen …"
         evaluation.findChild<QPushButton*>("DateienHinzufuegen")->click();
         QCOMPARE(seen_.size(), 10);
+        // Its results too: the plain sentences, the charts' names, the folded details.
+        for (const char* spin : {"17", "5", "32"}) enterResult(*w, spin);
+        evaluation.findChild<QPushButton*>("SitzungAuswerten")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(evaluation.findChild<QLabel*>("GenauVergleich") != nullptr, 60000);
+        found_ << englishIn(textsOf(evaluation));
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));

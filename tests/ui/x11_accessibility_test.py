@@ -12,7 +12,8 @@ windows over the bus:
 - window "Statistik" (Ctrl+T): each figure line has its German caption as description, the
   charts, the tables and the tabs have German names;
 - window "Permanenzen auswerten" (Ctrl+P): its file list, preview, fields, buttons and results
-  have German names;
+  have German names, also once the session is evaluated (the plain sentence, the chart, the
+  folded details);
 - no name or description in any of them (menus, table headers and cells too) holds an English
   word.
 
@@ -79,6 +80,11 @@ EVALUATION_NAMES = ([("table", "Dateien der Auswertung"),
                      ["Dateien hinzufügen …", "Entfernen", "Diese Sitzung auswerten", "Auswerten",
                       "Abbrechen", "Bericht speichern …"]] +
                     [(None, "Ergebnisse der Auswertung")])
+# Its results after "Diese Sitzung auswerten" (without the fairness, which the entry outside the
+# wheel keeps out): the chart and the tabs; each part's sentence in plain words and its folded
+# details.
+EVALUATION_RESULT_NAMES = [(None, "Saldo der Spiele zusammen über die Coups"),
+                           ("page tab", "Back-Test"), ("page tab", "Vergleich")]
 # What two lines say after SPINS: the names follow the figures the window shows.
 FIGURE_TEXTS = {"Coups": r"^Coups mit Zahlen des Kessels: 1$",
                 "Eingaben außerhalb von 0 bis 36": r"^1 Eingabe außerhalb von 0 bis 36 "}
@@ -267,6 +273,34 @@ def check_evaluation_window(nodes):
           % len(EVALUATION_NAMES))
 
 
+def evaluate_session(app, nodes):
+    """Unticks the fairness, presses "Diese Sitzung auswerten" and returns the window's tree with
+    the results."""
+    for role, name in (("check box", "Fairness des Kessels"),
+                       ("push button", "Diese Sitzung auswerten")):
+        node = only(nodes, "%s %r" % (role, name), lambda n: n.role == role and n.name == name)
+        node.obj.queryAction().doAction(0)
+    end = time.time() + 60
+    while time.time() < end:
+        results = tree(window(app, "Permanenzen auswerten"))
+        if any(n.name == "Einzelheiten mit den genauen Zahlen" for n in results):
+            break
+        time.sleep(0.2)
+    for role, name in EVALUATION_RESULT_NAMES:
+        only(results, "%s named %r" % (role or "object", name),
+             lambda n, role=role, name=name: n.name == name and role in (None, n.role))
+    for name, what in (("Einzelheiten mit den genauen Zahlen", "folded details"),):
+        found = [n for n in results if n.name == name]
+        if len(found) != 2:
+            fail("%d %s over the bus, 2 expected (back-test, comparison)" % (len(found), what))
+    plain = [n.name for n in results if n.description == "Was die Zahlen bedeuten"]
+    if len(plain) != 2 or not plain[0].startswith("Die Spiele "):
+        fail("the parts' plain sentences over the bus: %r" % plain)
+    print("ok: the results of the session, %d names and the plain sentence over the bus"
+          % len(EVALUATION_RESULT_NAMES))
+    return results
+
+
 def english_in(nodes):
     found = []
     for n in nodes:
@@ -320,7 +354,8 @@ def run(path, bus, data):
             fail("the window \"Permanenzen auswerten\" did not open")
         evaluation_tree = tree(window(app, "Permanenzen auswerten"))
         check_evaluation_window(evaluation_tree)
-        check_german(main_tree, statistics_tree, evaluation_tree)
+        results_tree = evaluate_session(app, evaluation_tree)
+        check_german(main_tree, statistics_tree, evaluation_tree, results_tree)
     finally:
         program.kill()
 

@@ -1,12 +1,15 @@
 #include "ui/evaluation/EvaluationWindow.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -23,7 +26,15 @@ namespace zandolor::ui {
 
 namespace {
 
-const QSize DefaultSize(1400, 900);
+// Room for a window's frame around it.
+const QSize FrameAllowance(16, 48);
+
+// As large as suits the results, but no larger than the screen leaves room for with a frame.
+QSize defaultSize() {
+    const QSize wanted(1400, 900);
+    const QRect screen = availableAreaAt(QCursor::pos());
+    return screen.isEmpty() ? wanted : wanted.boundedTo(screen.size() - FrameAllowance);
+}
 
 QGroupBox* group(const QString& title, QWidget* content) {
     auto* box = new QGroupBox(title);
@@ -47,7 +58,10 @@ EvaluationWindow::EvaluationWindow() : runner_(new EvaluationRunner(this)) {
     setAcceptDrops(true);
     buildLayout();
     connectParts();
-    placeKept_ = ui::restorePlace(*this, "Auswertung", DefaultSize);
+    placeKept_ = ui::restorePlace(*this, "Auswertung", defaultSize());
+    // A size kept from a larger screen is made to fit this one.
+    const QRect screen = availableAreaAt(frameGeometry().center());
+    if (!screen.isEmpty()) resize(size().boundedTo(screen.size() - FrameAllowance));
     setRunning(false);
 }
 
@@ -83,31 +97,59 @@ void EvaluationWindow::buildLayout() {
     runRow->addWidget(evaluate_);
     runRow->addWidget(cancel_);
     runRow->addWidget(progress_, 1);
+    // The files, the preview and the fields scroll; the buttons below them stay in sight.
+    auto* inputs = new QWidget;
+    auto* inputsLayout = new QVBoxLayout(inputs);
+    inputsLayout->setContentsMargins(0, 0, 0, 0);
+    inputsLayout->addWidget(group("Dateien", files_), 3);
+    inputsLayout->addWidget(group("Vorschau", preview_), 4);
+    inputsLayout->addWidget(form_);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("Eingaben");
+    scroll->setWidget(inputs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(inputs->minimumSizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->addWidget(group("Dateien", files_), 3);
-    leftLayout->addWidget(group("Vorschau", preview_), 4);
-    leftLayout->addWidget(form_);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(scroll, 1);
     leftLayout->addLayout(runRow);
     leftLayout->addWidget(message_);
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(results_, 1);
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
     saveRow->addWidget(save_);
     rightLayout->addLayout(saveRow);
-    auto* split = new QSplitter(Qt::Horizontal);
-    split->addWidget(left);
-    split->addWidget(right);
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    split->setChildrenCollapsible(false);
+    split_ = new QSplitter(Qt::Horizontal);
+    split_->setObjectName("Teilung");
+    split_->addWidget(left);
+    split_->addWidget(right);
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    split_->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(split);
+    layout->addWidget(split_);
+}
+
+void EvaluationWindow::resizeEvent(QResizeEvent* e) {
+    EvaluationView::resizeEvent(e);
+    // Until the player moves the divider, the fields keep the width they need (at most two
+    // fifths of the window) and the results take the rest.
+    if (splitMoved_) return;
+    const int total = split_->width() - split_->handleWidth();
+    const int fields = std::min(split_->widget(0)->minimumSizeHint().width(), total * 2 / 5);
+    const QSignalBlocker quiet(split_);
+    split_->setSizes({fields, total - fields});
 }
 
 void EvaluationWindow::connectParts() {
+    connect(split_, &QSplitter::splitterMoved, this, [this] { splitMoved_ = true; });
     connect(files_, &FileList::addRequested, this, &EvaluationWindow::addFiles);
     connect(files_, &FileList::sessionRequested, this, &EvaluationWindow::evaluateSession);
     connect(files_, &FileList::changed, this, &EvaluationWindow::filesChanged);

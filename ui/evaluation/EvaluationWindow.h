@@ -11,6 +11,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 
 namespace zandolor::ui {
 
@@ -53,6 +54,7 @@ class EvaluationWindow : public EvaluationView {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     // Files dropped on the window are added like those of "Dateien hinzufügen …".
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -77,6 +79,8 @@ class EvaluationWindow : public EvaluationView {
     QPushButton* save_;
     QProgressBar* progress_;
     QLabel* message_;
+    QSplitter* split_;
+    bool splitMoved_ = false;  // by the player: the divider stays where it was put
     std::function<std::vector<std::int32_t>()> sessionSpins_;
     QTemporaryDir made_;        // the session's permanence written for the evaluation
     bool runWhenRead_ = false;  // "Diese Sitzung auswerten": runs once the file is read

@@ -87,7 +87,7 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     tableMax_ = field("Tischmaximum", "", "ohne");
     stopLoss_ = field("StopLoss", "", "ohne");
     stopWin_ = field("StopWin", "", "ohne");
-    sessionSpins_ = field("CoupsJeSitzung", "", "eine Sitzung");
+    sessionSpins_ = field("CoupsJeSitzung", "1000", "eine Sitzung");  // an evening
     credit_ = tick("Kredit", "unter 0 weiterspielen (Kredit)", false);
     replicates_ = field("Wiederholungen", "10000");
     seed_ = field("Seed", "2026");
@@ -118,13 +118,12 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     addRow(lab, "Seed:", seed_);
     replicates_->setToolTip("Monte-Carlo-Wiederholungen für die p-Werte der größten Abweichungen");
 
-    auto* options = new QHBoxLayout;
-    options->addWidget(group("Vergleich: Tisch und Sitzungen", money), 3);
-    options->addWidget(group("Fairness: Monte Carlo", lab), 2);
+    // One above the other: the form stays narrow, and the results get the width.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group("Auswerten", parts));
-    layout->addLayout(options);
+    layout->addWidget(group("Vergleich: Tisch und Sitzungen", money));
+    layout->addWidget(group("Fairness: Monte Carlo", lab));
 }
 
 bool EvaluationForm::fairnessChosen() const {

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/common/FigureLine.h"
@@ -69,8 +70,8 @@ QTableWidget* tableOf(const figures::TextTable& t, const QString& name) {
     for (int r = 0; r < table->rowCount(); ++r) {
         const auto& row = t.rows()[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(row.size()) && c < table->columnCount(); ++c) {
-            auto* item =
-                new QTableWidgetItem(QString::fromStdString(row[static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(reportdoc::readableFigures(
+                QString::fromStdString(row[static_cast<std::size_t>(c)])));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                           : Qt::AlignRight | Qt::AlignVCenter);
@@ -111,29 +112,66 @@ void EvaluationResults::clear() {
     addTab(none, "Ergebnisse");
 }
 
-QWidget* EvaluationResults::page(const char* name, const std::string& meaning,
-                                 const figures::Printout& text,
+namespace {
+
+// "Einzelheiten": the statistical sentence and the command line's lines and tables, folded
+// away until the player opens them.
+QWidget* details(const char* name, const std::string& meaning, const figures::Printout& text) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* toggle = new QToolButton;
+    toggle->setObjectName((std::string("Einzelheiten") + name).c_str());
+    toggle->setText("Einzelheiten");
+    toggle->setAccessibleName("Einzelheiten mit den genauen Zahlen");
+    toggle->setCheckable(true);
+    toggle->setArrowType(Qt::RightArrow);
+    toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toggle->setAutoRaise(true);
+    auto* inside = new QWidget;
+    inside->setObjectName((std::string("Einzelheiten") + name + "Inhalt").c_str());
+    auto* insideLayout = new QVBoxLayout(inside);
+    insideLayout->setContentsMargins(0, 0, 0, 0);
+    QLabel* exact =
+        figureLine((std::string("Genau") + name).c_str(), "Die genauen Zahlen und Prüfungen");
+    exact->setText(reportdoc::readableFigures(QString::fromStdString(meaning)));
+    insideLayout->addWidget(exact);
+    int tables = 0;
+    for (const figures::PrintoutBlock& block : text.blocks()) {
+        if (block.table) {
+            insideLayout->addWidget(
+                tableOf(*block.table, QString("%1Tabelle%2").arg(name).arg(++tables)));
+        } else if (!block.text.empty()) {
+            auto* line = new QLabel(reportdoc::readableFigures(QString::fromStdString(block.text)));
+            line->setTextFormat(Qt::PlainText);  // may name a file
+            line->setWordWrap(true);
+            line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            insideLayout->addWidget(line);
+        }
+    }
+    inside->setVisible(false);
+    QObject::connect(toggle, &QToolButton::toggled, inside, [toggle, inside](bool open) {
+        toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        inside->setVisible(open);
+    });
+    layout->addWidget(toggle, 0, Qt::AlignLeft);
+    layout->addWidget(inside);
+    return box;
+}
+
+}  // namespace
+
+QWidget* EvaluationResults::page(const char* name, const std::string& plain,
+                                 const std::string& meaning, const figures::Printout& text,
                                  const std::vector<SvgChart*>& charts) {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     QLabel* sentence =
         figureLine((std::string("Aussage") + name).c_str(), "Was die Zahlen bedeuten", true);
-    sentence->setText(QString::fromStdString(meaning));
+    sentence->setText(QString::fromStdString(plain));
     layout->addWidget(sentence);
     for (SvgChart* chart : charts) layout->addWidget(chart);
-    int tables = 0;
-    for (const figures::PrintoutBlock& block : text.blocks()) {
-        if (block.table) {
-            layout->addWidget(
-                tableOf(*block.table, QString("%1Tabelle%2").arg(name).arg(++tables)));
-        } else if (!block.text.empty()) {
-            auto* line = new QLabel(QString::fromStdString(block.text));
-            line->setTextFormat(Qt::PlainText);  // may name a file
-            line->setWordWrap(true);
-            line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            layout->addWidget(line);
-        }
-    }
+    layout->addWidget(details(name, meaning, text));
     layout->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(name);
@@ -151,7 +189,9 @@ void EvaluationResults::show(const evaluation::Evaluation& e) {
     if (e.backtest) {
         auto* balance = new SvgChart("SaldoChart", "Saldo der Spiele zusammen über die Coups");
         balance->setSvg(e.backtest->balanceSvg);
-        addTab(page("BackTest", e.backtest->meaning, e.backtest->text, {balance}), "Back-Test");
+        addTab(
+            page("BackTest", e.backtest->plain, e.backtest->meaning, e.backtest->text, {balance}),
+            "Back-Test");
     }
     if (e.fairness) {
         auto* numbers = new SvgChart("ZahlenChart",
@@ -160,14 +200,17 @@ void EvaluationResults::show(const evaluation::Evaluation& e) {
         auto* wheel =
             new SvgChart("KesselChart", "Kessel, jedes Fach nach seiner Abweichung gefärbt");
         wheel->setSvg(e.fairness->wheelSvg);
-        addTab(page("Fairness", e.fairness->meaning, e.fairness->text, {numbers, wheel}),
+        addTab(page("Fairness", e.fairness->plain, e.fairness->meaning, e.fairness->text,
+                    {numbers, wheel}),
                "Fairness");
     }
     if (e.comparison) {
         auto* spread =
             new SvgChart("StreuungChart", "Streuung des Endsaldos je Progression, Spiele zusammen");
         spread->setSvg(e.comparison->spreadSvg);
-        addTab(page("Vergleich", e.comparison->meaning, e.comparison->text, {spread}), "Vergleich");
+        addTab(page("Vergleich", e.comparison->plain, e.comparison->meaning, e.comparison->text,
+                    {spread}),
+               "Vergleich");
     }
 }
 

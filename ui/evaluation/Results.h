@@ -31,8 +31,9 @@ class SvgChart : public QWidget {
     std::unique_ptr<QSvgRenderer> renderer_;
 };
 
-// The results of an evaluation, a tab per part: the sentence that says what the figures mean,
-// the charts, and the tables and lines as the command line prints them.
+// The results of an evaluation, a tab per part: what the figures mean in a player's words, the
+// charts, and under "Einzelheiten" (folded) the statistical sentence and the tables and lines as
+// the command line prints them.
 class EvaluationResults : public QTabWidget {
     Q_OBJECT
 
@@ -43,8 +44,10 @@ class EvaluationResults : public QTabWidget {
     void clear();
 
   private:
-    QWidget* page(const char* name, const std::string& meaning, const figures::Printout& text,
-                  const std::vector<SvgChart*>& charts);
+    // The plain sentence, the charts, then "Einzelheiten" (folded): the statistical sentence
+    // `meaning` and the lines and tables of `text`.
+    QWidget* page(const char* name, const std::string& plain, const std::string& meaning,
+                  const figures::Printout& text, const std::vector<SvgChart*>& charts);
 };
 
 }  // namespace zandolor::ui

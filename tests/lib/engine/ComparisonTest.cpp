@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "lib/engine/Comparison.h"
 #include "lib/output/ComparisonOutput.h"
 
@@ -60,6 +62,51 @@ TEST(Comparison, TheSimulationsIntervalComesFromTheSessionsSpread) {
     EXPECT_DOUBLE_EQ(f.ruinShare, 0.25);
     EXPECT_DOUBLE_EQ(f.medianFinal, 975);
     EXPECT_DOUBLE_EQ(f.medianDrawdown, 125);
+}
+
+// Every session ruined: the result per piece of such a row (what it staked before its ruin) says
+// nothing of how long it lasted; it comes after every row with a session that lived, without a
+// rank, the longest-lived first.
+TEST(Comparison, RowsRuinedInEverySessionComeLastByTheSpinsTheyLasted) {
+    const auto session = [](bool ruined, std::int64_t spins) {
+        SessionResult s{ruined ? 0 : 990, 0, 100, 50, ruined};
+        s.spins = spins;
+        return s;
+    };
+    const auto combo = [&](ProgressionKind kind, double perPiece, bool ruined,
+                           std::vector<std::int64_t> spins) {
+        std::vector<SessionResult> sessions;
+        for (std::int64_t n : spins) sessions.push_back(session(ruined, n));
+        if (!ruined) sessions.front().ruined = true;  // one ruined of several: ranked as usual
+        ComboFigures c = comboFigures(GameSet::all(), kind, sessions, 1000, {}, 1.0);
+        c.perPiece = perPiece;
+        return c;
+    };
+    const std::vector<ComboFigures> combos{
+        combo(ProgressionKind::Martingale, 0.5, true, {70, 90, 80}),  // best per piece, ruined
+        combo(ProgressionKind::Flat, -0.03, false, {1000, 1000}),
+        combo(ProgressionKind::Paroli, 0.2, true, {300, 200, 250}),
+        combo(ProgressionKind::Labouchere, -0.01, false, {1000, 400})};
+    EXPECT_TRUE(combos[0].allRuined());
+    EXPECT_FALSE(combos[3].allRuined());
+    EXPECT_DOUBLE_EQ(combos[0].medianSpins, 80);
+    EXPECT_EQ(ranking(combos), (std::vector<std::size_t>{3, 1, 2, 0}));
+    const std::string table = [&] {
+        std::ostringstream out;
+        output::printComparison(out, combos, {"Back-Test", 1000, false});
+        return out.str();
+    }();
+    EXPECT_NE(table.find("1.    Zandolor + Restanten + Favoriten / Labouchère"), std::string::npos)
+        << table;
+    EXPECT_NE(table.find("\u2013     Zandolor + Restanten + Favoriten / Paroli (alle Sitzungen "
+                         "ruiniert)"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(table.find("3.    "), std::string::npos) << table;
+    EXPECT_NE(table.find("Bei 2 Kombinationen wurden alle Sitzungen ruiniert"), std::string::npos);
+    const nlohmann::ordered_json json = output::comparisonJson(combos);
+    EXPECT_TRUE(json["combinations"][3]["allRuined"].get<bool>());
+    EXPECT_DOUBLE_EQ(json["combinations"][2]["medianSpins"].get<double>(), 250);
 }
 
 TEST(Comparison, SubsetsComeAloneThenInPairsThenAllTogether) {

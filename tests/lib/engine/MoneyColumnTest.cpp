@@ -197,6 +197,10 @@ TEST(MoneyColumn, NoStakeGoesBeyondTheBalanceWithoutCredit) {
         EXPECT_EQ(c.figures().betSpins, credit ? 7 : 5);
         EXPECT_EQ(c.sessions()[1].finalBalance, 126);
         EXPECT_FALSE(c.sessions()[1].ruined);
+        // Lived through: the four spins played before the one not covered; with credit the
+        // three before the balance fell to 0 or below.
+        EXPECT_EQ(s.spins, credit ? 3 : 4) << credit;
+        EXPECT_EQ(c.sessions()[1].spins, 1) << credit;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/evaluation/report/ReportContents.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -24,6 +25,10 @@ QByteArray svgElement(const std::string& chart) {
     }
     if (reader.hasError() || !rootIsSvg) return {};
     return bytes.mid(bytes.indexOf("<svg")).trimmed();
+}
+
+QString words(const std::string& text) {
+    return readableFigures(qText(text));
 }
 
 void addChart(Section& section, const std::string& svg, const char* caption) {
@@ -52,19 +57,22 @@ figures::TextTable fileTable(const ReportCover& cover, std::int64_t totalSpins) 
 std::vector<Section> sections(const evaluation::Evaluation& evaluation) {
     std::vector<Section> all;
     if (const auto& part = evaluation.backtest) {
-        Section& s = all.emplace_back(
-            Section{"Back-Test der Spiele", qText(part->meaning), &part->text, {}});
+        Section& s = all.emplace_back(Section{
+            "Back-Test der Spiele", words(part->plain), words(part->meaning), &part->text, {}});
         addChart(s, part->balanceSvg, "Saldo der Spiele Coup für Coup");
     }
     if (const auto& part = evaluation.fairness) {
-        Section& s = all.emplace_back(
-            Section{"Fairness des Kessels", qText(part->meaning), &part->text, {}});
+        Section& s = all.emplace_back(Section{
+            "Fairness des Kessels", words(part->plain), words(part->meaning), &part->text, {}});
         addChart(s, part->numbersSvg, "Häufigkeit jeder Zahl und das Band eines fairen Kessels");
         addChart(s, part->wheelSvg, "Abweichung jeder Zahl im Kessel");
     }
     if (const auto& part = evaluation.comparison) {
-        Section& s = all.emplace_back(Section{
-            "Vergleich der Spiele und Progressionen", qText(part->meaning), &part->text, {}});
+        Section& s = all.emplace_back(Section{"Vergleich der Spiele und Progressionen",
+                                              words(part->plain),
+                                              words(part->meaning),
+                                              &part->text,
+                                              {}});
         addChart(s, part->spreadSvg, "Streuung des Endsaldos je Progression");
     }
     return all;
@@ -75,12 +83,28 @@ std::size_t columnCount(const figures::TextTable& table) {
 }
 
 QString cell(const std::vector<std::string>& row, std::size_t column) {
-    return column < row.size() ? qText(row[column]) : QString();
+    return column < row.size() ? readableFigures(qText(row[column])) : QString();
 }
 
 bool isSectionRow(const std::vector<std::string>& row, std::size_t columns) {
     return columns > 1 && !row.empty() && !row.front().empty() &&
            std::all_of(row.begin() + 1, row.end(), [](const std::string& c) { return c.empty(); });
+}
+
+QString readableFigures(const QString& text) {
+    static const QRegularExpression power(QStringLiteral("(\\d)e([-+]?)0*(\\d+)"));
+    static const QString superscripts = QString::fromUtf8("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString out;
+    qsizetype from = 0;
+    for (auto it = power.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out +=
+            text.mid(from, m.capturedStart() - from) + m.captured(1) + QString::fromUtf8(" · 10");
+        if (m.captured(2) == QLatin1String("-")) out += QChar(0x207B);
+        for (QChar d : m.captured(3)) out += superscripts[d.digitValue()];
+        from = m.capturedEnd();
+    }
+    return out + text.mid(from);
 }
 
 QString missingChartText() {

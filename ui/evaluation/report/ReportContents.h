@@ -20,7 +20,8 @@ struct Chart {
 
 struct Section {
     QString heading;
-    QString meaning;
+    QString plain;    // what the figures mean in a player's words
+    QString meaning;  // the same with the statistical terms and figures
     const figures::Printout* text = nullptr;
     std::vector<Chart> charts;
 };
@@ -30,7 +31,8 @@ QString title();
 QString dateLine(const QDate& date);
 // The files with their spins and layout, and the spins of all together when there are several.
 figures::TextTable fileTable(const ReportCover& cover, std::int64_t totalSpins);
-// The parts present, in the order the evaluation runs them.
+// The parts present, in the order the evaluation runs them; their figures as readableFigures()
+// writes them.
 std::vector<Section> sections(const evaluation::Evaluation& evaluation);
 
 // The number of columns of a table: as many as its header has.
@@ -40,6 +42,10 @@ QString cell(const std::vector<std::string>& row, std::size_t column);
 // In a table of several columns, a row with a label and nothing in its other cells heads the
 // rows below it.
 bool isSectionRow(const std::vector<std::string>& row, std::size_t columns);
+
+// A text with its figures in powers of ten written as a reader writes them: "3,8e-18" becomes
+// "3,8 · 10⁻¹⁸".
+QString readableFigures(const QString& text);
 
 // Said in place of a chart that cannot be shown.
 QString missingChartText();

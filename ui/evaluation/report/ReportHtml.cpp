@@ -15,6 +15,7 @@ body { font-family: "DejaVu Sans", "Liberation Sans", Arial, sans-serif; font-si
        color: #202020; max-width: 60em; margin: 2em auto; padding: 0 1em; }
 h1 { font-size: 18pt; margin-bottom: 0.2em; }
 h2 { font-size: 14pt; margin-top: 1.6em; border-bottom: 1px solid #909090; }
+h3 { font-size: 11pt; margin-top: 1.2em; }
 p.date { color: #505050; margin-top: 0; }
 p.meaning { font-style: italic; }
 p.lines { white-space: pre-wrap; margin: 0.6em 0; }
@@ -89,10 +90,13 @@ QString chartHtml(const reportdoc::Chart& chart) {
 
 QString sectionHtml(const reportdoc::Section& section) {
     QString html = QStringLiteral("<section>\n<h2>") + escaped(section.heading) + "</h2>\n";
+    if (!section.plain.isEmpty())
+        html += QStringLiteral("<p class=\"plain\">") + escaped(section.plain) + "</p>\n";
+    for (const reportdoc::Chart& chart : section.charts) html += chartHtml(chart);
+    html += QStringLiteral("<h3>Einzelheiten</h3>\n");
     if (!section.meaning.isEmpty())
         html += QStringLiteral("<p class=\"meaning\">") + escaped(section.meaning) + "</p>\n";
     html += textReportHtml(*section.text);
-    for (const reportdoc::Chart& chart : section.charts) html += chartHtml(chart);
     return html + QStringLiteral("</section>\n");
 }
 

@@ -1,7 +1,10 @@
-// The report as a PDF file: one QTextDocument laid out on A4 pages by Qt's own paged layout (a
-// table row is never cut across two pages, and the header row of a table comes again on each
-// page it continues on), with the charts inside it as vector drawings, painted page by page by
-// QPdfWriter with "Seite N von M" at the foot.
+// The report as a PDF file on A4 pages. A first page with the files and what each part found in a
+// player's words; then each part on pages of its own: its sentence, "Einzelheiten" with the
+// statistical sentence, its lines and tables (at the widths their cells need, see PdfTable.h) and
+// its charts as vector drawings. A part whose widest table does not fit an upright page goes on
+// pages turned sideways, and one wider still in a smaller type. Each run of pages is a
+// QTextDocument laid out by Qt's paged layout, painted page by page by QPdfWriter with "Seite N
+// von M" at the foot.
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -9,8 +12,9 @@
 #include <QPdfWriter>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
+#include <memory>
 
+#include "ui/evaluation/report/PdfTable.h"
 #include "ui/evaluation/report/ReportContents.h"
 #include "ui/evaluation/report/ReportFile.h"
 #include "ui/evaluation/report/SvgTextObject.h"
@@ -19,18 +23,19 @@ namespace zandolor::ui {
 
 namespace {
 
-constexpr int kResolution = 300;  // dots per inch of the page's coordinates
+using pdf::points;
+using pdf::textFormat;
 
-qreal points(qreal pt) {
-    return pt * kResolution / 72.0;
+constexpr int kResolution = 300;  // dots per inch of the page's coordinates
+constexpr qreal kTablePoints = 8, kSmallestPoints = 5;
+const QMarginsF kMargins(18, 15, 18, 12);  // millimetres
+
+QPageLayout pageLayout(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, kMargins, QPageLayout::Millimeter);
 }
 
-QTextCharFormat textFormat(qreal pointSize, bool bold = false, bool italic = false) {
-    QTextCharFormat format;
-    format.setFontPointSize(pointSize);
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(italic);
-    return format;
+qreal footerHeight() {
+    return points(18);
 }
 
 // Writes `text` as a new paragraph, or into the current one while it is empty (the document's
@@ -53,58 +58,41 @@ QTextBlockFormat spaced(qreal above, qreal below, Qt::Alignment alignment = Qt::
     return block;
 }
 
-void writeCell(QTextTable& table, int row, int column, const QString& text, bool bold) {
-    QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
-    QTextBlockFormat block;
-    block.setAlignment(column == 0 ? Qt::AlignLeft : Qt::AlignRight);
-    cursor.setBlockFormat(block);
-    cursor.insertText(text, textFormat(8, bold));
-}
+// A run of pages of one orientation.
+struct Pages {
+    std::unique_ptr<QTextDocument> document;
+    std::unique_ptr<SvgTextObject> charts;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
 
-QTextTableFormat tableFormat() {
-    QTextTableFormat format;
-    format.setHeaderRowCount(1);
-    format.setBorderCollapse(true);
-    format.setBorder(points(0.5));
-    format.setBorderBrush(QColor(0x90, 0x90, 0x90));
-    format.setCellPadding(points(1.5));
-    format.setCellSpacing(0);
-    format.setTopMargin(points(4));
-    format.setBottomMargin(points(6));
-    return format;
-}
-
-void writeTable(QTextCursor& cursor, const figures::TextTable& source) {
-    const std::size_t columns = reportdoc::columnCount(source);
-    if (columns == 0) return;
-    const int rowCount = static_cast<int>(source.rows().size()) + 1;
-    QTextTable* table = cursor.insertTable(rowCount, static_cast<int>(columns), tableFormat());
-    for (std::size_t c = 0; c < columns; ++c)
-        writeCell(*table, 0, static_cast<int>(c), reportdoc::cell(source.header(), c), true);
-    for (int r = 1; r < rowCount; ++r) {
-        const auto& row = source.rows()[static_cast<std::size_t>(r - 1)];
-        if (reportdoc::isSectionRow(row, columns)) {
-            table->mergeCells(r, 0, 1, static_cast<int>(columns));
-            writeCell(*table, r, 0, reportdoc::cell(row, 0), true);
-            continue;
-        }
-        for (std::size_t c = 0; c < columns; ++c)
-            writeCell(*table, r, static_cast<int>(c), reportdoc::cell(row, c), false);
-    }
-    cursor.movePosition(QTextCursor::End);
+Pages newPages(QPdfWriter& writer, QPageLayout::Orientation orientation) {
+    Pages p{std::make_unique<QTextDocument>(), std::make_unique<SvgTextObject>(), orientation};
+    p.charts->serve(*p.document);
+    p.document->documentLayout()->setPaintDevice(&writer);
+    p.document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    p.document->setDocumentMargin(0);
+    QTextOption option = p.document->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);  // a line breaks between words, never in one
+    p.document->setDefaultTextOption(option);
+    const QSizeF area = pageLayout(orientation).paintRectPixels(kResolution).size();
+    p.document->setPageSize(QSizeF(area.width(), area.height() - footerHeight()));
+    return p;
 }
 
 // The lines and tables of a report; an empty line is a gap above the next line.
-void writeTextReport(QTextCursor& cursor, const figures::Printout& text) {
+void writeTextReport(QTextCursor& cursor, const figures::Printout& text, qreal tablePoints,
+                     QPaintDevice& device) {
     qreal gap = 0;
     for (const figures::PrintoutBlock& block : text.blocks()) {
         if (block.table) {
-            writeTable(cursor, *block.table);
+            pdf::writeTable(cursor, *block.table, tablePoints,
+                            pdf::tableWidths(*block.table, tablePoints, device));
         } else if (block.text.empty()) {
             gap = 6;
             continue;
         } else {
-            paragraph(cursor, QString::fromStdString(block.text), textFormat(9), spaced(gap, 0));
+            paragraph(cursor, reportdoc::readableFigures(QString::fromStdString(block.text)),
+                      textFormat(9), spaced(gap, 0));
         }
         gap = 0;
     }
@@ -121,52 +109,84 @@ void writeChart(QTextCursor& cursor, const reportdoc::Chart& chart) {
     paragraph(cursor, chart.caption, textFormat(8, false, true), spaced(0, 6, Qt::AlignHCenter));
 }
 
-void writeSection(QTextCursor& cursor, const reportdoc::Section& section) {
-    // Each part on a page of its own: the break is after the block before the heading, since a
-    // break before a block that follows a table leaves the block drawn on both pages.
-    QTextBlockFormat last = cursor.blockFormat();
-    last.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
-    cursor.setBlockFormat(last);
-    paragraph(cursor, section.heading, textFormat(14, true), spaced(0, 6));
-    if (!section.meaning.isEmpty())
-        paragraph(cursor, section.meaning, textFormat(9.5, false, true), spaced(0, 6));
-    writeTextReport(cursor, *section.text);
-    for (const reportdoc::Chart& chart : section.charts) writeChart(cursor, chart);
+// The widest table of a section in `pointSize`.
+qreal widestTable(const reportdoc::Section& section, qreal pointSize, QPaintDevice& device) {
+    qreal widest = 0;
+    for (const figures::PrintoutBlock& block : section.text->blocks())
+        if (block.table)
+            widest = std::max(widest, pdf::tableWidths(*block.table, pointSize, device).total);
+    return widest;
 }
 
-void writeDocument(QTextDocument& document, const evaluation::Evaluation& evaluation,
-                   const ReportCover& cover) {
-    QTextCursor cursor(&document);
-    // One edit: the document is laid out once, not again after every cell.
+// A section on pages of their own: upright when its tables fit, else sideways, in the type size
+// that lets its widest table fit.
+Pages sectionPages(QPdfWriter& writer, const reportdoc::Section& section) {
+    const qreal upright = pageLayout(QPageLayout::Portrait).paintRectPixels(kResolution).width();
+    const qreal sideways = pageLayout(QPageLayout::Landscape).paintRectPixels(kResolution).width();
+    qreal size = kTablePoints;
+    const qreal widest = widestTable(section, size, writer);
+    const auto orientation = widest <= upright ? QPageLayout::Portrait : QPageLayout::Landscape;
+    while (size > kSmallestPoints && widestTable(section, size, writer) > sideways) size -= 0.5;
+    Pages pages = newPages(writer, orientation);
+    QTextCursor cursor(pages.document.get());
+    cursor.beginEditBlock();
+    paragraph(cursor, section.heading, textFormat(14, true), spaced(0, 6));
+    if (!section.plain.isEmpty()) paragraph(cursor, section.plain, textFormat(10), spaced(0, 6));
+    for (const reportdoc::Chart& chart : section.charts) writeChart(cursor, chart);
+    paragraph(cursor, QStringLiteral("Einzelheiten"), textFormat(11, true), spaced(8, 4));
+    if (!section.meaning.isEmpty())
+        paragraph(cursor, section.meaning, textFormat(9, false, true), spaced(0, 6));
+    writeTextReport(cursor, *section.text, size, writer);
+    cursor.endEditBlock();
+    return pages;
+}
+
+// The first page: the title, the files, and what each part found in a player's words.
+Pages firstPages(QPdfWriter& writer, const evaluation::Evaluation& evaluation,
+                 const ReportCover& cover, const std::vector<reportdoc::Section>& sections) {
+    Pages pages = newPages(writer, QPageLayout::Portrait);
+    QTextCursor cursor(pages.document.get());
     cursor.beginEditBlock();
     paragraph(cursor, reportdoc::title(), textFormat(18, true), spaced(0, 2));
     paragraph(cursor, reportdoc::dateLine(cover.date), textFormat(9), spaced(0, 8));
-    writeTable(cursor, reportdoc::fileTable(cover, evaluation.spins));
-    for (const reportdoc::Section& section : reportdoc::sections(evaluation))
-        writeSection(cursor, section);
+    const figures::TextTable files = reportdoc::fileTable(cover, evaluation.spins);
+    pdf::writeTable(cursor, files, kTablePoints, pdf::tableWidths(files, kTablePoints, writer));
+    paragraph(cursor, QStringLiteral("Das Wichtigste"), textFormat(14, true), spaced(10, 4));
+    for (const reportdoc::Section& section : sections) {
+        paragraph(cursor, section.heading, textFormat(11, true), spaced(8, 2));
+        paragraph(cursor, section.plain, textFormat(10), spaced(0, 2));
+    }
     cursor.endEditBlock();
+    return pages;
 }
 
-void paintPages(QPdfWriter& writer, QTextDocument& document, qreal footerHeight) {
+void paintPages(QPdfWriter& writer, const std::vector<Pages>& runs) {
+    int pageCount = 0;
+    for (const Pages& run : runs) pageCount += run.document->pageCount();
     QPainter painter(&writer);
-    const QSizeF page = document.pageSize();
-    const int pageCount = document.pageCount();
-    QFont footerFont = document.defaultFont();
+    QFont footerFont(QStringLiteral("DejaVu Sans"));
     footerFont.setPointSizeF(8);
-    for (int i = 0; i < pageCount; ++i) {
-        if (i > 0) writer.newPage();
-        painter.save();
-        const QRectF clip(0, i * page.height(), page.width(), page.height());
-        painter.translate(0, -clip.top());
-        painter.setClipRect(clip);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
-        painter.setFont(footerFont);
-        painter.drawText(QRectF(0, page.height(), page.width(), footerHeight),
-                         Qt::AlignHCenter | Qt::AlignBottom,
-                         QStringLiteral("Seite %1 von %2").arg(i + 1).arg(pageCount));
+    int number = 0;
+    for (const Pages& run : runs) {
+        const QSizeF page = run.document->pageSize();
+        for (int i = 0; i < run.document->pageCount(); ++i) {
+            if (number > 0) {
+                writer.setPageLayout(pageLayout(run.orientation));
+                writer.newPage();
+            }
+            painter.save();
+            const QRectF clip(0, i * page.height(), page.width(), page.height());
+            painter.translate(0, -clip.top());
+            painter.setClipRect(clip);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = clip;
+            run.document->documentLayout()->draw(&painter, context);
+            painter.restore();
+            painter.setFont(footerFont);
+            painter.drawText(QRectF(0, page.height(), page.width(), footerHeight()),
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("Seite %1 von %2").arg(++number).arg(pageCount));
+        }
     }
 }
 
@@ -177,22 +197,15 @@ QByteArray evaluationPdf(const evaluation::Evaluation& evaluation, const ReportC
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter));
+    writer.setPageLayout(pageLayout(QPageLayout::Portrait));
     writer.setTitle(reportdoc::title());
     writer.setCreator(QStringLiteral("Zandolor"));
-
-    QTextDocument document;
-    SvgTextObject charts;
-    charts.serve(document);
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    document.setDocumentMargin(0);
-    const QSizeF area = writer.pageLayout().paintRectPixels(kResolution).size();
-    const qreal footerHeight = points(18);
-    document.setPageSize(QSizeF(area.width(), area.height() - footerHeight));
-    writeDocument(document, evaluation, cover);
-    paintPages(writer, document, footerHeight);
+    const std::vector<reportdoc::Section> sections = reportdoc::sections(evaluation);
+    std::vector<Pages> runs;
+    runs.push_back(firstPages(writer, evaluation, cover, sections));
+    for (const reportdoc::Section& section : sections)
+        runs.push_back(sectionPages(writer, section));
+    paintPages(writer, runs);
     buffer.close();
     return buffer.data();
 }
