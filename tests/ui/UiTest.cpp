@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/evaluation/EvaluationWindow.h"
+#include "ui/main/HelpWindow.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
@@ -26,6 +27,10 @@ void linkStatisticsWindow() {
 
 void linkEvaluationWindow() {
     evaluationModule().useMaker([]() -> EvaluationView* { return new EvaluationWindow; });
+}
+
+void useBuiltHelp() {
+    HelpWindow::useFolder(ZANDOLOR_HELP_BUILD_DIR);
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {
