@@ -14,6 +14,7 @@
 #include "ui/common/BackgroundPool.h"
 #include "ui/common/FigureLine.h"
 #include "ui/common/Placement.h"
+#include "ui/statistics/Bets.h"
 #include "ui/statistics/Charts.h"
 #include "ui/statistics/Distance.h"
 #include "ui/statistics/Favourable.h"
@@ -100,6 +101,12 @@ void StatisticsWindow::buildLayout() {
     tabs->addTab(scrolled(planner_, "Planer"), "Planer");
     sequential_ = new SequentialBox;
     tabs->addTab(scrolled(sequential_, "Wie oft Sie auch hinsehen"), "Jederzeit gültig");
+    bets_ = new BetsBox;
+    tabs->addTab(bets_, "Sätze");
+    hiddenBets_ = new HiddenBetsLine;
+    auto* tabsColumn = new QVBoxLayout;  // the line on hidden bets above the tabs
+    tabsColumn->addWidget(hiddenBets_);
+    tabsColumn->addWidget(tabs, 1);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(meaning_, 0, 0, 1, 2);
@@ -108,7 +115,7 @@ void StatisticsWindow::buildLayout() {
     grid->addWidget(numbersChart_, 2, 0);
     grid->addWidget(ring_, 2, 1);
     grid->addWidget(balanceChart_, 3, 0);
-    grid->addWidget(tabs, 3, 1);
+    grid->addLayout(tabsColumn, 3, 1);
     auto* findings = new QVBoxLayout;
     for (QLabel* l : {hottest_, coldest_, arc_, longest_, history_}) findings->addWidget(l);
     grid->addLayout(findings, 4, 0, 1, 2);
@@ -121,6 +128,8 @@ void StatisticsWindow::buildLayout() {
 void StatisticsWindow::follow(const std::vector<UndoLog::Line>& lines,
                               const MainWindowLogic& play) {
     feed_.follow(lines, play);
+    hiddenBets_->follow(play);
+    bets_->follow(play);
     showFigures();
 }
 

@@ -24,6 +24,8 @@ class FavourableBox;
 class DistanceBox;
 class PlannerForm;
 class SequentialBox;
+class HiddenBetsLine;
+class BetsBox;
 
 // The window "Statistik": the spins of the session in effect against a fair wheel, with the
 // figures of zandolor-replay --analyse, and the balance over the coups. A window of its own
@@ -83,6 +85,8 @@ class StatisticsWindow : public StatisticsView {
     DistanceBox* distance_;
     PlannerForm* planner_;
     SequentialBox* sequential_;
+    HiddenBetsLine* hiddenBets_;
+    BetsBox* bets_;
 };
 
 }  // namespace zandolor::ui
