@@ -1,4 +1,5 @@
 // Favourites game: bets the twins, the numbers that came exactly twice among the 24 latest.
+#include "core/Game.h"
 #include "core/MainWindowLogic.h"
 
 namespace zandolor {
@@ -13,6 +14,7 @@ void MainWindowLogic::findTwins() {
 
 void MainWindowLogic::setTwins() {
     showCells(state.FavoritenZaehler.bits());
+    state.MarkedBy[static_cast<std::size_t>(Game::Favourites)] |= state.FavoritenZaehler.bits();
     state.FavoritenZaehler.clear();
 }
 

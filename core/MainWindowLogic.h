@@ -7,6 +7,8 @@
 
 namespace zandolor {
 
+struct GameRow;  // core/Game.h
+
 // The logic of the main window TForm1: the play state, the model of the window, the two
 // dialogs with a field, and every command and step, each a parameterless member named after
 // its handler. Front ends reach it through PlayerInput.
@@ -79,6 +81,8 @@ class MainWindowLogic {
     void betSleepers();           // Button40Click "40 Restanten setzen"
     void findTwins();             // Button5Click "5 Zwillinge ermitteln"
     void cutDistinctRunToFive();  // Button26Click "26 Zahl 5 au 0 setzen"
+    // One chosen game's step, its marks kept in PlayState::MarkedBy.
+    void playMarking(const GameRow& g);
 
     // --- The bet grid `Satzanzeige` ------------------------------------------------------------
     bool cellVisible(int n) const { return ((window.cells() >> n) & 1u) != 0; }

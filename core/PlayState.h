@@ -47,6 +47,11 @@ struct PlayState {
     // Favourites game: 2 for every twin among the 24 latest results, and the sum.
     NumberMarks<2> FavoritenZaehler;
     std::int32_t FavoritenSumme = 0;
+
+    // Not read by any step: the cells each game marked when the games last played (and the
+    // twins of "43 Zwillinge setzen" since), in the order of Game, so that the windows beside the
+    // main window can say which game proposed a number (core/BetSources.h).
+    std::array<std::uint64_t, 3> MarkedBy{};
 };
 
 // Fills every entry of a history with KeineZahl.

@@ -46,6 +46,7 @@ void MainWindowLogic::reset() {
     fillKeineZahl(state.Permanenz);
     hideAllCells();
     state.Satzliste.fill(KeineZahl);
+    state.MarkedBy = {};
     state.EinsatzCoup = 0;
     windowSystem.requestFocus(FocusTarget::MainEntry);
 }

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ui/evaluation/EvaluationWindow.h"
+#include "ui/main/HelpWindow.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
@@ -31,6 +32,10 @@ void linkEvaluationWindow() {
 
 void linkSystemsWindow() {
     systemsModule().useMaker([]() -> SystemsView* { return new SystemsWindow; });
+}
+
+void useBuiltHelp() {
+    HelpWindow::useFolder(ZANDOLOR_HELP_BUILD_DIR);
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {

@@ -58,6 +58,8 @@ void linkStatisticsWindow();
 void linkEvaluationWindow();
 // And the window "Eigene Systeme".
 void linkSystemsWindow();
+// The manual's pages as the build copies them beside the program.
+void useBuiltHelp();
 }  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
@@ -72,6 +74,7 @@ void linkSystemsWindow();
         zandolor::ui::test::linkStatisticsWindow();         \
         zandolor::ui::test::linkEvaluationWindow();         \
         zandolor::ui::test::linkSystemsWindow();            \
+        zandolor::ui::test::useBuiltHelp();                 \
         TestClass tc;                                       \
         return QTest::qExec(&tc, argc, argv);               \
     }

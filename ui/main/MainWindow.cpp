@@ -19,6 +19,7 @@
 #include "ui/common/Widgets.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/FieldDialog.h"
+#include "ui/main/HelpLink.h"
 #include "ui/main/QuitDialog.h"
 #include "ui/main/WidgetDump.h"
 #include "ui/session/SessionKeeper.h"
@@ -109,6 +110,8 @@ void MainWindow::createMenu() {
     QAction* info = bar->addAction("Info");
     info->setObjectName("Info2");
     connect(info, &QAction::triggered, this, [this] { runCommand(WindowCommand::OpenAbout); });
+    help_ = new HelpLink(bar, this, [this] { return stayOnTop_; });  // after the designed entries
+    if (dump_ != nullptr) connect(help_, &HelpLink::pageShown, dump_, &WidgetDump::schedule);
 }
 
 void MainWindow::connectControls() {

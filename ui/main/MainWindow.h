@@ -32,6 +32,7 @@ class StatisticsLink;
 class EvaluationLink;
 class SystemsLink;
 class SignalsLink;
+class HelpLink;
 class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
@@ -56,6 +57,8 @@ class MainWindow : public QMainWindow, public WindowSystem {
     SystemsLink& systems() const { return *systems_; }
     // The way to the window "Signale".
     SignalsLink& signalsLink() const { return *signalsLink_; }
+    // The way to the manual ("Hilfe", F1).
+    HelpLink& help() const { return *help_; }
 
     // --- WindowSystem ---------------------------------------------------------------------------
     void showModal(Dialog d) override;
@@ -108,6 +111,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     EvaluationLink* evaluation_ = nullptr;
     SystemsLink* systems_ = nullptr;
     SignalsLink* signalsLink_ = nullptr;
+    HelpLink* help_ = nullptr;
     WidgetDump* dump_ = nullptr;  // the test seam, when asked for
     bool menuDialog_ = false;     // a menu command is opening its dialog
 };

@@ -5,6 +5,7 @@
 #include "session/SessionPlay.h"
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/FieldDialog.h"
+#include "ui/main/HelpLink.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SignalsLink.h"
 #include "ui/main/StatisticsLink.h"
@@ -47,6 +48,7 @@ void MainWindow::createSession(QMenu* file) {
                            fictitiousLossDialog().field(), [this](QJsonObject& o) {
                                o["sessionFile"] = session_->sessionFile();
                                o["bytesOnDisk"] = static_cast<double>(session_->bytesOnDisk());
+                               if (help_ != nullptr) o["help"] = help_->shownPage();
                            });
 }
 

@@ -17,6 +17,7 @@
 #include "ui/common/Details.h"
 #include "ui/common/FigureLine.h"
 #include "ui/common/Placement.h"
+#include "ui/statistics/Bets.h"
 #include "ui/statistics/Charts.h"
 #include "ui/statistics/ColourScale.h"
 #include "ui/statistics/Distance.h"
@@ -126,12 +127,14 @@ void StatisticsWindow::buildLayout() {
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setWidget(parts);
+    hiddenBets_ = new HiddenBetsLine;  // while the fictitious loss hides the bets
     auto* column = new QVBoxLayout(this);
     column->addWidget(meaning_);
     auto* counts = new QHBoxLayout;
     counts->addWidget(spins_);
     counts->addWidget(outside_);
     column->addLayout(counts);
+    column->addWidget(hiddenBets_);
     column->addWidget(area, 1);
 }
 
@@ -150,6 +153,8 @@ QTabWidget* StatisticsWindow::buildTabs() {
     tabs->addTab(scrolled(distance_, "Abstand im Kessel"), "Abstand");
     tabs->addTab(scrolled(planner_, "Planer"), "Planer");
     tabs->addTab(scrolled(sequential_, "Wie oft Sie auch hinsehen"), "Jederzeit");
+    bets_ = new BetsBox;
+    tabs->addTab(bets_, "Sätze");
     return tabs;
 }
 
@@ -187,6 +192,8 @@ QWidget* StatisticsWindow::buildOverview() {
 void StatisticsWindow::follow(const std::vector<UndoLog::Line>& lines,
                               const MainWindowLogic& play) {
     feed_.follow(lines, play);
+    hiddenBets_->follow(play);
+    bets_->follow(play);
     showFigures();
 }
 

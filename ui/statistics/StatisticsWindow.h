@@ -27,6 +27,8 @@ class DistanceBox;
 class PlannerForm;
 class SequentialBox;
 class DetailsPart;
+class HiddenBetsLine;
+class BetsBox;
 
 // The window "Statistik": the spins of the session in effect against a fair wheel, each finding
 // in a player's words with the exact figures of zandolor-replay --analyse in a collapsed part
@@ -93,6 +95,8 @@ class StatisticsWindow : public StatisticsView {
     DistanceBox* distance_;
     PlannerForm* planner_;
     SequentialBox* sequential_;
+    HiddenBetsLine* hiddenBets_;
+    BetsBox* bets_;
 };
 
 }  // namespace zandolor::ui
