@@ -29,6 +29,7 @@ LAYERS = [
     ("ui/statistics", "zandolor_ui_statistics"),
     ("ui/evaluation/report", "zandolor_ui_evaluation_report"),
     ("ui/evaluation", "zandolor_ui_evaluation"),
+    ("ui/card", "zandolor_ui_card"),
     ("ui/main", "zandolor_ui_main"),
     ("app", "zandolor"),
     ("tools/replay/cli", "zandolor_replay_cli"),

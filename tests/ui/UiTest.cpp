@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "ui/card/CardWindow.h"
 #include "ui/evaluation/EvaluationWindow.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/modules/Modules.h"
@@ -26,6 +27,10 @@ void linkStatisticsWindow() {
 
 void linkEvaluationWindow() {
     evaluationModule().useMaker([]() -> EvaluationView* { return new EvaluationWindow; });
+}
+
+void linkCardWindow() {
+    cardModule().useMaker([]() -> CardView* { return new CardWindow; });
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {

@@ -56,6 +56,8 @@ void keepSessionsAside(const QString& dataFolder);
 void linkStatisticsWindow();
 // So does the window "Permanenzen auswerten".
 void linkEvaluationWindow();
+// And the window "Permanenzkarte".
+void linkCardWindow();
 }  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
@@ -69,6 +71,7 @@ void linkEvaluationWindow();
         zandolor::ui::test::keepSessionsAside(data.path()); \
         zandolor::ui::test::linkStatisticsWindow();         \
         zandolor::ui::test::linkEvaluationWindow();         \
+        zandolor::ui::test::linkCardWindow();               \
         TestClass tc;                                       \
         return QTest::qExec(&tc, argc, argv);               \
     }

@@ -30,6 +30,7 @@ class FictitiousLossDialog;
 class SessionKeeper;
 class StatisticsLink;
 class EvaluationLink;
+class CardLink;
 class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow, public WindowSystem {
     StatisticsLink& statistics() const { return *statistics_; }
     // The way to the window "Permanenzen auswerten".
     EvaluationLink& evaluation() const { return *evaluation_; }
+    // The way to the window "Permanenzkarte".
+    CardLink& card() const { return *card_; }
 
     // --- WindowSystem ---------------------------------------------------------------------------
     void showModal(Dialog d) override;
@@ -101,6 +104,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     SessionKeeper* session_ = nullptr;
     StatisticsLink* statistics_ = nullptr;
     EvaluationLink* evaluation_ = nullptr;
+    CardLink* card_ = nullptr;
     WidgetDump* dump_ = nullptr;  // the test seam, when asked for
     bool menuDialog_ = false;     // a menu command is opening its dialog
 };

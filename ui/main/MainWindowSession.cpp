@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "session/SessionPlay.h"
+#include "ui/main/CardLink.h"
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/FieldDialog.h"
 #include "ui/main/MainWindow.h"
@@ -21,6 +22,7 @@ void MainWindow::createSession(QMenu* file) {
     host.recorded = [this] {
         if (dump_ != nullptr) dump_->schedule();
         if (statistics_ != nullptr) statistics_->sessionChanged();
+        if (card_ != nullptr) card_->sessionChanged();
     };
     session_ = new SessionKeeper(std::move(host), file);
     statistics_ = new StatisticsLink(
@@ -34,6 +36,10 @@ void MainWindow::createSession(QMenu* file) {
                                   : std::vector<std::int32_t>{};
         },
         this);
+    card_ = new CardLink(
+        file, [this] { return session_->log(); },
+        [this]() -> const MainWindowLogic& { return core(); },
+        [this] { return session_->sessionFile(); }, this);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
     dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),

@@ -12,4 +12,9 @@ ModuleWindow<EvaluationView>& evaluationModule() {
     return window;
 }
 
+ModuleWindow<CardView>& cardModule() {
+    static ModuleWindow<CardView> window("zandolor-card.so", ZANDOLOR_CARD_ENTRY);
+    return window;
+}
+
 }  // namespace zandolor::ui

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
 #include "ui/modules/ModuleLoader.h"
 #include "ui/modules/StatisticsView.h"
@@ -40,5 +41,7 @@ class ModuleWindow {
 ModuleWindow<StatisticsView>& statisticsModule();
 // The window "Permanenzen auswerten" (zandolor-evaluation.so).
 ModuleWindow<EvaluationView>& evaluationModule();
+// The window "Permanenzkarte" (zandolor-card.so).
+ModuleWindow<CardView>& cardModule();
 
 }  // namespace zandolor::ui
