@@ -40,7 +40,7 @@ void paintHeadRow(QPainter& p, QPointF at, const CardMetrics& m) {
     cell(m.coupWidth, "Coup", Qt::AlignLeft);
     cell(m.numberWidth, "Rot", Qt::AlignHCenter);
     cell(m.numberWidth, "0", Qt::AlignHCenter);
-    cell(m.numberWidth, "Schw.", Qt::AlignHCenter);
+    cell(m.numberWidth, "Schwarz", Qt::AlignHCenter);
     if (m.balanceWidth > 0) cell(m.balanceWidth, "Saldo", Qt::AlignRight);
 }
 
@@ -98,6 +98,13 @@ void paintColumn(QPainter& p, QPointF at, const figures::CardColumn& column, int
     p.drawLine(QPointF(right, at.y()), QPointF(right, top + rows * m.rowHeight));
 }
 
+// The rows of the page's longest column (at least one).
+int rowsOf(const CardPage& page) {
+    std::size_t rows = 1;
+    for (const figures::CardColumn& c : page.columns) rows = std::max(rows, c.coups.size());
+    return static_cast<int>(rows);
+}
+
 }  // namespace
 
 CardMetrics::CardMetrics(const QFont& f, const QPaintDevice* device, std::int64_t lastCoup,
@@ -114,7 +121,7 @@ CardMetrics::CardMetrics(const QFont& f, const QPaintDevice* device, std::int64_
                  textWidth(small, device, "Coup")) +
         pad;
     numberWidth =
-        std::max(fm.horizontalAdvance("36"), textWidth(small, device, "Schw.")) + pad * 1.5;
+        std::max(fm.horizontalAdvance("36"), textWidth(small, device, "Schwarz")) + pad * 1.5;
     if (balances != nullptr) {
         qreal widest = textWidth(small, device, "Saldo");
         for (std::int32_t b : *balances)
@@ -144,24 +151,27 @@ void paintCardPage(QPainter& p, const QRectF& area, const CardPage& page, std::s
     p.drawText(QRectF(area.left(), area.top() + titleHeight, area.width(), m.rowHeight),
                Qt::AlignLeft | Qt::AlignVCenter,
                QString("Tisch: %1     Datum: %2").arg(table, dayText(heading.day)));
-    const int rows =
-        page.columns.empty()
-            ? 1
-            : static_cast<int>(std::max_element(page.columns.begin(), page.columns.end(),
-                                                [](const auto& a, const auto& b) {
-                                                    return a.coups.size() < b.coups.size();
-                                                })
-                                   ->coups.size());
     const qreal top = area.top() + m.headingHeight;
-    for (std::size_t c = 0; c < page.columns.size(); ++c)
-        paintColumn(p, QPointF(area.left() + static_cast<qreal>(c) * m.columnWidth(), top),
-                    page.columns[c], rows, m);
+    paintCardColumns(p, QPointF(area.left(), top), page, m);
     p.setFont(m.font);
     p.setPen(Faint);
-    const qreal foot = top + (rows + 1) * m.rowHeight + m.captionHeight * 0.2;
+    const qreal foot = top + cardColumnsHeight(page, m) + m.captionHeight * 0.2;
     p.drawText(QRectF(area.left(), foot, area.width(), m.captionHeight),
                Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromStdString(figures::pageCaption(page, pageCount)));
+    p.restore();
+}
+
+qreal cardColumnsHeight(const CardPage& page, const CardMetrics& m) {
+    return (rowsOf(page) + 1) * m.rowHeight;
+}
+
+void paintCardColumns(QPainter& p, QPointF topLeft, const CardPage& page, const CardMetrics& m) {
+    p.save();
+    const int rows = rowsOf(page);
+    for (std::size_t c = 0; c < page.columns.size(); ++c)
+        paintColumn(p, topLeft + QPointF(static_cast<qreal>(c) * m.columnWidth(), 0),
+                    page.columns[c], rows, m);
     p.restore();
 }
 

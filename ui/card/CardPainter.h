@@ -47,6 +47,12 @@ struct CardMetrics {
     figures::CardShape shapeFor(qreal width, qreal height) const;
 };
 
+// The columns of a page from `topLeft` on, each with its head row.
+void paintCardColumns(QPainter& painter, QPointF topLeft, const figures::CardPage& page,
+                      const CardMetrics& m);
+// The height the columns of `page` take, head row included.
+qreal cardColumnsHeight(const figures::CardPage& page, const CardMetrics& m);
+
 // One page in `area` (its top left where the heading begins): heading, columns, caption.
 void paintCardPage(QPainter& painter, const QRectF& area, const figures::CardPage& page,
                    std::size_t pageCount, const CardHeading& heading, const CardMetrics& m);

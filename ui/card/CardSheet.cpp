@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
+#include <limits>
 
 namespace zandolor::ui {
 
@@ -24,33 +25,25 @@ CardSheet::CardSheet(QWidget* parent) : QWidget(parent), pages_(1) {
 }
 
 void CardSheet::show(const std::vector<std::int32_t>& spins,
-                     const std::vector<std::int32_t>* balances, const CardHeading& heading) {
+                     const std::vector<std::int32_t>* balances) {
     spins_ = spins;
     withBalances_ = balances != nullptr;
     if (balances != nullptr) balances_ = *balances;
-    heading_ = heading;
     layOut();
 }
 
 void CardSheet::layOut() {
     const CardMetrics m(font(), this, static_cast<std::int64_t>(spins_.size()),
                         withBalances_ ? &balances_ : nullptr);
-    setMinimumHeight(static_cast<int>(std::ceil(m.headingHeight + (FewestRows + 1) * m.rowHeight +
-                                                m.captionHeight)) +
-                     2 * Margin);
-    rows_ = std::max(m.shapeFor(1, height() - 2 * Margin).rows, FewestRows);
-    pages_ = figures::layOutCard(spins_, withBalances_ ? &balances_ : nullptr, {rows_, 1'000'000});
+    setMinimumHeight(static_cast<int>(std::ceil((FewestRows + 1) * m.rowHeight)) + 2 * Margin);
+    const qreal room = height() - 2 * Margin - m.rowHeight;  // the head row taken off
+    rows_ = std::max(figures::cardShapeFor(1, room, m.rowHeight, 1).rows, FewestRows);
+    pages_ = figures::layOutCard(spins_, withBalances_ ? &balances_ : nullptr,
+                                 {rows_, std::numeric_limits<int>::max()});
     const auto columns =
         static_cast<qreal>(std::max<std::size_t>(pages_.front().columns.size(), 1));
     setMinimumWidth(static_cast<int>(std::ceil(columns * m.columnWidth())) + 2 * Margin);
     update();
-}
-
-int CardSheet::lastColumnRight() const {
-    const CardMetrics m(font(), this, static_cast<std::int64_t>(spins_.size()),
-                        withBalances_ ? &balances_ : nullptr);
-    const auto columns = static_cast<qreal>(pages_.front().columns.size());
-    return Margin + static_cast<int>(std::ceil(columns * m.columnWidth()));
 }
 
 void CardSheet::paintEvent(QPaintEvent*) {
@@ -58,8 +51,7 @@ void CardSheet::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const CardMetrics m(font(), this, static_cast<std::int64_t>(spins_.size()),
                         withBalances_ ? &balances_ : nullptr);
-    paintCardPage(p, QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin), pages_.front(), 1,
-                  heading_, m);
+    paintCardColumns(p, QPointF(Margin, Margin), pages_.front(), m);
 }
 
 void CardSheet::resizeEvent(QResizeEvent* e) {

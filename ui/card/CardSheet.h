@@ -1,7 +1,8 @@
 #pragma once
 
 // The permanence card on the screen: one sheet whose columns are as tall as the room the window
-// gives it, as many columns as the coups need, drawn by CardPainter; the window scrolls it.
+// gives it, as many columns as the coups need, drawn by CardPainter; the window scrolls it and
+// shows the table and the day above it.
 
 #include <QWidget>
 #include <cstdint>
@@ -15,15 +16,12 @@ class CardSheet : public QWidget {
   public:
     explicit CardSheet(QWidget* parent = nullptr);
 
-    // The coups to show, their balances (nullptr: the card without the balance), the heading.
-    void show(const std::vector<std::int32_t>& spins, const std::vector<std::int32_t>* balances,
-              const CardHeading& heading);
+    // The coups to show and their balances (nullptr: the card without the balance).
+    void show(const std::vector<std::int32_t>& spins, const std::vector<std::int32_t>* balances);
     // The page the sheet draws (one page holds every coup).
     const figures::CardPage& page() const { return pages_.front(); }
     // The rows of each column: as many as the sheet's height holds.
     int rows() const { return rows_; }
-    // Where the last coup's column ends, for scrolling it into view.
-    int lastColumnRight() const;
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -35,7 +33,6 @@ class CardSheet : public QWidget {
     std::vector<std::int32_t> spins_;
     std::vector<std::int32_t> balances_;
     bool withBalances_ = false;
-    CardHeading heading_;
     std::vector<figures::CardPage> pages_;
     int rows_ = 0;
 };

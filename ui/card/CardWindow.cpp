@@ -25,7 +25,7 @@ namespace zandolor::ui {
 
 namespace {
 
-const QSize DefaultSize(900, 700);
+const QSize DefaultSize(1100, 700);
 const char* const PlaceKey = "Permanenzkarte";
 
 std::function<bool(QPrinter&)>& printAnswer() {
@@ -64,7 +64,8 @@ CardWindow::CardWindow() {
 }
 
 void CardWindow::buildLayout() {
-    table_ = new QLineEdit(QSettings().value("Permanenzkarte/tisch").toString());
+    table_ =
+        new QLineEdit(QSettings("zandolor", "zandolor").value("Permanenzkarte/tisch").toString());
     table_->setObjectName("Tisch");
     table_->setAccessibleName("Tisch");
     table_->setMaxLength(FieldMaxLength);
@@ -103,9 +104,13 @@ void CardWindow::buildLayout() {
     layout->addWidget(scroll_, 1);
 
     connect(table_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        QSettings().setValue("Permanenzkarte/tisch", text);
+        QSettings("zandolor", "zandolor").setValue("Permanenzkarte/tisch", text);
         showCard();
     });
+    // The newest coups stay in view as the card grows.
+    QScrollBar* across = scroll_->horizontalScrollBar();
+    connect(across, &QScrollBar::rangeChanged, across,
+            [across](int, int most) { across->setValue(most); });
     connect(balances_, &QCheckBox::toggled, this, &CardWindow::showCard);
     connect(print, &QPushButton::clicked, this, &CardWindow::print);
     connect(pdf, &QPushButton::clicked, this, &CardWindow::savePdf);
@@ -116,8 +121,6 @@ void CardWindow::follow(const std::vector<UndoLog::Line>& lines, const MainWindo
     feed_.follow(lines, play);
     day_ = day;
     showCard();
-    scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->maximum());
-    scroll_->ensureVisible(sheet_->lastColumnRight(), 0, 16, 0);
 }
 
 CardContent CardWindow::content() const {
@@ -126,7 +129,7 @@ CardContent CardWindow::content() const {
 
 void CardWindow::showCard() {
     const CardContent c = content();
-    sheet_->show(c.spins, c.withBalances ? &c.balances : nullptr, c.heading);
+    sheet_->show(c.spins, c.withBalances ? &c.balances : nullptr);
     dayLabel_->setText("Datum: " + (day_.isValid()
                                         ? QLocale(QLocale::German).toString(day_, "dd.MM.yyyy")
                                         : QString("—")));
