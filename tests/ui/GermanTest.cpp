@@ -21,8 +21,10 @@
 #include "core/Glossary.h"
 #include "tests/ui/UiTest.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/main/CardLink.h"
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/StatisticsLink.h"
+#include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/StatisticsWindow.h"
@@ -75,7 +77,15 @@ const QStringList EnglishWords = {"Open",
                                   "Restore Defaults",
                                   "Date",
                                   "Folder",
-                                  "Drive"};
+                                  "Drive",
+                                  "Print",
+                                  "Printer",
+                                  "Properties",
+                                  "Options",
+                                  "Copies",
+                                  "Orientation",
+                                  "Portrait",
+                                  "Landscape"};
 
 // The visible texts of a window and of everything in it.
 QStringList textsOf(QWidget& window) {
@@ -186,6 +196,14 @@ class GermanTest : public QObject {
         inspectNextModal();  // the file dialog of "Dateien hinzufügen …"
         evaluation.findChild<QPushButton*>("DateienHinzufuegen")->click();
         QCOMPARE(seen_.size(), 10);
+        w->findChild<QAction*>("Permanenzkarte1")->trigger();
+        QWidget& card = *w->card().window();
+        found_ << englishIn(textsOf(card));
+        inspectNextModal();  // the print dialog of "Permanenz drucken …"
+        card.findChild<QPushButton*>("Drucken")->click();
+        inspectNextModal();  // the file dialog of "Als PDF speichern …"
+        card.findChild<QPushButton*>("AlsPdf")->click();
+        QCOMPARE(seen_.size(), 12);
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));

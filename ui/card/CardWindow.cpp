@@ -44,6 +44,18 @@ QPushButton* button(const char* name, const QString& text) {
     return b;
 }
 
+// What a screen reader reads of the card: the last coups, the newest first.
+QString lastCoupsText(const std::vector<std::int32_t>& spins) {
+    if (spins.empty()) return "Noch keine Coups";
+    QStringList coups;
+    for (std::size_t i = spins.size(); i > 0 && coups.size() < 12; --i)
+        coups << QString("Coup %1: %2 %3")
+                     .arg(i)
+                     .arg(spins[i - 1])
+                     .arg(sideName(figures::cardSide(spins[i - 1])));
+    return "Die letzten Coups, der neueste zuerst: " + coups.join("; ");
+}
+
 }  // namespace
 
 void CardWindow::setPrintAnswer(std::function<bool(QPrinter&)> answer) {
@@ -141,6 +153,7 @@ void CardWindow::showCard() {
                                          .arg(c.spins.size())
                                          .arg(c.balances.back());
     summary_->setText(text);
+    sheet_->setAccessibleDescription(lastCoupsText(c.spins));
 }
 
 void CardWindow::print() {
