@@ -304,11 +304,12 @@ class SessionTest : public QObject {
         const int unfinished = balanceOf("2026-12-16_20-00-00.session");
         const int ended = balanceOf("2026-12-15_19-52-03.session");
         auto w = startedWindow();
+        enterResult(*w, "9");  // the running session: listed, but not to be chosen
         QStringList rows;
         onModal("SitzungOeffnen", [&rows](QWidget& list) {
             QTRY_VERIFY(!rowsOf(list).join("\n").contains("wird gelesen"));
             rows = rowsOf(list);
-            list.findChild<QPushButton*>("Oeffnen")->click();  // the first: played last
+            list.findChild<QPushButton*>("Oeffnen")->click();  // the one played last before
         });
         w->findChild<QAction*>("SitzungOeffnen1")->trigger();
         const QString time = "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d";
@@ -324,6 +325,9 @@ class SessionTest : public QObject {
                     "2026-12-15_19-52-03\\.session")
                 .arg(ended)
                 .arg(time)};
+        QCOMPARE(rows.size(), 4);
+        QVERIFY2(rows[0].contains("| 1 | ") && rows[0].contains("die laufende Sitzung"),
+                 qPrintable(rows[0]));
         QStringList folderRows = rows.filter(QRegularExpression("2026-12-1[56]|kaputt"));
         QCOMPARE(folderRows.size(), 3);
         for (int i = 0; i < 3; ++i)

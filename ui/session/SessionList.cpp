@@ -74,14 +74,17 @@ SessionList::SessionList(const std::filesystem::path& folder, const QString& run
         item->setText(State, "wird gelesen …");
         item->setText(LastPlayed, QFileInfo(qPath(f)).lastModified().toString("dd.MM.yyyy HH:mm"));
         for (int c : {Coups, Balance}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+        if (!running_.isEmpty() && qPath(f) == running_)
+            item->setFlags(Qt::NoItemFlags);
+        else if (list_->currentItem() == nullptr)
+            list_->setCurrentItem(item);
     }
     note_->setText(files.empty()
                        ? QString("Im Ordner der Sitzungen liegt noch keine Sitzung. Mit „Andere "
                                  "Datei …“ lässt sich eine Sitzung von anderswo öffnen.")
                        : QString("Die zuletzt gespielte Sitzung steht oben. Coups und Saldo "
                                  "sind der Stand am Ende der Sitzung."));
-    if (!files.empty()) list_->setCurrentItem(list_->topLevelItem(0));
-    open_->setEnabled(!files.empty());
+    open_->setEnabled(list_->currentItem() != nullptr);
 
     connect(&watcher_, &QFutureWatcherBase::resultReadyAt, this, &SessionList::summaryReady);
     watcher_.setFuture(QtConcurrent::mapped(&backgroundPool(), files, session::summariseSession));
@@ -110,7 +113,8 @@ void SessionList::summaryReady(int index) {
 }
 
 void SessionList::choose() {
-    if (QTreeWidgetItem* item = list_->currentItem()) {
+    QTreeWidgetItem* item = list_->currentItem();
+    if (item != nullptr && (item->flags() & Qt::ItemIsEnabled)) {
         chosen_ = item->data(FileName, Qt::UserRole).toString();
         accept();
     }
