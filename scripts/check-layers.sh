@@ -31,6 +31,7 @@ LAYERS = [
     ("ui/evaluation/report", "zandolor_ui_evaluation_report"),
     ("ui/evaluation", "zandolor_ui_evaluation"),
     ("ui/systems", "zandolor_ui_systems"),
+    ("ui/card", "zandolor_ui_card"),
     ("ui/main", "zandolor_ui_main"),
     ("app", "zandolor"),
     ("tools/replay/cli", "zandolor_replay_cli"),

@@ -48,6 +48,7 @@ void SessionSpins::cutTo(std::size_t keep) {
     marks_.resize(keep);
     const std::size_t spins = marks_.empty() ? 0 : marks_.back().spins;
     const std::size_t numbers = marks_.empty() ? 0 : marks_.back().numbers;
+    spins_.resize(spins);
     balances_.resize(spins);
     numbers_.resize(numbers);
     outside_ = static_cast<std::int64_t>(spins - numbers);
@@ -105,6 +106,7 @@ void SessionSpins::replay(const std::vector<UndoLog::Line>& lines) {
 }
 
 void SessionSpins::takeSpin(std::int32_t n, std::int32_t balance) {
+    spins_.push_back(n);
     balances_.push_back(balance);
     if (n >= 0 && n <= 36)
         numbers_.push_back(n);

@@ -30,6 +30,8 @@ class SessionSpins {
     const std::vector<std::int32_t>& numbers() const { return numbers_; }
     // The spins taken but outside 0 to 36.
     std::int64_t outside() const { return outside_; }
+    // Every spin taken, in order (the numbers of the wheel and the others alike).
+    const std::vector<std::int32_t>& spins() const { return spins_; }
     // "Saldo Neu" after each spin taken (numbers of the wheel and the others alike).
     const std::vector<std::int32_t>& balances() const { return balances_; }
     std::int32_t startingBalance() const { return startingBalance_; }
@@ -53,6 +55,7 @@ class SessionSpins {
     std::string startEntry_;
     std::vector<Mark> marks_;
     std::vector<std::int32_t> numbers_;
+    std::vector<std::int32_t> spins_;
     std::vector<std::int32_t> balances_;
     std::int64_t outside_ = 0;
     std::int32_t startingBalance_ = 0;

@@ -9,9 +9,7 @@ namespace zandolor::session {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::vector<fs::path> newestFirst(const fs::path& folder) {
+std::vector<fs::path> sessionFilesNewestFirst(const fs::path& folder) {
     std::error_code ec;
     std::vector<std::pair<fs::file_time_type, fs::path>> files;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -28,6 +26,8 @@ std::vector<fs::path> newestFirst(const fs::path& folder) {
     for (auto& f : files) paths.push_back(std::move(f.second));
     return paths;
 }
+
+namespace {
 
 constexpr std::string_view kToldList = ".gemeldet";
 
@@ -65,7 +65,7 @@ void rememberTold(const fs::path& file) {
 }
 
 UnfinishedSessions::UnfinishedSessions(const fs::path& folder)
-    : folder_(folder), files_(newestFirst(folder)) {}
+    : folder_(folder), files_(sessionFilesNewestFirst(folder)) {}
 
 std::optional<FolderEntry> UnfinishedSessions::next() {
     while (next_ < files_.size()) {

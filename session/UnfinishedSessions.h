@@ -33,6 +33,10 @@ class UnfinishedSessions {
     std::size_t next_ = 0;
 };
 
+// The files of `folder` named like a session file, the latest changed first (symbolic links
+// and other entries too, by their own time).
+std::vector<std::filesystem::path> sessionFilesNewestFirst(const std::filesystem::path& folder);
+
 // Files of the sessions folder that the player has been told about once (unreadable, or not to
 // be offered again), each known by its name, size and time: a file that changes is told anew.
 bool alreadyTold(const std::filesystem::path& file);

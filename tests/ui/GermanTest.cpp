@@ -24,8 +24,10 @@
 #include "core/Glossary.h"
 #include "tests/ui/UiTest.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/main/CardLink.h"
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/StatisticsLink.h"
+#include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/ColourScale.h"
@@ -79,7 +81,15 @@ const QStringList EnglishWords = {"Open",
                                   "Restore Defaults",
                                   "Date",
                                   "Folder",
-                                  "Drive"};
+                                  "Drive",
+                                  "Print",
+                                  "Printer",
+                                  "Properties",
+                                  "Options",
+                                  "Copies",
+                                  "Orientation",
+                                  "Portrait",
+                                  "Landscape"};
 
 // The visible texts of a window and of everything in it.
 QStringList textsOf(QWidget& window) {
@@ -150,6 +160,18 @@ class GermanTest : public QObject {
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
+    // "Sitzung öffnen …": the list of the sessions, and the file dialog of its "Andere Datei …".
+    void openSessionList(MainWindow& w) {
+        onModal("SitzungOeffnen", [this](QWidget& list) {
+            seen_ << list.objectName() + ": " + list.windowTitle();
+            found_ << englishIn(textsOf(list));
+            inspectNextModal();
+            list.findChild<QPushButton*>("AndereDatei")->click();
+        });
+        w.findChild<QAction*>("SitzungOeffnen1")->trigger();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
   private Q_SLOTS:
     void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
     void init() {
@@ -174,9 +196,10 @@ class GermanTest : public QObject {
         auto w = startedWindow();
         QTRY_VERIFY(seen_.size() == 1);  // "Die letzte Sitzung wurde nicht beendet …"
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-        for (const char* action : {"Anfangssaldoeingeben1", "N2Sp1", "Beenden1", "Info2",
-                                   "SitzungOeffnen1", "PermanenzExportieren1"})
+        for (const char* action :
+             {"Anfangssaldoeingeben1", "N2Sp1", "Beenden1", "Info2", "PermanenzExportieren1"})
             openModal(*w, action);
+        openSessionList(*w);
         inspectNextModal();  // the error box of a text that is no number
         enterResult(*w, "x");
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
@@ -187,7 +210,7 @@ class GermanTest : public QObject {
         f.close();
         SessionKeeper::setFileChooser([notASession](bool) { return notASession; });
         openModal(*w, "SitzungOeffnen1");  // "… ist keine Sitzung …"
-        QCOMPARE(seen_.size(), 9);
+        QCOMPARE(seen_.size(), 10);
         w->findChild<QAction*>("Statistik1")->trigger();
         found_ << englishIn(textsOf(*statisticsWindow(*w)));
         w->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
@@ -195,12 +218,20 @@ class GermanTest : public QObject {
         found_ << englishIn(textsOf(evaluation));
         inspectNextModal();  // the file dialog of "Dateien hinzufügen …"
         evaluation.findChild<QPushButton*>("DateienHinzufuegen")->click();
-        QCOMPARE(seen_.size(), 10);
+        QCOMPARE(seen_.size(), 11);
         // Its results too: the plain sentences, the charts' names, the folded details.
         for (const char* spin : {"17", "5", "32"}) enterResult(*w, spin);
         evaluation.findChild<QPushButton*>("SitzungAuswerten")->click();
         QTRY_VERIFY_WITH_TIMEOUT(evaluation.findChild<QLabel*>("GenauVergleich") != nullptr, 60000);
         found_ << englishIn(textsOf(evaluation));
+        w->findChild<QAction*>("Permanenzkarte1")->trigger();
+        QWidget& card = *w->card().window();
+        found_ << englishIn(textsOf(card));
+        inspectNextModal();  // the print dialog of "Permanenz drucken …"
+        card.findChild<QPushButton*>("Drucken")->click();
+        inspectNextModal();  // the file dialog of "Als PDF speichern …"
+        card.findChild<QPushButton*>("AlsPdf")->click();
+        QCOMPARE(seen_.size(), 13);
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));

@@ -1,6 +1,7 @@
 // The window's session: recording, undo and redo, restore after a crash, open and export.
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -8,11 +9,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "session/SessionRecorder.h"
 #include "tests/ui/SessionFixture.h"
 #include "tests/ui/UiTest.h"
 #include "ui/common/ErrorBox.h"
@@ -244,6 +247,106 @@ class SessionTest : public QObject {
         QCOMPARE(keeper(*w).sessionFile(), earlier);
         keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w->core().state.CoupZaehler, 2);
+    }
+
+    // Three files of the sessions folder: one ended (its last spin taken back), one unfinished
+    // and played last, one that is no session; and a session outside the folder.
+    void sessionsFolderFixture(const QString& outside) {
+        QDir().mkpath(folder());
+        const auto write = [](const QString& file, const char* text, int minutesAgo) {
+            std::ofstream(file.toStdString()) << text;
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                                  QFileDevice::FileModificationTime));
+        };
+        const char* header = "# Zandolor session file, format 1\n# Started ";
+        write(QDir(folder()).filePath("2026-12-15_19-52-03.session"),
+              (std::string(header) +
+               "2026-12-15 19:52:03 +0100\nspin 17\nspin 5\nspin 0\nspin 26\nundo\n"
+               "# Ended 2026-12-15 23:10:00 +0100\n")
+                  .c_str(),
+              30);
+        write(QDir(folder()).filePath("2026-12-16_20-00-00.session"),
+              (std::string(header) +
+               "2026-12-16 20:00:00 +0100\ncheck 4 1\nspin 32\nspin 15\nspin 19\nspin 4\n"
+               "spin 21\n")
+                  .c_str(),
+              10);
+        write(QDir(folder()).filePath("kaputt.session"),
+              "# Zandolor session file, format 1\nspin 3\nwhat\n", 20);
+        write(outside, (std::string(header) + "2026-12-01 21:00:00 +0100\nspin 8\n").c_str(), 5);
+    }
+
+    // The rows of the list of "Sitzung öffnen …" once every file has been read.
+    static QStringList rowsOf(QWidget& list) {
+        auto* tree = list.findChild<QTreeWidget*>("Sitzungen");
+        QStringList rows;
+        for (int r = 0; r < tree->topLevelItemCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < tree->columnCount(); ++c) cells << tree->topLevelItem(r)->text(c);
+            rows << cells.join(" | ");
+        }
+        return rows;
+    }
+
+    void theListOfSessionsShowsEachFilesCoupsBalanceAndTime() {
+        SessionKeeper::setBoxAnswer([](const QString&) { return BoxAnswer::Later; });
+        const QString outside = data_->filePath("anderswo.session");
+        sessionsFolderFixture(outside);
+        const auto balanceOf = [this](const char* name) {
+            session::LoadError error;
+            const auto loaded =
+                session::SessionRecorder::load(QDir(folder()).filePath(name).toStdString(),
+                                               data_->filePath("neu").toStdString(), error);
+            return loaded.play->logic().state.SaldoNeu;
+        };
+        const int unfinished = balanceOf("2026-12-16_20-00-00.session");
+        const int ended = balanceOf("2026-12-15_19-52-03.session");
+        auto w = startedWindow();
+        enterResult(*w, "9");  // the running session: listed, but not to be chosen
+        QStringList rows;
+        onModal("SitzungOeffnen", [&rows](QWidget& list) {
+            QTRY_VERIFY(!rowsOf(list).join("\n").contains("wird gelesen"));
+            rows = rowsOf(list);
+            list.findChild<QPushButton*>("Oeffnen")->click();  // the one played last before
+        });
+        w->findChild<QAction*>("SitzungOeffnen1")->trigger();
+        const QString time = "\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d";
+        const QStringList expected = {
+            QString("16\\.12\\.2026 20:00 \\| 5 \\| %1 \\| %2 \\| nicht beendet \\| "
+                    "2026-12-16_20-00-00\\.session")
+                .arg(unfinished)
+                .arg(time),
+            QString(" \\|  \\|  \\| %1 \\| nicht zu öffnen: Zeile 3 ist keine Aktion des "
+                    "Programms \\| kaputt\\.session")
+                .arg(time),
+            QString("15\\.12\\.2026 19:52 \\| 3 \\| %1 \\| %2 \\| beendet \\| "
+                    "2026-12-15_19-52-03\\.session")
+                .arg(ended)
+                .arg(time)};
+        QCOMPARE(rows.size(), 4);
+        QVERIFY2(rows[0].contains("| 1 | ") && rows[0].contains("die laufende Sitzung"),
+                 qPrintable(rows[0]));
+        QStringList folderRows = rows.filter(QRegularExpression("2026-12-1[56]|kaputt"));
+        QCOMPARE(folderRows.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(QRegularExpression("^" + expected[i] + "$").match(folderRows[i]).hasMatch(),
+                     qPrintable(folderRows[i] + "\n" + expected[i]));
+        QCOMPARE(w->core().state.CoupZaehler, 5);
+        QVERIFY(keeper(*w).sessionFile().endsWith("2026-12-16_20-00-00.session"));
+        // "Andere Datei …": the file dialog opens a session from anywhere.
+        onModal("SitzungOeffnen", [outside](QWidget& list) {
+            onModal("QFileDialog", [outside](QWidget& dialog) {
+                auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                QVERIFY(name != nullptr);
+                name->setText(outside);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            list.findChild<QPushButton*>("AndereDatei")->click();
+        });
+        w->findChild<QAction*>("SitzungOeffnen1")->trigger();
+        QCOMPARE(w->core().state.CoupZaehler, 1);
     }
 
     void thePermanenceExportHoldsTheAcceptedResultsInEffect() {

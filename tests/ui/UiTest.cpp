@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "ui/card/CardWindow.h"
 #include "ui/evaluation/EvaluationWindow.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/StatisticsLink.h"
@@ -36,6 +37,10 @@ void linkSystemsWindow() {
 
 void useBuiltHelp() {
     HelpWindow::useFolder(ZANDOLOR_HELP_BUILD_DIR);
+}
+
+void linkCardWindow() {
+    cardModule().useMaker([]() -> CardView* { return new CardWindow; });
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {

@@ -60,6 +60,8 @@ void linkEvaluationWindow();
 void linkSystemsWindow();
 // The manual's pages as the build copies them beside the program.
 void useBuiltHelp();
+// And the window "Permanenzkarte".
+void linkCardWindow();
 }  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
@@ -75,6 +77,7 @@ void useBuiltHelp();
         zandolor::ui::test::linkEvaluationWindow();         \
         zandolor::ui::test::linkSystemsWindow();            \
         zandolor::ui::test::useBuiltHelp();                 \
+        zandolor::ui::test::linkCardWindow();               \
         TestClass tc;                                       \
         return QTest::qExec(&tc, argc, argv);               \
     }

@@ -14,6 +14,8 @@ windows over the bus:
 - window "Permanenzen auswerten" (Ctrl+P): its file list, preview, fields, buttons and results
   have German names, also once the session is evaluated (the plain sentence, the chart, the
   folded details);
+- window "Permanenzkarte" (its entry of the menu "Datei"): the table's field, the box of the
+  balance, the buttons and the card have German names, and the card reads the last coups;
 - no name or description in any of them (menus, table headers and cells too) holds an English
   word.
 
@@ -301,6 +303,31 @@ def evaluate_session(app, nodes):
     return results
 
 
+# The window "Permanenzkarte": its field, box and buttons by role and name; the card itself.
+CARD_NAMES = [("text", "Tisch"), ("check box", "Saldo neben jedem Coup"),
+              ("push button", "Permanenz drucken …"), ("push button", "Als PDF speichern …")]
+# What the card reads after SPINS: 37 is no number of the wheel.
+CARD_DESCRIPTION = ("Die letzten Coups, der neueste zuerst: Coup 2: 37 außerhalb des Kessels; "
+                    "Coup 1: 17 schwarz")
+
+
+def check_card_window(nodes):
+    for role, name in CARD_NAMES:
+        only(nodes, "%s named %r" % (role, name),
+             lambda n, role=role, name=name: n.name.replace("&", "") == name and n.role == role)
+    only(nodes, "the card", lambda n: n.name == "Permanenzkarte" and
+         n.description == CARD_DESCRIPTION)
+    print("ok: window \"Permanenzkarte\", %d controls named, the card reads its coups"
+          % len(CARD_NAMES))
+
+
+def open_by_menu(pyatspi, main_tree, entry):
+    """Runs the entry of the main window's menu by its action over the bus."""
+    item = only(main_tree, "menu item %r" % entry,
+                lambda n: n.role == "menu item" and n.name == entry)
+    item.obj.queryAction().doAction(0)
+
+
 def english_in(nodes):
     found = []
     for n in nodes:
@@ -355,7 +382,12 @@ def run(path, bus, data):
         evaluation_tree = tree(window(app, "Permanenzen auswerten"))
         check_evaluation_window(evaluation_tree)
         results_tree = evaluate_session(app, evaluation_tree)
-        check_german(main_tree, statistics_tree, evaluation_tree, results_tree)
+        open_by_menu(pyatspi, main_tree, "Permanenzkarte …")
+        if program.window("Permanenzkarte") is None:
+            fail("the window \"Permanenzkarte\" did not open")
+        card_tree = tree(window(app, "Permanenzkarte"))
+        check_card_window(card_tree)
+        check_german(main_tree, statistics_tree, evaluation_tree, results_tree, card_tree)
     finally:
         program.kill()
 

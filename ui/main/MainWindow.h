@@ -33,6 +33,7 @@ class EvaluationLink;
 class SystemsLink;
 class SignalsLink;
 class HelpLink;
+class CardLink;
 class WidgetDump;
 
 // The main window "zando-lor Merlon Version" (TForm1). It owns the play core's front door for
@@ -59,6 +60,8 @@ class MainWindow : public QMainWindow, public WindowSystem {
     SignalsLink& signalsLink() const { return *signalsLink_; }
     // The way to the manual ("Hilfe", F1).
     HelpLink& help() const { return *help_; }
+    // The way to the window "Permanenzkarte".
+    CardLink& card() const { return *card_; }
 
     // --- WindowSystem ---------------------------------------------------------------------------
     void showModal(Dialog d) override;
@@ -112,6 +115,7 @@ class MainWindow : public QMainWindow, public WindowSystem {
     SystemsLink* systems_ = nullptr;
     SignalsLink* signalsLink_ = nullptr;
     HelpLink* help_ = nullptr;
+    CardLink* card_ = nullptr;
     WidgetDump* dump_ = nullptr;  // the test seam, when asked for
     bool menuDialog_ = false;     // a menu command is opening its dialog
 };

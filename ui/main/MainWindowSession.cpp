@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "session/SessionPlay.h"
+#include "ui/main/CardLink.h"
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/FieldDialog.h"
 #include "ui/main/HelpLink.h"
@@ -25,6 +26,7 @@ void MainWindow::createSession(QMenu* file) {
         if (dump_ != nullptr) dump_->schedule();
         if (statistics_ != nullptr) statistics_->sessionChanged();
         if (signalsLink_ != nullptr) signalsLink_->sessionChanged();
+        if (card_ != nullptr) card_->sessionChanged();
     };
     session_ = new SessionKeeper(std::move(host), file);
     statistics_ = new StatisticsLink(
@@ -42,6 +44,9 @@ void MainWindow::createSession(QMenu* file) {
     signalsLink_ = new SignalsLink(
         file, [this] { return session_->log(); },
         [this]() -> const MainWindowLogic& { return core(); }, this);
+    card_ = new CardLink(
+        [this]() -> const MainWindowLogic& { return core(); },
+        [this] { return session_->sessionFile(); }, this);
     const QString dumpFile = WidgetDump::requestedFile();
     if (dumpFile.isEmpty()) return;
     dump_ = new WidgetDump(this, dumpFile, view_, startingBalanceDialog().field(),

@@ -22,4 +22,9 @@ ModuleWindow<SignalsView>& signalsModule() {
     return window;
 }
 
+ModuleWindow<CardView>& cardModule() {
+    static ModuleWindow<CardView> window("zandolor-card.so", ZANDOLOR_CARD_ENTRY);
+    return window;
+}
+
 }  // namespace zandolor::ui

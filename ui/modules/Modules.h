@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
 #include "ui/modules/ModuleLoader.h"
 #include "ui/modules/SignalsView.h"
@@ -46,5 +47,7 @@ ModuleWindow<EvaluationView>& evaluationModule();
 ModuleWindow<SystemsView>& systemsModule();
 // The window "Signale" (zandolor-signals.so).
 ModuleWindow<SignalsView>& signalsModule();
+// The window "Permanenzkarte" (zandolor-card.so).
+ModuleWindow<CardView>& cardModule();
 
 }  // namespace zandolor::ui

@@ -36,7 +36,8 @@ struct SessionHost {
 // Keeps the window's session on the disk and lets the player go back in it: it records every
 // action into the session file as the player acts (SessionRecorder), offers an unfinished
 // earlier session after the start sequence, and adds to the menu "Datei", after a separator,
-// "Rückgängig", "Wiederholen", "Sitzung öffnen …" and "Permanenz exportieren …". Undo, redo
+// "Rückgängig", "Wiederholen", "Sitzung öffnen …" (the list of the sessions folder with each
+// session's coups, balance and time, SessionList) and "Permanenz exportieren …". Undo, redo
 // and opening a session rebuild the play without showing any box, and the window shows the
 // rebuilt play at once.
 class SessionKeeper : public QObject {
@@ -72,8 +73,8 @@ class SessionKeeper : public QObject {
     // answer (a message box's result is not used). An empty function: the real boxes.
     static void setBoxAnswer(std::function<BoxAnswer(const QString& text)> answer);
     // Tests choose the file of "Sitzung öffnen …", "Permanenz exportieren …" and of a session
-    // saved elsewhere at quit here instead of the file dialog (`save` for the last two); an
-    // empty text cancels.
+    // saved elsewhere at quit here instead of the list of sessions and the file dialog (`save`
+    // for the last two); an empty text cancels.
     static void setFileChooser(std::function<QString(bool save)> chooser);
 
   public Q_SLOTS:
@@ -97,6 +98,7 @@ class SessionKeeper : public QObject {
     void message(const QString& text) const;
     BoxAnswer ask(const QString& question) const;
     QString chooseFile(bool save, const QString& suggestion, const QString& filter = {}) const;
+    QString chooseSession() const;
     QString loadErrorText(const QString& file, const session::LoadError& e) const;
     const MainWindowLogic& play() const { return std::as_const(host_.input()).logic(); }
 

@@ -11,6 +11,7 @@
 #include "ui/common/ErrorBox.h"
 #include "ui/common/QtText.h"
 #include "ui/session/SessionKeeper.h"
+#include "ui/session/SessionList.h"
 
 namespace zandolor::ui {
 
@@ -81,8 +82,19 @@ QString SessionKeeper::chooseFile(bool save, const QString& suggestion,
                                         "Sitzungen (*.session);;Alle Dateien (*)");
 }
 
+// The sessions of the sessions folder with their coups, balance and time, or any other file.
+QString SessionKeeper::chooseSession() const {
+    const std::filesystem::path folder = session::sessionsFolder();
+    if (fileChooser()) return fileChooser()(false);
+    SessionList list(
+        folder, sessionFile(), [this, &folder] { return chooseFile(false, qPath(folder)); },
+        host_.window);
+    list.exec();
+    return list.chosen();
+}
+
 void SessionKeeper::openSession() {
-    const QString file = chooseFile(false, qPath(session::sessionsFolder()));
+    const QString file = chooseSession();
     if (file.isEmpty()) return;
     const std::filesystem::path path = file.toStdString();
     if (isSessionFile(file)) return;  // the session being played
