@@ -192,8 +192,8 @@ void CardWindow::savePdf() {
         ErrorBox::show(this, why + " Eine frühere Datei dieses Namens bleibt unverändert.");
 }
 
-void CardWindow::placeBeside(const QRect& mainFrame) {
-    if (!placeKept_) placeBesideMain(*this, mainFrame);
+void CardWindow::placeBeside(QWidget& main) {
+    placeBesideMain(*this, main, placeKept_);
 }
 
 void CardWindow::closeEvent(QCloseEvent* e) {

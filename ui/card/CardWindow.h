@@ -29,7 +29,7 @@ class CardWindow : public CardView {
 
     void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play,
                 const QDate& day) override;
-    void placeBeside(const QRect& mainFrame) override;
+    void placeBeside(QWidget& main) override;
 
     const CardSheet& sheet() const { return *sheet_; }
     // What the card shows, as it goes onto paper.

@@ -45,8 +45,7 @@ void CardLink::open() {
                            "Das Fenster „Permanenzkarte“ lässt sich nicht öffnen. " + why);
             return;
         }
-        if (auto* main = qobject_cast<QWidget*>(parent()))
-            window_->placeBeside(main->frameGeometry());
+        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
     }
     update();
     window_->show();

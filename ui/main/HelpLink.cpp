@@ -58,7 +58,7 @@ void HelpLink::open(const QString& page) {
     if (window_ == nullptr) {
         window_ = new HelpWindow(main_);
         connect(window_, &HelpWindow::pageChanged, this, &HelpLink::pageShown);
-        placeBesideMain(*window_, main_->frameGeometry());
+        placeBesideMain(*window_, *main_, false);
     }
     // A modal dialog takes every input of the other windows: the help opens as its window then,
     // and goes back to the main window when the dialog closes.

@@ -45,6 +45,7 @@ void MainWindow::createSession(QMenu* file) {
         file, [this] { return session_->log(); },
         [this]() -> const MainWindowLogic& { return core(); }, this);
     card_ = new CardLink(
+        file, [this] { return session_->log(); },
         [this]() -> const MainWindowLogic& { return core(); },
         [this] { return session_->sessionFile(); }, this);
     const QString dumpFile = WidgetDump::requestedFile();

@@ -33,8 +33,7 @@ void SignalsLink::open() {
                            "Das Fenster „Signale“ lässt sich nicht öffnen. " + why);
             return;
         }
-        if (auto* main = qobject_cast<QWidget*>(parent()))
-            window_->placeBeside(main->frameGeometry());
+        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
     }
     update();
     window_->show();

@@ -27,8 +27,7 @@ void SystemsLink::open() {
                            "Das Fenster „Eigene Systeme“ lässt sich nicht öffnen. " + why);
             return;
         }
-        if (auto* main = qobject_cast<QWidget*>(parent()))
-            window_->placeBeside(main->frameGeometry());
+        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
     }
     window_->show();
     window_->raise();

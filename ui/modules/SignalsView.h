@@ -17,9 +17,9 @@ class SignalsView : public QWidget {
 
     // The session's lines in effect and the play after them: the window follows their spins.
     virtual void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play) = 0;
-    // Before it is first shown: a window without a place kept from an earlier start opens beside
-    // the main window, whose frame is `mainFrame`.
-    virtual void placeBeside(const QRect& mainFrame) = 0;
+    // Before it is first shown: opens beside the main window `main` and beside the other
+    // open windows, unless its place kept from an earlier start is free (placeBesideMain()).
+    virtual void placeBeside(QWidget& main) = 0;
 };
 
 // The module's one entry: a new window, owned by the caller.

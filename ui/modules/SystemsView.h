@@ -11,9 +11,9 @@ class SystemsView : public QWidget {
   public:
     using QWidget::QWidget;
 
-    // Before it is first shown: a window without a place kept from an earlier start opens beside
-    // the main window, whose frame is `mainFrame`.
-    virtual void placeBeside(const QRect& mainFrame) = 0;
+    // Before it is first shown: opens beside the main window `main` and beside the other
+    // open windows, unless its place kept from an earlier start is free (placeBesideMain()).
+    virtual void placeBeside(QWidget& main) = 0;
 };
 
 // The module's one entry: a new window, owned by the caller. Returns nullptr if it cannot be built.

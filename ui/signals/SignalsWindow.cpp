@@ -165,8 +165,8 @@ void SignalsWindow::present(bool oneMore) {
     alarm_->ring(std::move(flashes));
 }
 
-void SignalsWindow::placeBeside(const QRect& mainFrame) {
-    if (!placeKept_) placeBesideMain(*this, mainFrame);
+void SignalsWindow::placeBeside(QWidget& main) {
+    placeBesideMain(*this, main, placeKept_);
 }
 
 void SignalsWindow::closeEvent(QCloseEvent* e) {

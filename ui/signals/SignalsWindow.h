@@ -39,7 +39,7 @@ class SignalsWindow : public SignalsView {
     ~SignalsWindow() override;
 
     void follow(const std::vector<UndoLog::Line>& lines, const MainWindowLogic& play) override;
-    void placeBeside(const QRect& mainFrame) override;
+    void placeBeside(QWidget& main) override;
 
     const systems::SystemSignals& signalRows() const { return signals_; }
     const GroupsTab& groups() const { return *groups_; }

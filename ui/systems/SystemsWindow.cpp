@@ -74,8 +74,8 @@ SystemsWindow::SystemsWindow(std::filesystem::path folder)
 
 SystemsWindow::~SystemsWindow() = default;
 
-void SystemsWindow::placeBeside(const QRect& mainFrame) {
-    if (!placeKept_) placeBesideMain(*this, mainFrame);
+void SystemsWindow::placeBeside(QWidget& main) {
+    placeBesideMain(*this, main, placeKept_);
 }
 
 void SystemsWindow::closeEvent(QCloseEvent* e) {

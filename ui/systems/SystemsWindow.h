@@ -30,7 +30,7 @@ class SystemsWindow : public SystemsView {
     explicit SystemsWindow(std::filesystem::path folder = systems::storeFolder());
     ~SystemsWindow() override;
 
-    void placeBeside(const QRect& mainFrame) override;
+    void placeBeside(QWidget& main) override;
     // Reads the store again and shows it, keeping the selection.
     void refresh();
     const systems::StoreContents& contents() const { return contents_; }
