@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -128,11 +128,11 @@ FileList::FileList(QWidget* parent) : QWidget(parent) {
     session->setObjectName("SitzungAuswerten");
     session->setToolTip(
         "Die Permanenz der laufenden Sitzung der Liste hinzufügen und die Liste auswerten");
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(add);
-    buttons->addWidget(remove_);
-    buttons->addStretch(1);
-    buttons->addWidget(session);
+    // Two rows: the list stays narrow, and the results beside it get the width.
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(add, 0, 0);
+    buttons->addWidget(remove_, 0, 1);
+    buttons->addWidget(session, 1, 0, 1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);

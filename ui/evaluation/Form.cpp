@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <thread>
@@ -94,9 +93,8 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
 
     auto* parts = new QVBoxLayout;
     for (QCheckBox* b : {backtest_, fairness_, comparison_}) parts->addWidget(b);
-    auto* games = new QHBoxLayout;
+    auto* games = new QVBoxLayout;  // one a line, however many games there are
     for (QCheckBox* g : games_) games->addWidget(g);
-    games->addStretch(1);
     auto* common = new QFormLayout;
     common->addRow("Spiele:", games);
     addRow(common, "Anfangssaldo (Stücke):", startingBalance_);
