@@ -15,8 +15,11 @@
 //   - `overfitting`: with two systems or more on the same spins, how many were tried, the best
 //     one's figure, the hold-out and the probability of back-test overfitting.
 //
-//   output::SystemComparison c = output::compareSystems(systems, spins, {.threads = 4});
-//   output::systemComparisonReport(c).print(out);   // or systemComparisonJson(c)
+//   output::ComparisonSettings settings;
+//   settings.threads = 4;
+//   settings.progress = &progress;  // a base::Progress on the window's watcher, or none
+//   const output::SystemComparison c = output::compareSystems(systems, spins, settings);
+//   output::systemComparisonReport(c).print(out);  // or systemComparisonJson(c)
 //
 // Every figure is the same for any number of threads. The work runs on `threads` workers while
 // the calling thread waits; it throws what reading the spins throws, and base::Cancelled when
