@@ -127,13 +127,13 @@ SystemComparison compareSystems(const std::vector<systems::System>& systems,
     std::vector<SystemRun> runs;
     std::vector<ComparedRow> gameRows;
     if (settings.games.empty()) {
-        runs = systems::runBacktests(systems, spins, settings.threads);
+        runs = systems::runBacktests(systems, spins, settings.threads, settings.progress);
     } else {  // the games play the same spins again
         const std::vector<std::int32_t> all = allSpins(spins);
         engine::VectorSpins forSystems(all), forGames(all);
-        runs = systems::runBacktests(systems, forSystems, settings.threads);
-        const BacktestComparison games = compareBacktest(forGames, settings.games, "1000",
-                                                         gameRules(), settings.threads, nullptr);
+        runs = systems::runBacktests(systems, forSystems, settings.threads, settings.progress);
+        const BacktestComparison games = compareBacktest(
+            forGames, settings.games, "1000", gameRules(), settings.threads, settings.progress);
         for (const engine::ComboFigures& f : games.combos) gameRows.push_back(gameRow(f));
     }
     SystemComparison c = assemble(std::move(runs), std::move(gameRows), settings);
@@ -144,8 +144,8 @@ SystemComparison compareSystems(const std::vector<systems::System>& systems,
 SystemComparison compareSimulatedSystems(const std::vector<systems::System>& systems,
                                          std::int64_t sessions, std::int64_t spins,
                                          std::uint64_t seed, const ComparisonSettings& settings) {
-    std::vector<SystemRun> runs =
-        systems::runSimulations(systems, sessions, spins, seed, settings.threads);
+    std::vector<SystemRun> runs = systems::runSimulations(systems, sessions, spins, seed,
+                                                          settings.threads, settings.progress);
     std::vector<ComparedRow> gameRows;
     if (!settings.games.empty()) {
         const engine::MoneyRules rules = gameRules();

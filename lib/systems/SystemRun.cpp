@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
 
+#include "base/Progress.h"
 #include "lib/engine/FairWheel.h"
 #include "lib/engine/MoneyPlay.h"
 #include "lib/engine/Parallel.h"
@@ -108,49 +111,85 @@ SystemRun SystemRunner::finish() {
 namespace {
 
 constexpr std::size_t BlockSpins = std::size_t{1} << 18;
+constexpr std::int64_t Chunk = std::int64_t{1} << 16;  // spins between reports of progress
+
+// Runs play(k, from, to) for every system k over the spins [0, total) in chunks, on `threads`
+// threads, counting the spins played for `progress` and stopping when its watcher asks.
+void playAll(std::size_t systems, std::int64_t total, unsigned threads, base::Progress* progress,
+             const std::function<void(std::size_t, std::int64_t, std::int64_t)>& play) {
+    std::atomic<std::int64_t> done{0};
+    engine::runParallel(
+        systems, std::vector<double>(systems, 1.0), threads,
+        [&](std::size_t k) {
+            for (std::int64_t from = 0; from < total; from += Chunk) {
+                if (progress) progress->throwIfStopped();
+                const std::int64_t to = std::min(total, from + Chunk);
+                play(k, from, to);
+                done.fetch_add(to - from, std::memory_order_relaxed);
+            }
+        },
+        progress, done, total * static_cast<std::int64_t>(systems));
+    if (progress) progress->throwIfStopped();
+}
 
 }  // namespace
 
 std::vector<SystemRun> runBacktests(const std::vector<System>& systems, engine::SpinSource& spins,
-                                    unsigned threads) {
-    std::vector<std::int32_t> block;
-    if (systems.size() == 1) {
-        SystemRunner runner(systems.front(), systems.front().sessionSpins.value_or(0));
-        for (spins.nextBlock(block, BlockSpins); !block.empty(); spins.nextBlock(block, BlockSpins))
-            for (const std::int32_t n : block) runner.spin(n);
-        return {runner.finish()};
-    }
-    std::vector<std::int32_t> all;
-    for (spins.nextBlock(block, BlockSpins); !block.empty(); spins.nextBlock(block, BlockSpins))
+                                    unsigned threads, base::Progress* progress) {
+    std::vector<std::int32_t> all, block;
+    for (spins.nextBlock(block, BlockSpins); !block.empty(); spins.nextBlock(block, BlockSpins)) {
+        if (progress) progress->throwIfStopped();
         all.insert(all.end(), block.begin(), block.end());
+    }
     std::vector<SystemRun> out(systems.size());
-    const std::atomic<std::int64_t> done{0};
-    engine::runParallel(
-        systems.size(), std::vector<double>(systems.size(), 1.0), threads,
-        [&](std::size_t k) {
-            SystemRunner runner(systems[k], systems[k].sessionSpins.value_or(0));
-            for (const std::int32_t n : all) runner.spin(n);
-            out[k] = runner.finish();
-        },
-        nullptr, done, 0);
+    if (all.empty()) {
+        for (std::size_t k = 0; k < systems.size(); ++k)
+            out[k] = SystemRunner(systems[k], 0).finish();
+        return out;
+    }
+    std::vector<std::unique_ptr<SystemRunner>> runners(systems.size());
+    playAll(systems.size(), static_cast<std::int64_t>(all.size()), threads, progress,
+            [&](std::size_t k, std::int64_t from, std::int64_t to) {
+                if (from == 0)
+                    runners[k] = std::make_unique<SystemRunner>(
+                        systems[k], systems[k].sessionSpins.value_or(0));
+                for (std::int64_t i = from; i < to; ++i)
+                    runners[k]->spin(all[static_cast<std::size_t>(i)]);
+                if (to == static_cast<std::int64_t>(all.size())) {
+                    out[k] = runners[k]->finish();
+                    runners[k].reset();
+                }
+            });
     return out;
 }
 
 std::vector<SystemRun> runSimulations(const std::vector<System>& systems, std::int64_t sessions,
-                                      std::int64_t spins, std::uint64_t seed, unsigned threads) {
+                                      std::int64_t spins, std::uint64_t seed, unsigned threads,
+                                      base::Progress* progress) {
+    std::vector<std::unique_ptr<SystemRunner>> runners(systems.size());
+    std::vector<std::unique_ptr<engine::FairWheel>> wheels(systems.size());
     std::vector<SystemRun> out(systems.size());
-    const std::atomic<std::int64_t> done{0};
-    engine::runParallel(
-        systems.size(), std::vector<double>(systems.size(), 1.0), threads,
-        [&](std::size_t k) {
-            SystemRunner runner(systems[k], spins);
-            for (std::int64_t i = 0; i < sessions; ++i) {
-                engine::FairWheel wheel(seed, static_cast<std::uint64_t>(i));
-                for (std::int64_t j = 0; j < spins; ++j) runner.spin(wheel.spin());
-            }
-            out[k] = runner.finish();
-        },
-        nullptr, done, 0);
+    const std::int64_t total = sessions * spins;
+    if (total <= 0) {
+        for (std::size_t k = 0; k < systems.size(); ++k)
+            out[k] = SystemRunner(systems[k], 0).finish();
+        return out;
+    }
+    playAll(systems.size(), total, threads, progress,
+            [&](std::size_t k, std::int64_t from, std::int64_t to) {
+                if (from == 0) runners[k] = std::make_unique<SystemRunner>(systems[k], spins);
+                for (std::int64_t i = from; i < to; ++i) {
+                    if (i % spins == 0)
+                        wheels[k] = std::make_unique<engine::FairWheel>(
+                            seed, static_cast<std::uint64_t>(i / spins));
+                    runners[k]->spin(wheels[k]->spin());
+                }
+                if (to == total) {
+                    out[k] = runners[k]->finish();
+                    runners[k].reset();
+                    wheels[k].reset();
+                }
+            });
     return out;
 }
 

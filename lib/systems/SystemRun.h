@@ -66,15 +66,17 @@ class SystemRunner {
 };
 
 // Each system on the spins of `spins`, as backtestSystem plays it on them (the spins as one
-// permanence, cut into sessions of the system's sessionSpins), on `threads` threads. One system
-// plays the spins block by block as they are read; several share the spins, read once and kept,
-// and each plays them from start to end on a worker, so that no more than `threads` of them
-// hold their session's history at a time.
+// permanence, cut into sessions of the system's sessionSpins), on `threads` threads. The spins
+// are read once and kept; each system plays them from start to end on a worker, so that no more
+// than `threads` of them hold their session's history at a time. `progress`, when given, counts
+// the spins played by all the systems ("Coups") and stops the work (base::Cancelled) when its
+// watcher asks.
 std::vector<SystemRun> runBacktests(const std::vector<System>& systems, engine::SpinSource& spins,
-                                    unsigned threads);
+                                    unsigned threads, base::Progress* progress = nullptr);
 
-// Each system as simulateSystem plays it, on `threads` threads.
+// Each system as simulateSystem plays it, on `threads` threads, with `progress` as above.
 std::vector<SystemRun> runSimulations(const std::vector<System>& systems, std::int64_t sessions,
-                                      std::int64_t spins, std::uint64_t seed, unsigned threads);
+                                      std::int64_t spins, std::uint64_t seed, unsigned threads,
+                                      base::Progress* progress = nullptr);
 
 }  // namespace zandolor::systems

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Progress.h"
 #include "lib/engine/MoneyPlay.h"
 #include "lib/output/SystemComparison.h"
 #include "lib/systems/SystemReader.h"
@@ -133,6 +134,23 @@ TEST(SystemComparison, TheReportSaysTheSentenceFirstThenTheRankedTableAndTheVerd
     EXPECT_LT(dutzend, rot);
     EXPECT_NE(text.find("Vergleich: Back-Test, 12 Coups, 3 Zeilen"), std::string::npos) << text;
     EXPECT_NE(text.find("Nach der Holm-Korrektur über 3 Zeilen"), std::string::npos) << text;
+}
+
+// A watcher that has asked to stop from the start.
+class Stopping : public base::ProgressWatcher {
+  public:
+    void progressed(std::int64_t, std::int64_t, const std::string&) override {}
+    bool stopRequested() const override { return true; }
+};
+
+TEST(SystemComparison, AWatcherStopsTheWorkAndNothingOfItIsKept) {
+    Stopping watcher;
+    base::Progress progress(watcher, "Coups");
+    ComparisonSettings s;
+    s.threads = 2;
+    s.progress = &progress;
+    EXPECT_THROW(compare(threeSystems(), s), base::Cancelled);
+    EXPECT_THROW(compareSimulatedSystems(threeSystems(), 3, 10, 1, s), base::Cancelled);
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
                 request.threads = o.money.threads.value_or(engine::defaultThreads());
                 PermanenceReader reader(o.files, o.import);
                 PermanenceSpins spins(reader);
-                runSystemBacktest(spins, request, out);
+                runSystemBacktest(spins, request, out, err);
                 return 0;
             }
             // Every output is checked before the work starts; the chart is written at the end.

@@ -143,7 +143,7 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     return cli::runCommand<SimulateCommandOptions>(
         args, out, err, parseOptions, simulateUsage, [&](const SimulateCommandOptions& o) {
             if (!o.system.files.empty()) {
-                runSystemSimulation(o.system, o.sim.sessions, o.sim.spins, o.sim.seed, out);
+                runSystemSimulation(o.system, o.sim.sessions, o.sim.spins, o.sim.seed, out, err);
                 return 0;
             }
             std::optional<OutputFile> chartFile;

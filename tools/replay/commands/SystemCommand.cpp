@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "base/Progress.h"
 #include "base/SafeFiles.h"
 #include "lib/output/SystemComparison.h"
 #include "lib/output/SystemOutput.h"
@@ -121,23 +122,36 @@ void print(const output::SystemComparison& c, const SystemRequest& request, std:
     output::printSystems(out, c.systems);
 }
 
-output::ComparisonSettings settingsOf(const SystemRequest& request) {
-    return {
-        .games = request.games, .threads = request.threads, .variants = request.sweep.has_value()};
+output::ComparisonSettings settingsOf(const SystemRequest& request, base::Progress& progress) {
+    return {.games = request.games,
+            .threads = request.threads,
+            .variants = request.sweep.has_value(),
+            .progress = &progress};
 }
 
 }  // namespace
 
-void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out) {
+void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out,
+                       std::ostream& err) {
     const std::vector<systems::System> systems = readSystemFiles(request);
-    print(output::compareSystems(systems, spins, settingsOf(request)), request, out);
+    std::optional<output::SystemComparison> c;
+    {
+        base::Progress progress(err, base::Progress::wantedFor(err), "Coups");
+        c = output::compareSystems(systems, spins, settingsOf(request, progress));
+    }
+    print(*c, request, out);
 }
 
 void runSystemSimulation(const SystemRequest& request, std::int64_t sessions, std::int64_t spins,
-                         std::uint64_t seed, std::ostream& out) {
+                         std::uint64_t seed, std::ostream& out, std::ostream& err) {
     const std::vector<systems::System> systems = readSystemFiles(request);
-    print(output::compareSimulatedSystems(systems, sessions, spins, seed, settingsOf(request)),
-          request, out);
+    std::optional<output::SystemComparison> c;
+    {
+        base::Progress progress(err, base::Progress::wantedFor(err), "Coups");
+        c = output::compareSimulatedSystems(systems, sessions, spins, seed,
+                                            settingsOf(request, progress));
+    }
+    print(*c, request, out);
 }
 
 std::string systemCompareUsage() {
