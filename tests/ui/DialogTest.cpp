@@ -46,12 +46,13 @@ class DialogTest : public QObject {
         QStringList items;
         for (QAction* a : bar[0]->menu()->actions()) items << (a->isSeparator() ? "--" : a->text());
         // The session's entries follow the program's own after a separator, the statistics
-        // window's and the evaluation window's after them.
-        QCOMPARE(items,
-                 (QStringList{"1. Anfangssaldo eingeben", "2. Fiktiven Verlust festlegen",
-                              "Beenden", "--", "Rückgängig", "Wiederholen", "--",
-                              "Sitzung öffnen …", "Permanenz exportieren …", "--", "Statistik …",
-                              "Permanenzen auswerten …", "Eigene Systeme …"}));
+        // window's, the evaluation window's, the own systems', the signals' and the card's after
+        // them.
+        QCOMPARE(items, (QStringList{"1. Anfangssaldo eingeben", "2. Fiktiven Verlust festlegen",
+                                     "Beenden", "--", "Rückgängig", "Wiederholen", "--",
+                                     "Sitzung öffnen …", "Permanenz exportieren …", "--",
+                                     "Statistik …", "Permanenzen auswerten …", "Eigene Systeme …",
+                                     "Signale …", "Permanenzkarte …"}));
         const QList<QAction*> file = bar[0]->menu()->actions();
         QCOMPARE(file[4]->shortcut(), QKeySequence("Ctrl+Z"));
         QCOMPARE(file[11]->shortcut(), QKeySequence("Ctrl+P"));

@@ -181,7 +181,9 @@ class Answerer {
         else if (name == "TForm10")
             answerAboutBox(*modal);
         else if (auto* files = qobject_cast<QFileDialog*>(modal))
-            files->reject();  // "Sitzung öffnen …" and "Permanenz exportieren …": cancelled
+            files->reject();  // "Permanenz exportieren …": cancelled
+        else if (name == "SitzungOeffnen")
+            static_cast<QDialog&>(*modal).reject();  // the list of "Sitzung öffnen …": cancelled
         else
             unexpected(*modal);
     }
@@ -512,13 +514,16 @@ void verifyAfterCompleteOk(const MainWindow& w) {
 }
 
 // No window but the main window is open (and the windows "Statistik", "Permanenzen
-// auswerten" and "Eigene Systeme", which the player may leave open beside it).
+// auswerten", "Eigene Systeme", "Signale", "Permanenzkarte" and "Hilfe", which the player may
+// leave open beside it).
 void verifyNothingElseOpen(const MainWindow& w) {
     QVERIFY(w.isVisible());
     for (const QWidget* top : QApplication::topLevelWidgets())
         QVERIFY2(top == &w || top->objectName() == "Statistik" ||
                      top->objectName() == "PermanenzenAuswerten" ||
-                     top->objectName() == "EigeneSysteme" || !top->isVisible(),
+                     top->objectName() == "EigeneSysteme" || top->objectName() == "Signale" ||
+                     top->objectName() == "Permanenzkarte" || top->objectName() == "Hilfe" ||
+                     !top->isVisible(),
                  qPrintable(top->objectName() + " left open"));
 }
 

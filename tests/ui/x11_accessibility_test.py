@@ -15,7 +15,8 @@ windows over the bus:
   have German names, also once the session is evaluated (the plain sentence, the chart, the
   folded details);
 - window "Permanenzkarte" (its entry of the menu "Datei"): the table's field, the box of the
-  balance, the buttons and the card have German names, and the card reads the last coups;
+  balance, the buttons and the card have German names, the card reads the last coups, and
+  follows an undo in the main window;
 - no name or description in any of them (menus, table headers and cells too) holds an English
   word.
 
@@ -321,6 +322,23 @@ def check_card_window(nodes):
           % len(CARD_NAMES))
 
 
+def check_card_follows_undo(program, app, state):
+    """An undo in the main window (Ctrl+Z) takes the card's last coup back."""
+    program.xdotool("windowactivate", "--sync", program.window(CAPTION))
+    program.keys("ctrl+z")
+    program.wait_dump(state["serial"])
+    wanted = "Die letzten Coups, der neueste zuerst: Coup 1: 17 schwarz"
+    end = time.time() + 10
+    while time.time() < end:
+        card = [n for n in tree(window(app, "Permanenzkarte")) if n.name == "Permanenzkarte"
+                and n.description.startswith("Die letzten")]
+        if card and card[0].description == wanted:
+            print("ok: the card follows an undo in the main window")
+            return
+        time.sleep(0.1)
+    fail("after Ctrl+Z the card reads %r, not %r" % (card[0].description if card else None, wanted))
+
+
 def open_by_menu(pyatspi, main_tree, entry):
     """Runs the entry of the main window's menu by its action over the bus."""
     item = only(main_tree, "menu item %r" % entry,
@@ -387,6 +405,7 @@ def run(path, bus, data):
             fail("the window \"Permanenzkarte\" did not open")
         card_tree = tree(window(app, "Permanenzkarte"))
         check_card_window(card_tree)
+        check_card_follows_undo(program, app, state)
         check_german(main_tree, statistics_tree, evaluation_tree, results_tree, card_tree)
     finally:
         program.kill()

@@ -152,7 +152,11 @@ void paintCardPage(QPainter& p, const QRectF& area, const CardPage& page, std::s
                Qt::AlignLeft | Qt::AlignVCenter,
                QString("Tisch: %1     Datum: %2").arg(table, dayText(heading.day)));
     const qreal top = area.top() + m.headingHeight;
-    paintCardColumns(p, QPointF(area.left(), top), page, m);
+    // The room a full page leaves beside its columns goes between them.
+    const int fit = m.shapeFor(area.width(), area.height()).columns;
+    CardMetrics spread = m;
+    spread.gap += std::max<qreal>(0, (area.width() + m.gap - fit * m.columnWidth()) / fit);
+    paintCardColumns(p, QPointF(area.left(), top), page, spread);
     p.setFont(m.font);
     p.setPen(Faint);
     const qreal foot = top + cardColumnsHeight(page, m) + m.captionHeight * 0.2;

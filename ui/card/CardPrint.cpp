@@ -45,7 +45,7 @@ QString writeCardPdf(const QString& file, const CardContent& content) {
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         writer.setTitle("Permanenzkarte");
         writer.setCreator("Zandolor");
-        if (const QString why = paintCard(writer, content); !why.isEmpty()) return why;
+        if (QString why = paintCard(writer, content); !why.isEmpty()) return why;
     }
     buffer.close();
     const QByteArray& bytes = buffer.data();
