@@ -20,6 +20,7 @@
 #include "ui/statistics/Charts.h"
 #include "ui/statistics/ColourScale.h"
 #include "ui/statistics/StatisticsWindow.h"
+#include "ui/statistics/Texts.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -114,7 +115,7 @@ class StatisticsLayoutTest : public QObject {
              {"Aussage", "HeissesteZahlKlar", "KaeltesteZahlKlar", "HeissesterBogenKlar",
               "LaengsteAbwesenheitKlar", "AbwesenheitSitzungKlar", "GuenstigKlar", "BayesKlar",
               "KellyKlar", "JederzeitZahlKlar", "JederzeitZahlenKlar", "JederzeitSektorKlar",
-              "JederzeitAbstandKlar", "PlanerKlar"}) {
+              "JederzeitAbstandKlar", "PlanerKlar", "SaldoAussage"}) {
             const QString text = s.findChild<QLabel*>(name)->text();
             QVERIFY2(!text.isEmpty(), name);
             for (const char* term :
@@ -122,6 +123,31 @@ class StatisticsLayoutTest : public QObject {
                   "e-Wert", "α", "Trennschärfe", "ist jede Abweichung Zufall"})
                 QVERIFY2(!text.contains(term), qPrintable(QString(name) + ": " + text));
         }
+    }
+
+    // The balance in words, also across the whole 32-bit range of the play's figures.
+    void theBalanceIsSaidInWords_data() {
+        QTest::addColumn<std::vector<std::int32_t>>("balances");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("no coup") << std::vector<std::int32_t>{} << 1000
+                                 << "Noch kein Coup: Saldo Neu steht beim Anfangssaldo von 1000 "
+                                    "Stücken.";
+        QTest::newRow("below the start")
+            << std::vector<std::int32_t>{990, 1010, 667} << 1000
+            << "Saldo Neu nach 3 Coups: 667 Stücke, 333 Stücke weniger als der Anfangssaldo von "
+               "1000. Am tiefsten 667 Stücke (Coup 3), am höchsten 1010 Stücke (Coup 2).";
+        QTest::newRow("the whole range")
+            << std::vector<std::int32_t>{-2147483647 - 1, 2147483647} << -2147483647 - 1
+            << "Saldo Neu nach 2 Coups: 2147483647 Stücke, 4294967295 Stücke mehr als der "
+               "Anfangssaldo von -2147483648. Am tiefsten -2147483648 Stücke (Coup 1), am "
+               "höchsten 2147483647 Stücke (Coup 2).";
+    }
+    void theBalanceIsSaidInWords() {
+        QFETCH(std::vector<std::int32_t>, balances);
+        QFETCH(int, start);
+        QFETCH(QString, words);
+        QCOMPARE(balanceText(balances, start), words);
     }
 
     // The frequency chart keys its bars and its solid and dashed lines; the wheel ring has a
