@@ -9,9 +9,13 @@
 #include <QPieSeries>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <random>
 
 #include "lib/analyse/Wheel.h"
 #include "tests/ui/UiTest.h"
@@ -40,6 +44,8 @@ double contrast(const QColor& a, const QColor& b) {
 
 class StatisticsLayoutTest : public QObject {
     Q_OBJECT
+
+    QTemporaryDir data_;
 
   private Q_SLOTS:
     // The window's client size beside the main window: 1024x768 (the main window's frame of 216
@@ -85,6 +91,31 @@ class StatisticsLayoutTest : public QObject {
         for (const char* name : {"Zahlenhaeufigkeit", "Kessel"}) {
             const QWidget* chart = s.findChild<QWidget*>(name);
             QVERIFY2(chart->width() >= 300 && chart->height() >= 190, name);
+        }
+    }
+
+    // After an evening of 400 coups at 1024x768 the tables' columns are all in sight and the
+    // absences, grown to two and three digits, stay on one line.
+    void theTablesColumnsStayInSightAfterAnEvening() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data_.path());
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        auto w = startedWindow();
+        StatisticsWindow& s = openStatistics(*w);
+        s.resize(806, 740);
+        std::mt19937 rng(22);
+        for (int k = 0; k < 400; ++k) enterResult(*w, QString::number(rng() % 37));
+        auto* tabs = s.findChild<QTabWidget*>("Tabellen");
+        for (const char* name : {"Chancen", "Abwesenheiten"}) {
+            auto* table = s.findChild<QTableWidget*>(name);
+            tabs->setCurrentWidget(table);
+            QCoreApplication::processEvents();
+            QVERIFY2(!table->horizontalScrollBar()->isVisible(), name);
+            for (int c = 0; c < table->columnCount(); ++c)
+                for (int r = 0; r < table->rowCount(); ++r)
+                    if (const QTableWidgetItem* item = table->item(r, c); item != nullptr)
+                        QVERIFY2(table->fontMetrics().horizontalAdvance(item->text()) <
+                                     table->columnWidth(c),
+                                 qPrintable(QString("%1: %2").arg(name, item->text())));
         }
     }
 
