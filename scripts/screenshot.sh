@@ -12,7 +12,7 @@
 #   files added through its file dialog (Ctrl+O) and evaluated (Ctrl+Return); the picture is
 #   taken ZANDOLOR_EVALUATION_WAIT seconds (default 20) after the start of the run.
 #   ZANDOLOR_CLICK="X,Y" clicks there on the screen before the picture (the window "Statistik"
-#   stands at 0,0 at 1240x860: "988,436" is its tab "Günstige Zahl?", "1090,436" "Abstand", "1150,436" "Planer").
+#   stands at 0,0 at 1240x860: "368,478" is its tab "Günstig?", "443,478" "Abstand", "512,478" "Planer").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-zandolor.png}

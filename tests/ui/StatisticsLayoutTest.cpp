@@ -9,9 +9,13 @@
 #include <QPieSeries>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <random>
 
 #include "lib/analyse/Wheel.h"
 #include "tests/ui/UiTest.h"
@@ -20,6 +24,7 @@
 #include "ui/statistics/Charts.h"
 #include "ui/statistics/ColourScale.h"
 #include "ui/statistics/StatisticsWindow.h"
+#include "ui/statistics/Texts.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -39,6 +44,8 @@ double contrast(const QColor& a, const QColor& b) {
 
 class StatisticsLayoutTest : public QObject {
     Q_OBJECT
+
+    QTemporaryDir data_;
 
   private Q_SLOTS:
     // The window's client size beside the main window: 1024x768 (the main window's frame of 216
@@ -87,6 +94,31 @@ class StatisticsLayoutTest : public QObject {
         }
     }
 
+    // After an evening of 400 coups at 1024x768 the tables' columns are all in sight and the
+    // absences, grown to two and three digits, stay on one line.
+    void theTablesColumnsStayInSightAfterAnEvening() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, data_.path());
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+        auto w = startedWindow();
+        StatisticsWindow& s = openStatistics(*w);
+        s.resize(806, 740);
+        std::mt19937 rng(22);
+        for (int k = 0; k < 400; ++k) enterResult(*w, QString::number(rng() % 37));
+        auto* tabs = s.findChild<QTabWidget*>("Tabellen");
+        for (const char* name : {"Chancen", "Abwesenheiten"}) {
+            auto* table = s.findChild<QTableWidget*>(name);
+            tabs->setCurrentWidget(table);
+            QCoreApplication::processEvents();
+            QVERIFY2(!table->horizontalScrollBar()->isVisible(), name);
+            for (int c = 0; c < table->columnCount(); ++c)
+                for (int r = 0; r < table->rowCount(); ++r)
+                    if (const QTableWidgetItem* item = table->item(r, c); item != nullptr)
+                        QVERIFY2(table->fontMetrics().horizontalAdvance(item->text()) <
+                                     table->columnWidth(c),
+                                 qPrintable(QString("%1: %2").arg(name, item->text())));
+        }
+    }
+
     // Each finding reads first as a sentence; the figures with the statisticians' terms wait in
     // "Einzelheiten", collapsed until the player opens it.
     void theExactFiguresWaitInACollapsedPart() {
@@ -114,7 +146,7 @@ class StatisticsLayoutTest : public QObject {
              {"Aussage", "HeissesteZahlKlar", "KaeltesteZahlKlar", "HeissesterBogenKlar",
               "LaengsteAbwesenheitKlar", "AbwesenheitSitzungKlar", "GuenstigKlar", "BayesKlar",
               "KellyKlar", "JederzeitZahlKlar", "JederzeitZahlenKlar", "JederzeitSektorKlar",
-              "JederzeitAbstandKlar", "PlanerKlar"}) {
+              "JederzeitAbstandKlar", "PlanerKlar", "SaldoAussage"}) {
             const QString text = s.findChild<QLabel*>(name)->text();
             QVERIFY2(!text.isEmpty(), name);
             for (const char* term :
@@ -122,6 +154,31 @@ class StatisticsLayoutTest : public QObject {
                   "e-Wert", "α", "Trennschärfe", "ist jede Abweichung Zufall"})
                 QVERIFY2(!text.contains(term), qPrintable(QString(name) + ": " + text));
         }
+    }
+
+    // The balance in words, also across the whole 32-bit range of the play's figures.
+    void theBalanceIsSaidInWords_data() {
+        QTest::addColumn<std::vector<std::int32_t>>("balances");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("no coup") << std::vector<std::int32_t>{} << 1000
+                                 << "Noch kein Coup: Saldo Neu steht beim Anfangssaldo von 1000 "
+                                    "Stücken.";
+        QTest::newRow("below the start")
+            << std::vector<std::int32_t>{990, 1010, 667} << 1000
+            << "Saldo Neu nach 3 Coups: 667 Stücke, 333 Stücke weniger als der Anfangssaldo von "
+               "1000. Am tiefsten 667 Stücke (Coup 3), am höchsten 1010 Stücke (Coup 2).";
+        QTest::newRow("the whole range")
+            << std::vector<std::int32_t>{-2147483647 - 1, 2147483647} << -2147483647 - 1
+            << "Saldo Neu nach 2 Coups: 2147483647 Stücke, 4294967295 Stücke mehr als der "
+               "Anfangssaldo von -2147483648. Am tiefsten -2147483648 Stücke (Coup 1), am "
+               "höchsten 2147483647 Stücke (Coup 2).";
+    }
+    void theBalanceIsSaidInWords() {
+        QFETCH(std::vector<std::int32_t>, balances);
+        QFETCH(int, start);
+        QFETCH(QString, words);
+        QCOMPARE(balanceText(balances, start), words);
     }
 
     // The frequency chart keys its bars and its solid and dashed lines; the wheel ring has a

@@ -91,6 +91,7 @@ void StatisticsWindow::buildLayout() {
     ring_ = new WheelRing;
     ring_->setObjectName("Kessel");
     ring_->setAccessibleName("Kessel, jedes Fach nach seiner Abweichung gefärbt");
+    balanceLine_ = figureLine("SaldoAussage", "Saldo Neu in Worten");
     balanceChart_ = new BalanceChart;
     balanceChart_->setObjectName("SaldoVerlauf");
     balanceChart_->setAccessibleName("Saldo Neu über die Coups mit dem Anfangssaldo");
@@ -146,7 +147,11 @@ QTabWidget* StatisticsWindow::buildTabs() {
     tabs->setUsesScrollButtons(false);
     tabs->setElideMode(Qt::ElideNone);
     tabs->addTab(scrolled(buildOverview(), "Überblick"), "Überblick");
-    tabs->addTab(balanceChart_, "Saldo");
+    auto* balance = new QWidget;
+    auto* balanceColumn = new QVBoxLayout(balance);
+    balanceColumn->addWidget(balanceLine_);
+    balanceColumn->addWidget(balanceChart_, 1);
+    tabs->addTab(balance, "Saldo");
     tabs->addTab(divisions_, "Chancen");
     tabs->addTab(absences_, "Abwesenheit");
     tabs->addTab(scrolled(favourable_, "Ist eine Zahl einen Einsatz wert?"), "Günstig?");
@@ -206,6 +211,7 @@ void StatisticsWindow::showFigures() {
     ring_->showDeviations(figures_.tally.counts, figures_.tally.spins,
                           figures_.sectors.enough ? &figures_.sectors.best : nullptr);
     balanceChart_->showBalances(feed_.balances(), feed_.startingBalance());
+    balanceLine_->setText(balanceText(feed_.balances(), feed_.startingBalance()));
     showTexts();
     fillDivisions();
     fillAbsences();

@@ -84,6 +84,7 @@ class StatisticsWindow : public StatisticsView {
     QLabel* longest_;
     QLabel* history_;
     QLabel* divisionFigures_;
+    QLabel* balanceLine_;
     std::array<QLabel*, 5> plain_{};  // the findings in a player's words
     DetailsPart* details_;
     NumbersChart* numbersChart_;

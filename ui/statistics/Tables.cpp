@@ -31,9 +31,15 @@ int rowsOf(const std::vector<analyse::CategoryTest>& divisions) {
 }
 
 // The columns fit their texts once, when the rows are first filled: fitting them at every spin
-// would cost more than all the figures.
-void fitOnce(QTableWidget& t, bool first) {
-    if (first) t.resizeColumnsToContents();
+// would cost more than all the figures. Each column but the last (which stretches) gets the
+// room of `digits` more digits, so that texts that grow over the session ("seit 0 Coups",
+// later "seit 120 Coups") stay on one line.
+void fitOnce(QTableWidget& t, bool first, int digits) {
+    if (!first) return;
+    t.setWordWrap(false);
+    t.resizeColumnsToContents();
+    const int room = t.fontMetrics().horizontalAdvance(QString(digits, '0'));
+    for (int c = 0; c + 1 < t.columnCount(); ++c) t.setColumnWidth(c, t.columnWidth(c) + room);
 }
 
 }  // namespace
@@ -56,7 +62,7 @@ void StatisticsWindow::fillDivisions() {
             setCell(t, row, 5, k == 0 ? qText(analyse::divisionWords(c)) : QString());
         }
     }
-    fitOnce(t, first);
+    fitOnce(t, first, 0);  // the headers are wider than the figures
 }
 
 void StatisticsWindow::fillAbsences() {
@@ -69,7 +75,7 @@ void StatisticsWindow::fillAbsences() {
         setCell(t, n, 1, QString("seit %1 Coups").arg(countText(figures_.since[k])));
         setCell(t, n, 2, qText(analyse::absenceChanceWords(figures_.sinceChance[k])));
     }
-    fitOnce(t, first);
+    fitOnce(t, first, 4);
 }
 
 }  // namespace zandolor::ui

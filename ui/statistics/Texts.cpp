@@ -144,6 +144,26 @@ QString divisionFiguresText(const analyse::SessionFigures& f) {
     return "Einfache Chancen, Dutzende, Kolonnen: " + parts.join("; ");
 }
 
+QString balanceText(const std::vector<std::int32_t>& balances, std::int32_t start) {
+    if (balances.empty())
+        return QString("Noch kein Coup: Saldo Neu steht beim Anfangssaldo von %1 Stücken.")
+            .arg(countText(start));
+    const std::int64_t now = balances.back();
+    const std::int64_t change = now - std::int64_t{start};
+    const auto [low, high] = std::minmax_element(balances.begin(), balances.end());
+    const QString against = change == 0
+                                ? QString("genau der Anfangssaldo")
+                                : QString("%1 Stücke %2 als der Anfangssaldo von %3")
+                                      .arg(countText(change < 0 ? -change : change),
+                                           change < 0 ? "weniger" : "mehr", countText(start));
+    return QString(
+               "Saldo Neu nach %1 Coups: %2 Stücke, %3. Am tiefsten %4 Stücke (Coup %5), am "
+               "höchsten %6 Stücke (Coup %7).")
+        .arg(countText(static_cast<std::int64_t>(balances.size())), countText(now), against,
+             countText(*low), countText(low - balances.begin() + 1), countText(*high),
+             countText(high - balances.begin() + 1));
+}
+
 QString outsideText(std::int64_t outside) {
     if (outside == 0) return {};
     return QString("%1 %2 außerhalb von 0 bis 36 wurden gezählt, aber nicht ausgewertet.")

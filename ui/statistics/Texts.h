@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "lib/analyse/Analysis.h"
 #include "lib/analyse/SessionFigures.h"
@@ -37,6 +38,10 @@ QString meaningText(const analyse::SessionFigures& f, double arcP);
 QStringList plainTexts(const analyse::SessionFigures& f, double arcP);
 // The divisions' exact figures for "Einzelheiten": chi-square, degrees of freedom and p of each.
 QString divisionFiguresText(const analyse::SessionFigures& f);
+// "Saldo Neu" over the session in words: where it stands against the starting balance, its
+// lowest and highest point; the figures are the play's 32-bit balances, their differences
+// taken without overflow.
+QString balanceText(const std::vector<std::int32_t>& balances, std::int32_t start);
 // The spins counted apart, or an empty text when there are none.
 QString outsideText(std::int64_t outside);
 // The German title of a division of the numbers (its key in the analysis).
