@@ -39,10 +39,11 @@ class DialogTest : public QObject {
 
     void menuCaptions() {
         const QList<QAction*> bar = w->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), QString("Datei"));
         QCOMPARE(bar[1]->text(), QString(29, QLatin1Char(' ')));
         QCOMPARE(bar[2]->text(), QString("Info"));
+        QCOMPARE(bar[3]->text(), QString("Hilfe"));  // the manual, after the designed entries
         QStringList items;
         for (QAction* a : bar[0]->menu()->actions()) items << (a->isSeparator() ? "--" : a->text());
         // The session's entries follow the program's own after a separator, the statistics

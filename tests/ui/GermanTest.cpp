@@ -1,6 +1,6 @@
 // Every window the program can open speaks German: each dialog, file dialog and message box is
-// opened as the player opens it and searched for English captions and buttons; and a screen
-// reader gets German names and descriptions of both windows.
+// opened as the player opens it and searched for English captions and buttons, the manual's
+// pages too; and a screen reader gets German names and descriptions of both windows.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "core/Glossary.h"
@@ -26,6 +28,7 @@
 #include "ui/common/ErrorBox.h"
 #include "ui/main/CardLink.h"
 #include "ui/main/EvaluationLink.h"
+#include "ui/main/HelpLink.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
@@ -232,6 +235,15 @@ class GermanTest : public QObject {
         inspectNextModal();  // the file dialog of "Als PDF speichern …"
         card.findChild<QPushButton*>("AlsPdf")->click();
         QCOMPARE(seen_.size(), 13);
+        w->findChild<QAction*>("Hilfe1")->trigger();  // the manual, every page of it
+        HelpWindow& help = *w->help().window();
+        found_ << englishIn(textsOf(help));
+        const QStringList pages = QDir(HelpWindow::folder()).entryList({"*.html"});
+        QVERIFY(pages.size() >= 7);
+        for (const QString& page : pages) {
+            help.showPage(page);
+            found_ << englishIn({help.windowTitle(), help.browser()->toPlainText()});
+        }
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));

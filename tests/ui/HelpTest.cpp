@@ -94,9 +94,11 @@ class HelpTest : public QObject {
             QTRY_VERIFY(done);
             QCOMPARE(shown, QString(c.page));
             QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
-            // The dialog closed: the help stays open, a window of the main window again.
+            // The dialog closed: the help stays open, a window of the main window again, and the
+            // main window has the keys again.
             QCOMPARE(w->help().window()->parentWidget(), w.get());
             QVERIFY(w->help().window()->isVisible());
+            QTRY_VERIFY(w->isActiveWindow());
         }
     }
 

@@ -17,6 +17,7 @@ windows over the bus:
 - window "Permanenzkarte" (its entry of the menu "Datei"): the table's field, the box of the
   balance, the buttons and the card have German names, the card reads the last coups, and
   follows an undo in the main window;
+- the manual (F1 there): its text and its buttons have German names;
 - no name or description in any of them (menus, table headers and cells too) holds an English
   word.
 
@@ -68,7 +69,9 @@ STATISTICS_NAMES = [(None, "Häufigkeit der Zahlen mit Erwartung und 95-%-Bereic
                     (None, "Farbskala des Kessels"), (None, "Bilder und Tabellen")] + [
                     ("page tab", title) for title in
                     ["Überblick", "Saldo", "Chancen", "Abwesenheit", "Günstig?", "Abstand",
-                     "Planer", "Jederzeit"]] + [(None, "Einzelheiten")]
+                     "Planer", "Jederzeit", "Sätze"]] + [
+                    (None, "Einzelheiten"),
+                    ("table", "Jede gesetzte Zahl mit dem Spiel, das sie vorschlug")]
 # The window "Permanenzen auswerten": its tables, fields, boxes and buttons by role and name.
 EVALUATION_NAMES = ([("table", "Dateien der Auswertung"),
                      ("table", "Die ersten Zeilen der Datei, wie sie gelesen wurden")] +
@@ -88,6 +91,11 @@ EVALUATION_NAMES = ([("table", "Dateien der Auswertung"),
 # details.
 EVALUATION_RESULT_NAMES = [(None, "Saldo der Spiele zusammen über die Coups"),
                            ("page tab", "Back-Test"), ("page tab", "Vergleich")]
+# The manual as F1 opens it in "Permanenzen auswerten": its text (read-only, a label over the
+# bus) and its buttons.
+HELP_TITLE = "Zandolor – Hilfe: Das Fenster „Permanenzen auswerten“"
+HELP_NAMES = [("label", "Handbuch"), ("push button", "Inhalt"), ("push button", "Zurück"),
+              ("push button", "Vor")]
 # What two lines say after SPINS: the names follow the figures the window shows.
 FIGURE_TEXTS = {"Coups": r"^Coups mit Zahlen des Kessels: 1$",
                 "Eingaben außerhalb von 0 bis 36": r"^1 Eingabe außerhalb von 0 bis 36 "}
@@ -346,6 +354,13 @@ def open_by_menu(pyatspi, main_tree, entry):
     item.obj.queryAction().doAction(0)
 
 
+def check_help_window(nodes):
+    for role, name in HELP_NAMES:
+        only(nodes, "%s named %r" % (role, name),
+             lambda n, role=role, name=name: n.name == name and n.role == role)
+    print("ok: the manual, its text and its buttons named")
+
+
 def english_in(nodes):
     found = []
     for n in nodes:
@@ -400,13 +415,19 @@ def run(path, bus, data):
         evaluation_tree = tree(window(app, "Permanenzen auswerten"))
         check_evaluation_window(evaluation_tree)
         results_tree = evaluate_session(app, evaluation_tree)
+        program.keys("F1")
+        if program.window(HELP_TITLE) is None:
+            fail("F1 did not open the manual on the page of \"Permanenzen auswerten\"")
+        help_tree = tree(window(app, HELP_TITLE))
+        check_help_window(help_tree)
         open_by_menu(pyatspi, main_tree, "Permanenzkarte …")
         if program.window("Permanenzkarte") is None:
             fail("the window \"Permanenzkarte\" did not open")
         card_tree = tree(window(app, "Permanenzkarte"))
         check_card_window(card_tree)
         check_card_follows_undo(program, app, state)
-        check_german(main_tree, statistics_tree, evaluation_tree, results_tree, card_tree)
+        check_german(main_tree, statistics_tree, evaluation_tree, results_tree, help_tree,
+                     card_tree)
     finally:
         program.kill()
 

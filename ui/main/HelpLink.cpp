@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWindow>
 #include <utility>
 
@@ -14,6 +15,9 @@
 namespace zandolor::ui {
 
 namespace {
+
+// What a window manager's frame takes at most, before the window is framed.
+constexpr QSize FrameRoom(16, 48);
 
 // The windows by object name and the page of each.
 constexpr std::pair<const char*, const char*> WindowPages[] = {
@@ -38,7 +42,7 @@ HelpLink::HelpLink(QMenuBar* bar, QWidget* mainWindow, std::function<bool()> mai
 }
 
 HelpLink::~HelpLink() {
-    qApp->removeEventFilter(this);
+    if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
 QString HelpLink::shownPage() const {
@@ -58,6 +62,9 @@ void HelpLink::open(const QString& page) {
     if (window_ == nullptr) {
         window_ = new HelpWindow(main_);
         connect(window_, &HelpWindow::pageChanged, this, &HelpLink::pageShown);
+        // No taller or wider than the screen, with room for a frame not yet known.
+        const QRect area = availableAreaAt(main_->frameGeometry().center());
+        if (!area.isEmpty()) window_->resize(window_->size().boundedTo(area.size() - FrameRoom));
         placeBesideMain(*window_, *main_, false);
     }
     // A modal dialog takes every input of the other windows: the help opens as its window then,
@@ -72,7 +79,8 @@ void HelpLink::open(const QString& page) {
             [this, back = QPointer<QWidget>(back)] {
                 moveTo(main_);
                 // The keys go back to the window the dialog was opened from, as without help.
-                if (back != nullptr) back->activateWindow();
+                if (back != nullptr)
+                    QTimer::singleShot(0, back, [back] { back->activateWindow(); });
             },
             Qt::SingleShotConnection);
     }
