@@ -3,19 +3,26 @@
 // The colours of the charts of every window beside the main window, in one place: the bars in
 // one blue, the fair expectation and its band in dark grey (solid and dashed), a second series
 // in orange, and a blue-white-orange scale for deviations. None is the table's red or black,
-// and blue against orange stays apart with red-green colour blindness.
+// and blue against orange stays apart with red-green colour blindness. They are the colours of
+// the charts drawn as SVG (lib/figures/ChartColours.h), so that every window and the report
+// show a count, a balance or a deviation in the same colour.
 
 #include <QColor>
 #include <algorithm>
 #include <cmath>
 
+#include "lib/figures/ChartColours.h"
+
 namespace zandolor::ui {
 
-inline const QColor BarColour(49, 104, 161);        // counts, balances, the first series
-inline const QColor SecondColour(221, 110, 15);     // a second series beside the bars
+inline const QColor BarColour(figures::colours::Figure);        // counts, balances, a first series
+inline const QColor SecondColour(figures::colours::Reference);  // a second series beside the bars
 inline const QColor ExpectationColour(40, 40, 40);  // the fair expectation (solid), its band
-inline const QColor BelowColour(33, 102, 172);      // a deviation of -3 and below
-inline const QColor AboveColour(214, 96, 0);        // a deviation of +3 and above
+// A deviation of -3 and below, and of +3 and above.
+inline const QColor BelowColour(figures::colours::Fewer[0], figures::colours::Fewer[1],
+                                figures::colours::Fewer[2]);
+inline const QColor AboveColour(figures::colours::More[0], figures::colours::More[1],
+                                figures::colours::More[2]);
 
 // The deviation scale reaches its full colour at this |z|.
 inline constexpr double FullDeviation = 3.0;
