@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "lib/systems/Targets.h"
+#include "ui/systems/FlowLayout.h"
 #include "ui/systems/NumberField.h"
 #include "ui/systems/TargetPicker.h"
 
@@ -75,6 +76,7 @@ void ClauseLine::watch(TargetPicker* p) {
 
 QWidget* ClauseLine::makePage(K kind) {
     auto* w = new QWidget(this);
+    w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     QHBoxLayout* r = row(w);
     const auto number = [&](const QString& name, std::int64_t low, bool optional) {
         auto* f = new NumberField(name, low, systems::MaxSpins, optional, w);
@@ -119,7 +121,7 @@ QWidget* ClauseLine::makePage(K kind) {
                 showPage();
                 Q_EMIT changed();
             });
-            r->addWidget(words("Zahlen fielen, älteste zuerst, auf", w));
+            r->addWidget(words("Zahlen (älteste zuerst):", w));
             for (int i = 0; i < MaxPattern; ++i)
                 pattern_[static_cast<std::size_t>(i)] =
                     group(QString("Muster, %1. Gruppe").arg(i + 1));

@@ -165,6 +165,10 @@ void TestWindow::chooseFiles() {
 
 void TestWindow::start(const systems::System& system) {
     if (running_) return;
+    // A system played in sessions is simulated in sessions of the same length, unless the player
+    // chose otherwise here.
+    if (result_ == nullptr && system.sessionSpins && system.sessionSpins <= 1000000)
+        spins_->setValue(*system.sessionSpins);
     system_ = system;
     if (!sessions_->value() || !spins_->value() || !seed_->value()) {
         message_->setText("Bitte erst die rot markierten Angaben der Simulation berichtigen.");
@@ -191,7 +195,7 @@ void TestWindow::start(const systems::System& system) {
     again_->setEnabled(false);
     cancel_->setEnabled(true);
     message_->setText("Der Test läuft …");
-    const auto run = [](evaluation::SystemTestRequest request, Watch watch) {
+    const auto run = [](const evaluation::SystemTestRequest& request, Watch watch) {
         Outcome out;
         try {
             base::Progress progress(watch, "kB");
@@ -232,6 +236,10 @@ void TestWindow::done() {
         message_->setText("Der Test ist fertig.");
         showResult(*result_);
     }
+    tellFinished();
+}
+
+void TestWindow::tellFinished() {
     Q_EMIT finished();
 }
 

@@ -58,6 +58,7 @@ class TestWindow : public QWidget {
 
     void chooseFiles();
     void done();
+    void tellFinished();
     void showResult(const evaluation::SystemTestResult& r);
     void fillTable(const evaluation::SystemTestResult& r);
 
