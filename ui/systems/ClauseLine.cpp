@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "lib/systems/Targets.h"
-#include "ui/systems/FlowLayout.h"
 #include "ui/systems/NumberField.h"
 #include "ui/systems/TargetPicker.h"
 
@@ -58,6 +57,7 @@ ClauseLine::ClauseLine(QWidget* parent)
         r->addWidget(pages_[i]);
     }
     r->addWidget(remove_);
+    r->addStretch();
     connect(negated_, &QCheckBox::toggled, this, &ClauseLine::changed);
     connect(kind_, &QComboBox::activated, this, [this] {
         showPage();
