@@ -68,6 +68,7 @@ class SystemsTest : public QObject {
             "\"when\": {\"absent\": \"dozen 2\", \"atLeast\": 12}, \"progression\": "
             "\"martingale\", \"resetAfterLosses\": 6}]}");
         QCOMPARE(fileText(e.file()), systems::writeSystem(expected));
+        QCOMPARE(systems::readSystem(fileText(e.file())), e.edited().value());
         QCOMPARE(list.findChild<QListWidget*>("SystemListe")->item(0)->text(),
                  QString("Dutzend nach Pause (1 Regel)"));
         QVERIFY(!e.unsaved());

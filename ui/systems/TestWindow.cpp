@@ -123,7 +123,7 @@ TestWindow::TestWindow(QWidget* parent)
     spins_->setValue(1000);
     seed_->setValue(1);
     cancel_->setEnabled(false);
-    setFiles(QSettings("zandolor", "zandolor").value("Auswertung/files").toStringList());
+    showFiles(QSettings("zandolor", "zandolor").value("Auswertung/files").toStringList());
     connect(choose, &QPushButton::clicked, this, &TestWindow::chooseFiles);
     connect(again_, &QPushButton::clicked, this, [this] { start(system_); });
     connect(cancel_, &QPushButton::clicked, this, &TestWindow::cancel);
@@ -145,6 +145,11 @@ TestWindow::~TestWindow() {
 }
 
 void TestWindow::setFiles(const QStringList& files) {
+    chosenHere_ = true;
+    showFiles(files);
+}
+
+void TestWindow::showFiles(const QStringList& files) {
     files_.clear();
     for (const QString& f : files)
         if (QFileInfo(f).isFile()) files_ << f;
@@ -170,6 +175,9 @@ void TestWindow::start(const systems::System& system) {
     if (result_ == nullptr && system.sessionSpins && system.sessionSpins <= 1000000)
         spins_->setValue(*system.sessionSpins);
     system_ = system;
+    // Unless files were chosen here: those of the last run of "Permanenzen auswerten".
+    if (!chosenHere_)
+        showFiles(QSettings("zandolor", "zandolor").value("Auswertung/files").toStringList());
     if (!sessions_->value() || !spins_->value() || !seed_->value()) {
         message_->setText("Bitte erst die rot markierten Angaben der Simulation berichtigen.");
         return;
