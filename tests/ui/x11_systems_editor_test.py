@@ -80,6 +80,8 @@ def run(path, bus, data):
     program.env.update(bus.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     program.env.pop("AT_SPI_BUS_ADDRESS", None)
     program.env["XDG_DATA_HOME"] = data  # the bus's environment holds the session's own
+    # Settings of its own: no files of an evaluation run elsewhere, "Testen" on the fair wheel.
+    program.env["XDG_CONFIG_HOME"] = os.path.join(data, "config")
     program.start()
     try:
         program.wait_dump(0)
