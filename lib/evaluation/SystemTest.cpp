@@ -79,8 +79,10 @@ SystemTestResult testSystem(const SystemTestRequest& request, base::Progress& pr
         if (request.variants.size() >= 2) {
             progress.throwIfStopped();
             engine::VectorSpins again(spins);
-            output::SystemComparison all = output::compareSystems(
-                request.variants, again, {.games = {}, .threads = 1, .variants = true});
+            output::ComparisonSettings asVariants;
+            asVariants.variants = true;
+            output::SystemComparison all =
+                output::compareSystems(request.variants, again, asVariants);
             if (all.overfitting) {
                 r.overfitting = all.overfitting;
                 r.variantFigures = all.systems;
