@@ -5,8 +5,12 @@
 
 #include "bench/RecordedSpins.h"
 #include "lib/engine/Backtest.h"
+#include "lib/engine/MoneyPlay.h"
+#include "lib/engine/Parallel.h"
+#include "lib/systems/Sweep.h"
 #include "lib/systems/SystemPlay.h"
 #include "lib/systems/SystemReader.h"
+#include "lib/systems/SystemRun.h"
 
 namespace zandolor::bench {
 
@@ -48,6 +52,42 @@ void BM_Backtest_AllRecordedSpins_OneThread(benchmark::State& state) {
 BENCHMARK(BM_Backtest_AllRecordedSpins_OneThread)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
+    ->MeasureProcessCPUTime();
+
+// A sweep of the ten-rule system's second rule over 100 values, on every core, beside one
+// variant of it played the same way: the sweep may take at most 1.3 x 100 / cores x as long.
+void BM_System_TenRules_OneVariant(benchmark::State& state) {
+    const auto& spins = recordedSpins();
+    const std::vector<systems::System> one =
+        systems::sweepVariants(TenRules, systems::parseSweep("rules[1].when.after=12..12"));
+    for (auto _ : state) {
+        engine::VectorSpins source(spins);
+        const auto runs = systems::runBacktests(one, source, 1);
+        benchmark::DoNotOptimize(runs.front().figures.wonHalves);
+    }
+}
+BENCHMARK(BM_System_TenRules_OneVariant)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+void BM_System_TenRules_SweepOf100_EveryCore(benchmark::State& state) {
+    const auto& spins = recordedSpins();
+    const std::vector<systems::System> variants =
+        systems::sweepVariants(TenRules, systems::parseSweep("rules[1].when.after=1..100"));
+    for (auto _ : state) {
+        engine::VectorSpins source(spins);
+        const auto runs = systems::runBacktests(variants, source, engine::defaultThreads());
+        benchmark::DoNotOptimize(runs.back().figures.wonHalves);
+    }
+    state.counters["cores"] = engine::defaultThreads();
+}
+// Wall time, and the CPU time of the whole process: on a machine where other work takes cores,
+// the CPU time per variant shows whether the variants slow each other down.
+BENCHMARK(BM_System_TenRules_SweepOf100_EveryCore)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
     ->MeasureProcessCPUTime();
 
 }  // namespace

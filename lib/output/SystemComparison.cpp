@@ -6,7 +6,6 @@
 #include "lib/analyse/Stats.h"
 #include "lib/engine/Comparison.h"
 #include "lib/engine/MoneyPlay.h"
-#include "lib/engine/Simulation.h"
 #include "lib/figures/TextTable.h"
 #include "lib/output/BacktestComparison.h"
 
@@ -18,17 +17,11 @@ namespace {
 
 constexpr std::size_t OverfittingBlocks = 16;
 
-double halvesQuantile(std::vector<std::int64_t> halves, double p) {
-    if (halves.empty()) return 0;
-    std::sort(halves.begin(), halves.end());
-    return engine::quantile(halves, p) / 2;
-}
-
 ComparedRow systemRow(const SystemRun& run, int index) {
     ComparedRow r;
     r.name = run.figures.name;
     r.system = index;
-    r.sessions = static_cast<std::int64_t>(run.sessions.size());
+    r.sessions = run.figures.sessions;
     const analyse::PieceTest t = analyse::pieceTest(run.whole);
     r.staked = t.staked;
     r.perPiece = t.perPiece;
@@ -38,15 +31,10 @@ ComparedRow systemRow(const SystemRun& run, int index) {
     r.z = t.z;
     r.pValue = t.pValue;
     r.ruinShare = run.figures.ruinShare();
-    std::vector<std::int64_t> finals, drawdowns;
-    for (const systems::SessionEnd& s : run.sessions) {
-        finals.push_back(s.finalHalves);
-        drawdowns.push_back(s.maxDrawdownHalves);
-    }
-    r.medianFinal = halvesQuantile(finals, 0.5);
-    r.p5Final = halvesQuantile(finals, 0.05);
-    r.p95Final = halvesQuantile(finals, 0.95);
-    r.medianDrawdown = halvesQuantile(drawdowns, 0.5);
+    r.medianFinal = run.sessions.medianFinal;
+    r.p5Final = run.sessions.p5Final;
+    r.p95Final = run.sessions.p95Final;
+    r.medianDrawdown = run.sessions.medianDrawdown;
     return r;
 }
 
@@ -90,6 +78,7 @@ OverfittingCheck overfittingOf(const std::vector<SystemRun>& runs, bool variants
     }
     if (runs.front().stretches.size() < 4) return check;
     std::vector<analyse::VariantBlocks> blocks;
+    blocks.reserve(runs.size());
     for (const SystemRun& r : runs)
         blocks.push_back({r.figures.name, systems::blocksOf(r, OverfittingBlocks)});
     check.figures = analyse::overfitting(blocks);
@@ -138,13 +127,13 @@ SystemComparison compareSystems(const std::vector<systems::System>& systems,
     std::vector<SystemRun> runs;
     std::vector<ComparedRow> gameRows;
     if (settings.games.empty()) {
-        runs = systems::runBacktests(systems, spins, settings.threads);
+        runs = systems::runBacktests(systems, spins, settings.threads, settings.progress);
     } else {  // the games play the same spins again
         const std::vector<std::int32_t> all = allSpins(spins);
         engine::VectorSpins forSystems(all), forGames(all);
-        runs = systems::runBacktests(systems, forSystems, settings.threads);
-        const BacktestComparison games = compareBacktest(forGames, settings.games, "1000",
-                                                         gameRules(), settings.threads, nullptr);
+        runs = systems::runBacktests(systems, forSystems, settings.threads, settings.progress);
+        const BacktestComparison games = compareBacktest(
+            forGames, settings.games, "1000", gameRules(), settings.threads, settings.progress);
         for (const engine::ComboFigures& f : games.combos) gameRows.push_back(gameRow(f));
     }
     SystemComparison c = assemble(std::move(runs), std::move(gameRows), settings);
@@ -155,8 +144,8 @@ SystemComparison compareSystems(const std::vector<systems::System>& systems,
 SystemComparison compareSimulatedSystems(const std::vector<systems::System>& systems,
                                          std::int64_t sessions, std::int64_t spins,
                                          std::uint64_t seed, const ComparisonSettings& settings) {
-    std::vector<SystemRun> runs =
-        systems::runSimulations(systems, sessions, spins, seed, settings.threads);
+    std::vector<SystemRun> runs = systems::runSimulations(systems, sessions, spins, seed,
+                                                          settings.threads, settings.progress);
     std::vector<ComparedRow> gameRows;
     if (!settings.games.empty()) {
         const engine::MoneyRules rules = gameRules();

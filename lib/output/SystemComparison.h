@@ -15,11 +15,15 @@
 //   - `overfitting`: with two systems or more on the same spins, how many were tried, the best
 //     one's figure, the hold-out and the probability of back-test overfitting.
 //
-//   output::SystemComparison c = output::compareSystems(systems, spins, {.threads = 4});
-//   output::systemComparisonReport(c).print(out);   // or systemComparisonJson(c)
+//   output::ComparisonSettings settings;
+//   settings.threads = 4;
+//   settings.progress = &progress;  // a base::Progress on the window's watcher, or none
+//   const output::SystemComparison c = output::compareSystems(systems, spins, settings);
+//   output::systemComparisonReport(c).print(out);  // or systemComparisonJson(c)
 //
-// Every figure is the same for any number of threads. The work runs on the calling thread and
-// `threads` workers; it throws what reading the spins throws.
+// Every figure is the same for any number of threads. The work runs on `threads` workers while
+// the calling thread waits; it throws what reading the spins throws, and base::Cancelled when
+// the watcher of `progress` asks it to stop.
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +36,10 @@
 #include "lib/analyse/Overfitting.h"
 #include "lib/figures/Printout.h"
 #include "lib/systems/SystemRun.h"
+
+namespace zandolor::base {
+class Progress;
+}  // namespace zandolor::base
 
 namespace zandolor::engine {
 class SpinSource;
@@ -80,6 +88,9 @@ struct ComparisonSettings {
     GameSet games;  // none: only the systems
     unsigned threads = 1;
     bool variants = false;  // the systems are the variants of one
+    // Counts the spins played by all the systems ("Coups"), then the games'; its watcher can
+    // stop the work (base::Cancelled).
+    base::Progress* progress = nullptr;
 };
 
 // The systems on the recorded spins of `spins`, each on them as one permanence cut into its

@@ -41,7 +41,7 @@ std::vector<Step> parsePath(std::string_view path) {
     const std::string bad =
         "„" + std::string(path) +
         "“ ist kein Pfad einer Zahl der Systemdatei (Schlüssel durch Punkte getrennt, ein Eintrag "
-        "einer Liste mit seiner Nummer ab 0 in eckigen Klammern: rules[0].when.atLeast).";
+        "einer Liste mit seiner Nummer ab 0 in eckigen Klammern: „rules[0].when.atLeast“).";
     std::vector<Step> steps;
     std::size_t i = 0;
     while (true) {
@@ -76,6 +76,19 @@ std::string kindOf(const Json& v) {
     return "eine Zahl mit Nachkommastellen";
 }
 
+std::string placeName(const std::string& walked) {
+    return walked.empty() ? "der Datei" : "„" + walked + "“";
+}
+
+[[noreturn]] void refuseIndex(const std::string& walked, std::size_t index, const Json& at) {
+    refuse("„" + walked + "[" + std::to_string(index) + "]“: " + placeName(walked) +
+           (at.is_array() ? " hat nur " + entries(at.size()) + "." : " ist keine Liste."));
+}
+
+[[noreturn]] void refuseKey(const std::string& walked, const std::string& parent) {
+    refuse("„" + walked + "“: " + placeName(parent) + " ist kein Objekt mit Schlüsseln.");
+}
+
 // The place of the path in `file`: a number, or a key still missing from an object.
 Json& placeOf(Json& file, const std::string& path) {
     Json* at = &file;
@@ -83,19 +96,15 @@ Json& placeOf(Json& file, const std::string& path) {
     const std::vector<Step> steps = parsePath(path);
     for (std::size_t k = 0; k < steps.size(); ++k) {
         const Step& s = steps[k];
-        const std::string here = walked.empty() ? "der Datei" : "„" + walked + "“";
         if (s.index) {
-            if (!at->is_array() || *s.index >= at->size())
-                refuse("„" + walked + "[" + std::to_string(*s.index) + "]“: " + here +
-                       (at->is_array() ? " hat nur " + entries(at->size()) + "."
-                                       : " ist keine Liste."));
+            if (!at->is_array() || *s.index >= at->size()) refuseIndex(walked, *s.index, *at);
             at = &(*at)[*s.index];
             walked += "[" + std::to_string(*s.index) + "]";
             continue;
         }
+        const std::string parent = walked;
         walked += (walked.empty() ? "" : ".") + s.key;
-        if (!at->is_object())
-            refuse("„" + walked + "“: " + here + " ist kein Objekt mit Schlüsseln.");
+        if (!at->is_object()) refuseKey(walked, parent);
         if (!at->contains(s.key) && k + 1 < steps.size())
             refuse("„" + walked + "“ steht nicht in der Systemdatei.");
         at = &(*at)[s.key];
@@ -116,7 +125,7 @@ Sweep parseSweep(std::string_view text) {
     if (eq == std::string_view::npos)
         refuse(
             "Erwartet wird PFAD=A..B oder PFAD=A..B:SCHRITT, z. B. "
-            "rules[0].when.atLeast=5..30, nicht „" +
+            "„rules[0].when.atLeast=5..30“, nicht „" +
             std::string(text) + "“.");
     Sweep s;
     s.path = std::string(text.substr(0, eq));

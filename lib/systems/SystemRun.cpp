@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 
+#include "base/Progress.h"
 #include "lib/engine/FairWheel.h"
 #include "lib/engine/MoneyPlay.h"
 #include "lib/engine/Parallel.h"
+#include "lib/engine/Simulation.h"
 
 namespace zandolor::systems {
 
@@ -50,7 +53,6 @@ void SystemRunner::spin(std::int32_t number) {
                          .stakeSquares = s * s};
     run_.whole.add(spin);
     stretch_.add(spin);
-    sessionStaked_ += stakedHalves;
     sessionPeak_ = std::max(sessionPeak_, play_.sessionBalanceHalves());
     sessionDrawdown_ = std::max(sessionDrawdown_, sessionPeak_ - play_.sessionBalanceHalves());
     if (++inStretch_ == run_.stretchSpins) closeStretch();
@@ -72,14 +74,22 @@ void SystemRunner::closeStretch() {
 }
 
 void SystemRunner::endSession() {
-    const std::int64_t ruinedBefore = play_.figures().ruined;
-    const std::int64_t last = play_.sessionBalanceHalves();
+    finals_.push_back(play_.sessionBalanceHalves());
+    drawdowns_.push_back(sessionDrawdown_);
     play_.endSession();
-    run_.sessions.push_back(
-        {last, sessionStaked_, sessionDrawdown_, play_.figures().ruined > ruinedBefore});
-    inSession_ = sessionStaked_ = sessionDrawdown_ = 0;
+    inSession_ = sessionDrawdown_ = 0;
     sessionPeak_ = play_.sessionBalanceHalves();
 }
+
+namespace {
+
+double piecesQuantile(std::vector<std::int64_t>& halves, double p) {
+    if (halves.empty()) return 0;
+    std::sort(halves.begin(), halves.end());
+    return engine::quantile(halves, p) / 2;
+}
+
+}  // namespace
 
 SystemRun SystemRunner::finish() {
     if (inSession_ > 0) endSession();
@@ -89,57 +99,98 @@ SystemRun SystemRunner::finish() {
         inStretch_ = 0;
     }
     run_.figures = play_.figures();
+    run_.sessions = {.medianFinal = piecesQuantile(finals_, 0.5),
+                     .p5Final = piecesQuantile(finals_, 0.05),
+                     .p95Final = piecesQuantile(finals_, 0.95),
+                     .medianDrawdown = piecesQuantile(drawdowns_, 0.5)};
+    finals_ = {};
+    drawdowns_ = {};
     return std::move(run_);
 }
 
 namespace {
 
 constexpr std::size_t BlockSpins = std::size_t{1} << 18;
+constexpr std::int64_t Chunk = std::int64_t{1} << 16;  // spins between reports of progress
 
-std::vector<SystemRun> finished(std::vector<std::unique_ptr<SystemRunner>>& runners) {
-    std::vector<SystemRun> out;
-    out.reserve(runners.size());
-    for (auto& r : runners) out.push_back(r->finish());
-    return out;
+// Runs play(k, from, to) for every system k over the spins [0, total) in chunks, on `threads`
+// threads, counting the spins played for `progress` and stopping when its watcher asks.
+void playAll(std::size_t systems, std::int64_t total, unsigned threads, base::Progress* progress,
+             const std::function<void(std::size_t, std::int64_t, std::int64_t)>& play) {
+    std::atomic<std::int64_t> done{0};
+    engine::runParallel(
+        systems, std::vector<double>(systems, 1.0), threads,
+        [&](std::size_t k) {
+            for (std::int64_t from = 0; from < total; from += Chunk) {
+                if (progress) progress->throwIfStopped();
+                const std::int64_t to = std::min(total, from + Chunk);
+                play(k, from, to);
+                done.fetch_add(to - from, std::memory_order_relaxed);
+            }
+        },
+        progress, done, total * static_cast<std::int64_t>(systems));
+    if (progress) progress->throwIfStopped();
 }
 
 }  // namespace
 
 std::vector<SystemRun> runBacktests(const std::vector<System>& systems, engine::SpinSource& spins,
-                                    unsigned threads) {
-    std::vector<std::unique_ptr<SystemRunner>> runners;
-    runners.reserve(systems.size());
-    for (const System& s : systems)
-        runners.push_back(std::make_unique<SystemRunner>(s, s.sessionSpins.value_or(0)));
-    const std::vector<double> cost(systems.size(), 1.0);
-    const std::atomic<std::int64_t> done{0};
-    std::vector<std::int32_t> block;
-    for (spins.nextBlock(block, BlockSpins); !block.empty(); spins.nextBlock(block, BlockSpins))
-        engine::runParallel(
-            runners.size(), cost, threads,
-            [&](std::size_t k) {
-                for (const std::int32_t n : block) runners[k]->spin(n);
-            },
-            nullptr, done, 0);
-    return finished(runners);
+                                    unsigned threads, base::Progress* progress) {
+    std::vector<std::int32_t> all, block;
+    for (spins.nextBlock(block, BlockSpins); !block.empty(); spins.nextBlock(block, BlockSpins)) {
+        if (progress) progress->throwIfStopped();
+        all.insert(all.end(), block.begin(), block.end());
+    }
+    std::vector<SystemRun> out(systems.size());
+    if (all.empty()) {
+        for (std::size_t k = 0; k < systems.size(); ++k)
+            out[k] = SystemRunner(systems[k], 0).finish();
+        return out;
+    }
+    std::vector<std::unique_ptr<SystemRunner>> runners(systems.size());
+    playAll(systems.size(), static_cast<std::int64_t>(all.size()), threads, progress,
+            [&](std::size_t k, std::int64_t from, std::int64_t to) {
+                if (from == 0)
+                    runners[k] = std::make_unique<SystemRunner>(
+                        systems[k], systems[k].sessionSpins.value_or(0));
+                for (std::int64_t i = from; i < to; ++i)
+                    runners[k]->spin(all[static_cast<std::size_t>(i)]);
+                if (to == static_cast<std::int64_t>(all.size())) {
+                    out[k] = runners[k]->finish();
+                    runners[k].reset();
+                }
+            });
+    return out;
 }
 
 std::vector<SystemRun> runSimulations(const std::vector<System>& systems, std::int64_t sessions,
-                                      std::int64_t spins, std::uint64_t seed, unsigned threads) {
-    std::vector<std::unique_ptr<SystemRunner>> runners;
-    runners.reserve(systems.size());
-    for (const System& s : systems) runners.push_back(std::make_unique<SystemRunner>(s, spins));
-    const std::atomic<std::int64_t> done{0};
-    engine::runParallel(
-        runners.size(), std::vector<double>(systems.size(), 1.0), threads,
-        [&](std::size_t k) {
-            for (std::int64_t i = 0; i < sessions; ++i) {
-                engine::FairWheel wheel(seed, static_cast<std::uint64_t>(i));
-                for (std::int64_t j = 0; j < spins; ++j) runners[k]->spin(wheel.spin());
-            }
-        },
-        nullptr, done, 0);
-    return finished(runners);
+                                      std::int64_t spins, std::uint64_t seed, unsigned threads,
+                                      base::Progress* progress) {
+    std::vector<std::unique_ptr<SystemRunner>> runners(systems.size());
+    std::vector<std::unique_ptr<engine::FairWheel>> wheels(systems.size());
+    std::vector<SystemRun> out(systems.size());
+    const std::int64_t total = sessions * spins;
+    if (total <= 0) {
+        for (std::size_t k = 0; k < systems.size(); ++k)
+            out[k] = SystemRunner(systems[k], 0).finish();
+        return out;
+    }
+    playAll(systems.size(), total, threads, progress,
+            [&](std::size_t k, std::int64_t from, std::int64_t to) {
+                if (from == 0) runners[k] = std::make_unique<SystemRunner>(systems[k], spins);
+                for (std::int64_t i = from; i < to; ++i) {
+                    if (i % spins == 0)
+                        wheels[k] = std::make_unique<engine::FairWheel>(
+                            seed, static_cast<std::uint64_t>(i / spins));
+                    runners[k]->spin(wheels[k]->spin());
+                }
+                if (to == total) {
+                    out[k] = runners[k]->finish();
+                    runners[k].reset();
+                    wheels[k].reset();
+                }
+            });
+    return out;
 }
 
 }  // namespace zandolor::systems

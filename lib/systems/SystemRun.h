@@ -19,16 +19,17 @@ class Progress;
 
 namespace zandolor::systems {
 
-// The end of one session: its final balance, what it staked and its largest fall from a high to
-// a later low (each session starts at the system's start), and whether it ended ruined.
-struct SessionEnd {
-    std::int64_t finalHalves = 0, stakedHalves = 0, maxDrawdownHalves = 0;
-    bool ruined = false;
+// The sessions' final balances and largest falls from a high to a later low (each session
+// starts at the system's start), in pieces: the median and the 5 % and 95 % quantiles of the
+// final balance, the median of the fall (linear between the sorted values, as the money layer's
+// comparison takes them; 0 without a session).
+struct SessionSpread {
+    double medianFinal = 0, p5Final = 0, p95Final = 0, medianDrawdown = 0;
 };
 
 struct SystemRun {
     SystemFigures figures;
-    std::vector<SessionEnd> sessions;
+    SessionSpread sessions;
     analyse::PieceSums whole;  // over every spin: pieces staked, net and its expectation
     // Consecutive stretches of `stretchSpins` spins (the last one may be shorter), at most
     // 2 x MaxStretches of them: when there would be more, neighbours are joined.
@@ -59,17 +60,23 @@ class SystemRunner {
     SystemRun run_;
     std::int64_t sessionSpins_, inSession_ = 0, inStretch_ = 0;
     std::int64_t staked_ = 0, won_ = 0, plain_ = 0, partage_ = 0, prison_ = 0;
-    std::int64_t sessionStaked_ = 0, sessionPeak_ = 0, sessionDrawdown_ = 0;
+    std::int64_t sessionPeak_ = 0, sessionDrawdown_ = 0;
+    std::vector<std::int64_t> finals_, drawdowns_;  // per session, in half-pieces
     analyse::PieceSums stretch_;
 };
 
 // Each system on the spins of `spins`, as backtestSystem plays it on them (the spins as one
-// permanence, cut into sessions of the system's sessionSpins), on `threads` threads.
+// permanence, cut into sessions of the system's sessionSpins), on `threads` threads. The spins
+// are read once and kept; each system plays them from start to end on a worker, so that no more
+// than `threads` of them hold their session's history at a time. `progress`, when given, counts
+// the spins played by all the systems ("Coups") and stops the work (base::Cancelled) when its
+// watcher asks.
 std::vector<SystemRun> runBacktests(const std::vector<System>& systems, engine::SpinSource& spins,
-                                    unsigned threads);
+                                    unsigned threads, base::Progress* progress = nullptr);
 
-// Each system as simulateSystem plays it, on `threads` threads.
+// Each system as simulateSystem plays it, on `threads` threads, with `progress` as above.
 std::vector<SystemRun> runSimulations(const std::vector<System>& systems, std::int64_t sessions,
-                                      std::int64_t spins, std::uint64_t seed, unsigned threads);
+                                      std::int64_t spins, std::uint64_t seed, unsigned threads,
+                                      base::Progress* progress = nullptr);
 
 }  // namespace zandolor::systems

@@ -150,4 +150,113 @@ TEST(SystemCommand, TheSimulationPlaysTheSystemOnTheSessionsOfTheFairWheel) {
         << refused.err;
 }
 
+namespace {
+
+// 400 spins of a fair wheel as a permanence file.
+std::string fairPermanence(TempDir& dir) {
+    engine::FairWheel wheel(5, 0);
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += std::to_string(wheel.spin()) + "\n";
+    return dir.write("fair.txt", text);
+}
+
+const std::string Chase = R"({"format": 1, "name": "Rot", "zero": "prison", "rules": [
+    {"bet": "red", "when": {"absent": "red", "atLeast": 2}, "progression": "martingale"}]})";
+
+}  // namespace
+
+TEST(SystemCommand, TheComparisonIsTheSameJsonForAnyNumberOfThreads) {
+    TempDir dir;
+    const std::string perm = fairPermanence(dir);
+    const std::string chase = dir.write("c.json", Chase);
+    const std::string red = dir.write("r.json", RedPartage);
+    const std::vector<std::vector<std::string>> runs = {
+        {"--permanence", perm, "--system", chase, "--sweep", "rules[0].when.atLeast=1..9",
+         "--compare", "--json"},
+        {"--permanence", perm, "--system", chase, "--system", red, "--compare", "--games",
+         "zandolor,favoriten", "--json"},
+        {"--simulate", "6", "--spins", "80", "--seed", "2", "--system", chase, "--sweep",
+         "rules[0].when.atLeast=1..7:2", "--compare", "--games", "restanten", "--json"},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        const auto command = args.front() == "--simulate" ? runSimulateCommand : runBacktestCommand;
+        std::vector<std::string> one = args, four = args;
+        one.insert(one.end(), {"--threads", "1"});
+        four.insert(four.end(), {"--threads", "4"});
+        const CommandRun a = runInProcess(command, one), b = runInProcess(command, four);
+        ASSERT_EQ(a.status, 0) << a.err;
+        EXPECT_EQ(a.out, b.out);
+        const auto j = nlohmann::json::parse(a.out);
+        EXPECT_TRUE(j.contains("overfitting")) << args[4];
+        EXPECT_FALSE(j.at("comparison").empty());
+        EXPECT_EQ(j.at("comparison")[0].at("rank"), 1);
+    }
+}
+
+TEST(SystemCommand, OverfittingIsToldFirstWhenSeveralAreTriedAndNotForOne) {
+    TempDir dir;
+    const std::string perm = fairPermanence(dir);
+    const std::string chase = dir.write("c.json", Chase);
+    const CommandRun one = run({"--permanence", perm, "--system", chase, "--json"});
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_FALSE(nlohmann::json::parse(one.out).contains("overfitting"));
+    const CommandRun oneText = run({"--permanence", perm, "--system", chase, "--compare"});
+    EXPECT_EQ(oneText.out.find("Überanpassung"), std::string::npos) << oneText.out;
+
+    const CommandRun swept = run({"--permanence", perm, "--system", chase, "--sweep",
+                                  "rules[0].when.atLeast=1..4", "--json"});
+    ASSERT_EQ(swept.status, 0) << swept.err;
+    const auto j = nlohmann::json::parse(swept.out);
+    ASSERT_EQ(j.at("systems").size(), 4U);
+    EXPECT_EQ(j.at("systems")[3].at("name"), "Rot (rules[0].when.atLeast = 4)");
+    EXPECT_EQ(j.at("overfitting").at("tried"), 4);
+    EXPECT_TRUE(j.at("overfitting").at("holdout").contains("perPiece"));
+    const CommandRun text =
+        run({"--permanence", perm, "--system", chase, "--sweep", "rules[0].when.atLeast=1..4"});
+    EXPECT_EQ(text.out.rfind("Von 4 Varianten war die beste im Rückblick „Rot (", 0), 0U)
+        << text.out;
+}
+
+TEST(SystemCommand, HostileSweepsAreRefusedNamingTheOptionWithNothingOnStandardOutput) {
+    TempDir dir;
+    const std::string perm = fairPermanence(dir);
+    const std::string chase = dir.write("c.json", Chase);
+    const std::string red = dir.write("r.json", RedPartage);
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--sweep", "rules[0].units=1..3"}, "„--sweep“ gilt nur mit „--system DATEI“"},
+        {{"--system", chase, "--system", red, "--sweep", "rules[0].units=1..3"},
+         "„--sweep“ gilt für genau ein System"},
+        {{"--system", chase, "--sweep", "rules[0].units"}, "„--sweep“: Erwartet wird PFAD=A..B"},
+        {{"--system", chase, "--sweep", "rules[0].units=3..1"},
+         "„--sweep“: Im Bereich „3..1“ liegt das Ende unter dem Anfang."},
+        {{"--system", chase, "--sweep", "rules[0].units=1..1e3"}, "„--sweep“: „1..1e3“ ist kein"},
+        {{"--system", chase, "--sweep", "rules[4].units=1..3"},
+         "„--sweep“ auf „" + chase + "“: „rules[4]“: „rules“ hat nur 1 Eintrag."},
+        {{"--system", chase, "--sweep", "rules[0].progression=1..3"},
+         "„--sweep“ auf „" + chase + "“: „rules[0].progression“ ist keine ganze Zahl"},
+        {{"--system", chase, "--sweep", "rules[0].units=0..3"},
+         "Mit rules[0].units = 0: Systemdatei: Regel 1, Schlüssel „units“"},
+        {{"--system", chase, "--sweep", "rules[0].units=1..2", "--sweep", "start=1..2"}, "--sweep"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--permanence", perm};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const CommandRun r = run(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        args[0] = "--simulate";
+        args[1] = "2";
+        args.insert(args.begin() + 2, {"--spins", "10"});
+        const CommandRun s = runInProcess(runSimulateCommand, args);
+        EXPECT_EQ(s.status, 2) << c.message;
+        EXPECT_EQ(s.out, "");
+        EXPECT_NE(s.err.find(c.message), std::string::npos) << s.err;
+    }
+}
+
 }  // namespace zandolor::commands

@@ -99,6 +99,10 @@ TEST(GermanMessages, EveryModeSaysWhatIsWrongInGerman) {
         {"--simulate", "3", "--spins", "3", "--session-spins", "5"},
         {"--simulate", "3", "--spins", "3", "--chart", nowhere},
         {"--simulate", "1000000", "--spins", "100000000"},
+        // the sweep of an own system
+        {"--permanence", perm, "--sweep", "rules[0].units=1..3"},
+        {"--permanence", perm, "--sweep", "rules[0].units=3..1"},
+        {"--simulate", "3", "--spins", "3", "--sweep", "rules[0]units=1..3"},
         // the analysis
         {"--analyse"},
         {"--analyse", folder},

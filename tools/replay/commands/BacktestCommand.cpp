@@ -110,7 +110,7 @@ int runBacktestCommand(const std::vector<std::string>& args, std::ostream& out, 
                 request.threads = o.money.threads.value_or(engine::defaultThreads());
                 PermanenceReader reader(o.files, o.import);
                 PermanenceSpins spins(reader);
-                runSystemBacktest(spins, request, out);
+                runSystemBacktest(spins, request, out, err);
                 return 0;
             }
             // Every output is checked before the work starts; the chart is written at the end.
@@ -155,7 +155,8 @@ std::string backtestUsage() {
                        [--stop-loss N] [--stop-win N] [--session-spins N]
                        [--threads T] [--credit] [--compare]
        zandolor-replay --permanence DATEI... --system DATEI [--system DATEI ...]
-                       [--column NAME|N] [--json]
+                       [--column NAME|N] [--json] [--threads T]
+                       [--sweep PFAD=A..B[:S]] [--compare [--games LISTE]]
 
 Back-Test: spielt jede Zahl der Permanenzdateien, in der Reihenfolge der Dateien
 und als eine Folge, als je ein "OK" des Spielkerns des Desktop-Programms, mit
@@ -200,7 +201,7 @@ selben Durchgang berechnet.
                         hängt nicht davon ab
   --help                gibt diesen Text aus
 )" + permanenceLayoutsUsage() +
-           commands::moneyUsage(commands::Mode::Backtest) +
+           commands::moneyUsage(commands::Mode::Backtest) + systemCompareUsage() +
            R"(
 Kennzahlen je Spalte: Coups mit Einsatz (betSpins), gesetzte Stücke (staked),
 Treffer (hits), gewonnene Stücke (won), Nettoergebnis (net), Ergebnis je

@@ -143,7 +143,7 @@ int runSimulateCommand(const std::vector<std::string>& args, std::ostream& out, 
     return cli::runCommand<SimulateCommandOptions>(
         args, out, err, parseOptions, simulateUsage, [&](const SimulateCommandOptions& o) {
             if (!o.system.files.empty()) {
-                runSystemSimulation(o.system, o.sim.sessions, o.sim.spins, o.sim.seed, out);
+                runSystemSimulation(o.system, o.sim.sessions, o.sim.spins, o.sim.seed, out, err);
                 return 0;
             }
             std::optional<OutputFile> chartFile;
@@ -180,7 +180,8 @@ std::string simulateUsage() {
                        [--table-max N] [--stop-loss N] [--stop-win N] [--credit]
                        [--compare] [--yes]
        zandolor-replay --simulate SITZUNGEN --spins N [--seed S] --system DATEI
-                       [--system DATEI ...] [--json]
+                       [--system DATEI ...] [--json] [--threads T]
+                       [--sweep PFAD=A..B[:S]] [--compare [--games LISTE]]
 
 Ruinrisiko: spielt SITZUNGEN Sitzungen zu N Coups eines fairen Kessels mit einer
 Null (jede Zahl von 0 bis 36 gleich wahrscheinlich). Jede Sitzung ist ein neuer
@@ -224,6 +225,7 @@ allein und die gewählten Spiele zusammen spielen dieselben Coups.
                         ein Terminal sind; sonst endet er dort
   --help                gibt diesen Text aus
 )" + commands::moneyUsage(commands::Mode::Simulation) +
+           systemCompareUsage() +
            R"(
 Kennzahlen je Spalte: Mittelwert und Median des Endsaldos, sein 5., 25., 75. und
 95. Perzentil (zwischen benachbarten Sitzungen interpoliert), der Anteil der

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 
+#include "base/Progress.h"
 #include "base/SafeFiles.h"
 #include "lib/output/SystemComparison.h"
 #include "lib/output/SystemOutput.h"
@@ -121,23 +122,83 @@ void print(const output::SystemComparison& c, const SystemRequest& request, std:
     output::printSystems(out, c.systems);
 }
 
-output::ComparisonSettings settingsOf(const SystemRequest& request) {
-    return {
-        .games = request.games, .threads = request.threads, .variants = request.sweep.has_value()};
+output::ComparisonSettings settingsOf(const SystemRequest& request, base::Progress& progress) {
+    return {.games = request.games,
+            .threads = request.threads,
+            .variants = request.sweep.has_value(),
+            .progress = &progress};
 }
 
 }  // namespace
 
-void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out) {
+void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out,
+                       std::ostream& err) {
     const std::vector<systems::System> systems = readSystemFiles(request);
-    print(output::compareSystems(systems, spins, settingsOf(request)), request, out);
+    std::optional<output::SystemComparison> c;
+    {
+        base::Progress progress(err, base::Progress::wantedFor(err), "Coups");
+        c = output::compareSystems(systems, spins, settingsOf(request, progress));
+    }
+    print(*c, request, out);
 }
 
 void runSystemSimulation(const SystemRequest& request, std::int64_t sessions, std::int64_t spins,
-                         std::uint64_t seed, std::ostream& out) {
+                         std::uint64_t seed, std::ostream& out, std::ostream& err) {
     const std::vector<systems::System> systems = readSystemFiles(request);
-    print(output::compareSimulatedSystems(systems, sessions, spins, seed, settingsOf(request)),
-          request, out);
+    std::optional<output::SystemComparison> c;
+    {
+        base::Progress progress(err, base::Progress::wantedFor(err), "Coups");
+        c = output::compareSimulatedSystems(systems, sessions, spins, seed,
+                                            settingsOf(request, progress));
+    }
+    print(*c, request, out);
+}
+
+std::string systemCompareUsage() {
+    return R"usage(
+Eigene Systeme vergleichen (mit --system):
+  --sweep PFAD=A..B[:S] spielt statt eines Systems seine Varianten: die Zahl der
+                        Systemdatei an PFAD (Schlüssel durch Punkte getrennt,
+                        ein Eintrag einer Liste mit seiner Nummer ab 0 in
+                        eckigen Klammern, z. B. „rules[0].when.atLeast“ oder
+                        „stopLoss“; auch ein Schlüssel, der noch nicht in der
+                        Datei steht, wie „rules[0].chase“) auf jede ganze Zahl
+                        von A bis B, im Schritt S (Voreinstellung 1), höchstens
+                        1000 Varianten, alle auf denselben Coups, jede auf
+                        einem Arbeitsthread; nur mit genau einem --system. Jede
+                        Variante wird wie eine Systemdatei geprüft und heißt
+                        "NAME (PFAD = WERT)" --compare ordnet die
+               Systeme(oder Varianten) nach dem Ergebnis je Stück : mit seinem 95 %
+                                                                    -Konfidenzintervall,
+           dem einseitigen p - Wert gegen die eigene Erwartung jedes Systems(expectedNet),
+           Holm - korrigiert über alle Zeilen, dem Anteil ruinierter Sitzungen, Median,
+           5 % und 95 %
+               des Endsaldos je Sitzung und dem Median des größten Rückgangs je Sitzung.Mit-- json
+        : {
+        "spins": N, "comparison": [{"rank": 1, "name": ...,
+                        "system": I, "sessions": N, "staked": N, "perPiece": X,
+                        "perPieceLow95": X, "perPieceHigh95": X,
+                        "expectedPerPiece": X, "z": X, "pValue": X,
+                        "pValueHolm": X, "beatsExpectation": B, "ruinShare": X,
+                        "medianFinalBalance": X, "finalBalanceP5": X,
+                        "finalBalanceP95": X, "medianMaxDrawdown": X}, ...],
+                        "verdict": "...", "systems": [...]
+    }
+    --games LISTE mit-- compare
+        : dazu jede Auswahl dieser Spiele mit jeder der sieben Progressionen,
+        wie-- compare sie ohne-- system spielt(Anfangssaldo 1000, ohne Limits),
+        in derselben Rangliste und derselben Holm -
+            Korrektur(Zeilen mit "games" und "progression" statt "system")
+                Werden mehrere Systeme oder Varianten auf denselben Coups gespielt,
+        beginnt die Ausgabe mit einem Satz,
+        wie sehr der Rückblick die Auswahl des besten schönen kann
+        : wie viele versucht wurden,
+          das Ergebnis des besten,
+          das des auf der ersten Hälfte der Coups besten auf der zweiten(
+              Holdout) und die Wahrscheinlichkeit der
+          Überanpassung(kombinatorisch symmetrische Kreuzvalidierung über 16 Abschnitte der Coups); im JSON unter "overfitting":
+{"tried": N, "best": {...}, "pbo": X, "holdout": {...}, "sentence": "..."}.
+)usage";
 }
 
 }  // namespace zandolor::commands

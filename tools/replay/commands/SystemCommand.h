@@ -57,12 +57,17 @@ void checkSystemRequest(const SystemRequest& request, bool gamesGiven);
 // of a --sweep.
 std::vector<systems::System> readSystemFiles(const SystemRequest& request);
 
-// Plays the systems on `spins` and prints their figures, or with --compare the ranked
-// comparison; with two systems or more, first how far the back-test may flatter the best.
-void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out);
+// The lines of --help on --sweep and --compare beside --system.
+std::string systemCompareUsage();
+
+// Plays the systems on `spins` (a progress bar on `err` when it is a terminal) and prints their
+// figures, or with --compare the ranked comparison; with two systems or more, first how far the
+// back-test may flatter the best.
+void runSystemBacktest(engine::SpinSource& spins, const SystemRequest& request, std::ostream& out,
+                       std::ostream& err);
 
 // The same on `sessions` fair-wheel sessions of `spins` spins, seeded with `seed`.
 void runSystemSimulation(const SystemRequest& request, std::int64_t sessions, std::int64_t spins,
-                         std::uint64_t seed, std::ostream& out);
+                         std::uint64_t seed, std::ostream& out, std::ostream& err);
 
 }  // namespace zandolor::commands
