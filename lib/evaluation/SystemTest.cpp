@@ -73,14 +73,19 @@ SystemTestResult testSystem(const SystemTestRequest& request, base::Progress& pr
         const std::vector<std::int32_t> spins = readSpins(request.files, progress);
         progress.throwIfStopped();
         engine::VectorSpins source(spins);
-        r.backtest = output::compareSystems(one, source, {});
+        output::ComparisonSettings watched;  // counts the spins played; "Abbrechen" stops it
+        watched.progress = &progress;
+        r.backtest = output::compareSystems(one, source, watched);
         progress.throwIfStopped();
         traceBalance(request.system, spins, r);
         if (request.variants.size() >= 2) {
             progress.throwIfStopped();
             engine::VectorSpins again(spins);
-            output::SystemComparison all = output::compareSystems(
-                request.variants, again, {.games = {}, .threads = 1, .variants = true});
+            output::ComparisonSettings asVariants;
+            asVariants.variants = true;
+            asVariants.progress = &progress;
+            output::SystemComparison all =
+                output::compareSystems(request.variants, again, asVariants);
             if (all.overfitting) {
                 r.overfitting = all.overfitting;
                 r.variantFigures = all.systems;
@@ -91,8 +96,10 @@ SystemTestResult testSystem(const SystemTestRequest& request, base::Progress& pr
         }
     }
     progress.throwIfStopped();
-    r.simulation =
-        output::compareSimulatedSystems(one, request.sessions, request.spins, request.seed, {});
+    output::ComparisonSettings simulated;
+    simulated.progress = &progress;
+    r.simulation = output::compareSimulatedSystems(one, request.sessions, request.spins,
+                                                   request.seed, simulated);
     r.verdict = r.backtest ? systemVerdict(r.backtest->rows.at(0), false)
                            : systemVerdict(r.simulation.rows.at(0), true);
     return r;

@@ -6,7 +6,8 @@
 // wheel (as `--simulate N --spins M --seed S --system FILE --compare`), with the balance of the
 // back-test spin by spin for a chart, a one-sentence verdict in plain German and, when the player
 // has tried several variants of the system on the same files, the check for overfitting over
-// them. Progress and cancel go through base::Progress.
+// them. Progress and cancel go through base::Progress: the reading of the files, then the spins
+// each comparison plays.
 
 #include <cstdint>
 #include <optional>

@@ -112,7 +112,7 @@ fs::path saveToStore(const fs::path& folder, const System& system, const fs::pat
         throw SystemFault(
             "Kein Ordner für die eigenen Systeme (weder XDG_DATA_HOME noch HOME "
             "ist gesetzt).");
-    const fs::path target = file.empty() ? freeName(folder, system.name) : file;
+    fs::path target = file.empty() ? freeName(folder, system.name) : file;
     write(target, writeSystem(system));
     return target;
 }

@@ -30,11 +30,17 @@
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/HelpLink.h"
 #include "ui/main/StatisticsLink.h"
+#include "ui/main/SystemsLink.h"
 #include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
 #include "ui/session/SessionKeeper.h"
 #include "ui/statistics/ColourScale.h"
 #include "ui/statistics/StatisticsWindow.h"
+#include "ui/systems/ConditionLine.h"
+#include "ui/systems/EditorWindow.h"
+#include "ui/systems/RuleLine.h"
+#include "ui/systems/SystemsWindow.h"
+#include "ui/systems/TestWindow.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -244,6 +250,22 @@ class GermanTest : public QObject {
             help.showPage(page);
             found_ << englishIn({help.windowTitle(), help.browser()->toPlainText()});
         }
+        w->findChild<QAction*>("EigeneSysteme1")->trigger();
+        auto& systems = *qobject_cast<SystemsWindow*>(w->systems().window());
+        EditorWindow& editor = *systems.newSystem();
+        editor.rules().front()->condition()->addClause();
+        editor.test();
+        QVERIFY2(editor.testWindow() != nullptr, qPrintable(editor.reason()));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor.testWindow()->running(), 60000);
+        for (QWidget* x : {static_cast<QWidget*>(&systems), static_cast<QWidget*>(&editor),
+                           static_cast<QWidget*>(editor.testWindow())})
+            found_ << englishIn(textsOf(*x));
+        inspectNextModal();  // the file dialog of "Importieren …"
+        systems.importFiles();
+        QVERIFY(editor.save());
+        inspectNextModal();  // the question of "Löschen"
+        systems.deleteSelected();
+        QCOMPARE(seen_.size(), 15);
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));
@@ -286,17 +308,24 @@ class GermanTest : public QObject {
                 QVERIFY2(!name(x).isEmpty(), x->metaObject()->className());
         }
         w->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
-        for (QWidget* x : w->evaluation().window()->findChildren<QWidget*>()) {
-            // A table's header is read by its sections' texts.
-            const bool field = qobject_cast<QLineEdit*>(x) != nullptr ||
-                               (qobject_cast<QAbstractItemView*>(x) != nullptr &&
-                                qobject_cast<QHeaderView*>(x) == nullptr) ||
-                               qobject_cast<QComboBox*>(x) != nullptr;
-            if (field && x->isVisible())
-                QVERIFY2(!name(x).isEmpty(),
-                         qPrintable(x->objectName() + " " + x->metaObject()->className() + " in " +
-                                    x->parentWidget()->objectName()));
-        }
+        w->findChild<QAction*>("EigeneSysteme1")->trigger();
+        auto& systems = *qobject_cast<SystemsWindow*>(w->systems().window());
+        EditorWindow& editor = *systems.newSystem();
+        editor.rules().front()->condition()->addClause();
+        std::vector<QWidget*> windows{w->evaluation().window(), &systems, &editor};
+        QCoreApplication::processEvents();
+        for (QWidget* window : windows)
+            for (QWidget* x : window->findChildren<QWidget*>()) {
+                // A table's header is read by its sections' texts.
+                const bool field = qobject_cast<QLineEdit*>(x) != nullptr ||
+                                   (qobject_cast<QAbstractItemView*>(x) != nullptr &&
+                                    qobject_cast<QHeaderView*>(x) == nullptr) ||
+                                   qobject_cast<QComboBox*>(x) != nullptr;
+                if (field && x->isVisible())
+                    QVERIFY2(!name(x).isEmpty(),
+                             qPrintable(x->objectName() + " " + x->metaObject()->className() +
+                                        " in " + x->parentWidget()->objectName()));
+            }
     }
 };
 

@@ -67,6 +67,21 @@ class SystemTestingTest : public QObject {
         QSettings("zandolor", "zandolor").setValue("Auswertung/files", QStringList{permanence_});
     }
 
+    void theFilesOfTheLastRunOfTheEvaluationAreThoseTested() {
+        const QString other = write(*dir_, "andere.txt", "1\n2\n3\n0\n36\n");
+        {
+            FileChooser chooser;
+            auto w = freshWindow();
+            chooser.add(*w, {other});
+            QVERIFY(run(*w));
+        }
+        const systems::System s = systems::readSystem(fileText(exampleSystems().front()));
+        EditorWindow e(s, dir_->path().toStdString(), {});
+        e.show();
+        QCOMPARE(testFromEditor(e).files(), QStringList{other});
+        QSettings("zandolor", "zandolor").setValue("Auswertung/files", QStringList{permanence_});
+    }
+
     void theFiguresAreThoseOfTheCommandLineOnTheFilesLastEvaluated_data() {
         QTest::addColumn<QString>("example");
         for (const fs::path& p : exampleSystems())

@@ -52,6 +52,7 @@ class SystemsTest : public QObject {
         QVERIFY(chooseByKeys(named<QComboBox>(rule, "Ziel"), "Dutzend"));
         typeInto(named<QLineEdit>(rule, "Ziel, Nummer"), "2");
         QTest::mouseClick(named<QPushButton>(rule, "Bedingung hinzufügen"), Qt::LeftButton);
+        QVERIFY2(button(e, "Speichern")->isEnabled(), qPrintable(e.reason()));  // a whole clause
         QVERIFY(chooseByKeys(named<QComboBox>(rule, "Gruppe, die ausbleibt"), "Dutzend"));
         typeInto(named<QLineEdit>(rule, "Gruppe, die ausbleibt, Nummer"), "2");
         typeInto(named<QLineEdit>(rule, "Coups, die die Gruppe ausbleibt"), "12");
@@ -67,6 +68,7 @@ class SystemsTest : public QObject {
             "\"when\": {\"absent\": \"dozen 2\", \"atLeast\": 12}, \"progression\": "
             "\"martingale\", \"resetAfterLosses\": 6}]}");
         QCOMPARE(fileText(e.file()), systems::writeSystem(expected));
+        QCOMPARE(systems::readSystem(fileText(e.file())), e.edited().value());
         QCOMPARE(list.findChild<QListWidget*>("SystemListe")->item(0)->text(),
                  QString("Dutzend nach Pause (1 Regel)"));
         QVERIFY(!e.unsaved());

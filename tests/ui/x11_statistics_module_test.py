@@ -23,7 +23,8 @@ from x11_session_kill_test import CAPTION, X11, Program, fail  # noqa: E402
 
 # The module, the key that opens its window, the window's title and a library only it loads.
 WINDOWS = [("zandolor-statistics.so", "ctrl+t", "Statistik", "libQt6Charts"),
-           ("zandolor-evaluation.so", "ctrl+p", "Permanenzen auswerten", "zandolor-evaluation.so")]
+           ("zandolor-evaluation.so", "ctrl+p", "Permanenzen auswerten", "zandolor-evaluation.so"),
+           ("zandolor-systems.so", "ctrl+shift+s", "Eigene Systeme", "zandolor-systems.so")]
 
 
 def loaded(program, library):

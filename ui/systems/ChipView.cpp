@@ -47,7 +47,8 @@ std::vector<OutsideBox> outsideBoxes() {
 // The cell of a number: column x = 1..12, row y = 0 (3, 6, …) to 2 (1, 4, …); the zero left.
 QRectF numberCell(int n) {
     if (n == 0) return {0, 0, 1, 3};
-    return {1.0 + (n - 1) / 3, 2.0 - (n - 1) % 3, 1, 1};
+    const int column = (n - 1) / 3, row = (n - 1) % 3;  // whole cells
+    return {1.0 + column, 2.0 - row, 1, 1};
 }
 
 // Where a chip lies, in cells: on its outside box, or amid the numbers it covers.
@@ -96,10 +97,13 @@ void ChipView::paintEvent(QPaintEvent*) {
                    "vorher liegt kein Chip fest.");
         return;
     }
-    const double tableHeight = all.height() * 0.45;
-    drawTable(p, QRectF(all.left() + 4, all.top() + 4, all.width() - 8, tableHeight));
-    const double side = all.height() - tableHeight - 12;
-    drawWheel(p, QRectF(all.center().x() - side / 2, all.top() + tableHeight + 8, side, side));
+    // The layout is 14 cells wide and 5 high, the cells a little higher than wide.
+    const double cell = std::min((all.width() - 8) / 14.0, all.height() * 0.4 / 5 / 1.3);
+    const QRectF table(all.left() + (all.width() - 14 * cell) / 2, all.top() + 4, 14 * cell,
+                       5 * cell * 1.3);
+    drawTable(p, table);
+    const double side = std::min(all.width() - 8, all.bottom() - table.bottom() - 12);
+    drawWheel(p, QRectF(all.center().x() - side / 2, table.bottom() + 8, side, side));
 }
 
 void ChipView::drawTable(QPainter& p, QRectF area) const {
@@ -110,7 +114,9 @@ void ChipView::drawTable(QPainter& p, QRectF area) const {
     };
     std::uint64_t covered = 0;
     for (const systems::Chip& c : target_.chips) covered |= c.numbers;
-    p.setFont(QFont(p.font().family(), std::max(6, static_cast<int>(ch * 0.3))));
+    QFont small = p.font();
+    small.setPixelSize(std::max(7, static_cast<int>(std::min(cw * 0.42, ch * 0.45))));
+    p.setFont(small);
     for (int n = 0; n <= 36; ++n) {
         const QRectF r = place(numberCell(n));
         const bool lit = ((covered >> n) & 1U) != 0;
@@ -145,7 +151,9 @@ void ChipView::drawWheel(QPainter& p, QRectF area) const {
     const QPointF centre = area.center();
     const double outer = area.width() / 2, inner = outer * 0.62;
     const double step = 360.0 / analyse::Pockets;
-    p.setFont(QFont(p.font().family(), std::max(6, static_cast<int>(outer * 0.08))));
+    QFont small = p.font();
+    small.setPixelSize(std::max(7, static_cast<int>((outer - inner) * 0.24)));
+    p.setFont(small);
     for (int i = 0; i < analyse::Pockets; ++i) {
         const int n = analyse::WheelOrder[static_cast<std::size_t>(i)];
         const double start = 90 - (i + 0.5) * step;
@@ -163,9 +171,9 @@ void ChipView::drawWheel(QPainter& p, QRectF area) const {
         const double mid = (start + step / 2) * std::numbers::pi / 180;
         const double r = (outer + inner) / 2;
         const QPointF at(centre.x() + r * std::cos(mid), centre.y() - r * std::sin(mid));
-        if (((covered >> n) & 1U) != 0) drawChip(p, at, (outer - inner) * 0.32, 1);
+        if (((covered >> n) & 1U) != 0) drawChip(p, at, (outer - inner) * 0.22, 1);
         p.setPen(((covered >> n) & 1U) != 0 ? Black : QColor(Qt::white));
-        p.drawText(QRectF(at.x() - 12, at.y() - 8, 24, 16), Qt::AlignCenter, QString::number(n));
+        p.drawText(QRectF(at.x() - 20, at.y() - 10, 40, 20), Qt::AlignCenter, QString::number(n));
     }
 }
 

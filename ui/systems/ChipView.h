@@ -17,8 +17,8 @@ class ChipView : public QWidget {
     explicit ChipView(QWidget* parent = nullptr);
 
     void setTarget(const systems::Target& t);
-    QSize sizeHint() const override { return {460, 330}; }
-    QSize minimumSizeHint() const override { return {300, 220}; }
+    QSize sizeHint() const override { return {380, 520}; }
+    QSize minimumSizeHint() const override { return {260, 360}; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;

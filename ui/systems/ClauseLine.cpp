@@ -57,6 +57,7 @@ ClauseLine::ClauseLine(QWidget* parent)
         r->addWidget(pages_[i]);
     }
     r->addWidget(remove_);
+    r->addStretch();
     connect(negated_, &QCheckBox::toggled, this, &ClauseLine::changed);
     connect(kind_, &QComboBox::activated, this, [this] {
         showPage();
@@ -75,6 +76,7 @@ void ClauseLine::watch(TargetPicker* p) {
 
 QWidget* ClauseLine::makePage(K kind) {
     auto* w = new QWidget(this);
+    w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     QHBoxLayout* r = row(w);
     const auto number = [&](const QString& name, std::int64_t low, bool optional) {
         auto* f = new NumberField(name, low, systems::MaxSpins, optional, w);
@@ -119,7 +121,7 @@ QWidget* ClauseLine::makePage(K kind) {
                 showPage();
                 Q_EMIT changed();
             });
-            r->addWidget(words("Zahlen fielen, älteste zuerst, auf", w));
+            r->addWidget(words("Zahlen (älteste zuerst):", w));
             for (int i = 0; i < MaxPattern; ++i)
                 pattern_[static_cast<std::size_t>(i)] =
                     group(QString("Muster, %1. Gruppe").arg(i + 1));

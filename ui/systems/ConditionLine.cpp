@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "lib/systems/Targets.h"
 #include "ui/systems/ClauseLine.h"
 
 namespace zandolor::ui {
@@ -54,8 +55,12 @@ ConditionLine::ConditionLine(QWidget* parent)
 
 ClauseLine* ConditionLine::addClause() {
     auto* c = new ClauseLine(this);
+    // A new clause starts as a whole one: red absent for at least 10 spins.
     systems::ConditionForm::Clause absent;
     absent.simple.kind = systems::Condition::Kind::Absent;
+    absent.simple.group = "red";
+    absent.simple.groupMask = systems::redMask();
+    absent.simple.atLeast = 10;
     c->setClause(absent);
     lines_->addWidget(c);
     clauses_.push_back(c);

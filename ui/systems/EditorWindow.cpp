@@ -81,8 +81,10 @@ EditorWindow::EditorWindow(const systems::System& system, std::filesystem::path 
     leftLayout->addWidget(tableRules());
     split->addWidget(left);
     split->addWidget(chips_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    chips_->setMaximumWidth(360);
+    split->setSizes({1000, 300});
     outer->addWidget(split, 1);
 
     problem_->setObjectName("Problem");
@@ -107,6 +109,10 @@ EditorWindow::EditorWindow(const systems::System& system, std::filesystem::path 
         connect(f, &NumberField::edited, this, &EditorWindow::changed);
     connect(zero_, &QComboBox::activated, this, &EditorWindow::changed);
     connect(credit_, &QCheckBox::toggled, this, &EditorWindow::changed);
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    testButton_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    save_->setToolTip("Speichern (Strg+S)");
+    testButton_->setToolTip("Testen (Strg+Eingabe)");
     connect(save_, &QPushButton::clicked, this, &EditorWindow::save);
     connect(testButton_, &QPushButton::clicked, this, &EditorWindow::test);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -120,6 +126,7 @@ EditorWindow::~EditorWindow() = default;
 QWidget* EditorWindow::tableRules() {
     auto* box = new QGroupBox("Tischregeln", this);
     auto* form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     zero_->addItems({"keine Regel (einfache Chancen verlieren)", "Partage (halber Einsatz zurück)",
                      "Prison (Einsatz ins Gefängnis)"});
     zero_->setAccessibleName("Zero-Regel");

@@ -37,6 +37,7 @@ NumberField::NumberField(const QString& name, std::int64_t low, std::int64_t hig
     why_->setVisible(false);
     row->addWidget(line_);
     row->addWidget(why_);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(line_, &QLineEdit::textEdited, this, [this] {
         check();
         Q_EMIT edited();

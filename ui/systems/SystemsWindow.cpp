@@ -58,7 +58,14 @@ SystemsWindow::SystemsWindow(std::filesystem::path folder)
     auto* buttons = new QHBoxLayout;
     auto* add = new QPushButton("Neu", this);
     auto* import = new QPushButton("Importieren …", this);
-    for (QPushButton* b : {add, edit_, copy_, delete_, import, export_}) buttons->addWidget(b);
+    QWidget* previous = list_;
+    for (QPushButton* b : {add, edit_, copy_, delete_, import, export_}) {
+        buttons->addWidget(b);
+        setTabOrder(previous, b);
+        previous = b;
+    }
+    add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    add->setToolTip("Neues System (Strg+N)");
     outer->addLayout(buttons);
     connect(add, &QPushButton::clicked, this, &SystemsWindow::newSystem);
     connect(edit_, &QPushButton::clicked, this, &SystemsWindow::editSelected);

@@ -57,6 +57,7 @@ TargetPicker::TargetPicker(const QString& name, bool fixedOnly, QWidget* parent)
     why_->setTextFormat(Qt::PlainText);
     why_->setStyleSheet("color: #b00000;");
     row->addWidget(why_);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     connect(kinds_, &QComboBox::activated, this, [this] {
         kindChosen();
         Q_EMIT changed();

@@ -123,7 +123,7 @@ TestWindow::TestWindow(QWidget* parent)
     spins_->setValue(1000);
     seed_->setValue(1);
     cancel_->setEnabled(false);
-    setFiles(QSettings("zandolor", "zandolor").value("Auswertung/files").toStringList());
+    showFiles(QSettings("zandolor", "zandolor").value("Auswertung/files").toStringList());
     connect(choose, &QPushButton::clicked, this, &TestWindow::chooseFiles);
     connect(again_, &QPushButton::clicked, this, [this] { start(system_); });
     connect(cancel_, &QPushButton::clicked, this, &TestWindow::cancel);
@@ -145,6 +145,11 @@ TestWindow::~TestWindow() {
 }
 
 void TestWindow::setFiles(const QStringList& files) {
+    chosenHere_ = true;
+    showFiles(files);
+}
+
+void TestWindow::showFiles(const QStringList& files) {
     files_.clear();
     for (const QString& f : files)
         if (QFileInfo(f).isFile()) files_ << f;
@@ -165,7 +170,14 @@ void TestWindow::chooseFiles() {
 
 void TestWindow::start(const systems::System& system) {
     if (running_) return;
+    // A system played in sessions is simulated in sessions of the same length, unless the player
+    // chose otherwise here.
+    if (result_ == nullptr && system.sessionSpins && system.sessionSpins <= 1000000)
+        spins_->setValue(*system.sessionSpins);
     system_ = system;
+    // Unless files were chosen here: those of the last run of "Permanenzen auswerten".
+    if (!chosenHere_)
+        showFiles(QSettings("zandolor", "zandolor").value("Auswertung/files").toStringList());
     if (!sessions_->value() || !spins_->value() || !seed_->value()) {
         message_->setText("Bitte erst die rot markierten Angaben der Simulation berichtigen.");
         return;
@@ -191,7 +203,7 @@ void TestWindow::start(const systems::System& system) {
     again_->setEnabled(false);
     cancel_->setEnabled(true);
     message_->setText("Der Test läuft …");
-    const auto run = [](evaluation::SystemTestRequest request, Watch watch) {
+    const auto run = [](const evaluation::SystemTestRequest& request, Watch watch) {
         Outcome out;
         try {
             base::Progress progress(watch, "kB");
@@ -232,6 +244,10 @@ void TestWindow::done() {
         message_->setText("Der Test ist fertig.");
         showResult(*result_);
     }
+    tellFinished();
+}
+
+void TestWindow::tellFinished() {
     Q_EMIT finished();
 }
 

@@ -37,6 +37,7 @@ class TestWindow : public QWidget {
     void start(const systems::System& system);
     void cancel();
     bool running() const { return running_; }
+    // The files to test on from now on, in place of those of "Permanenzen auswerten".
     void setFiles(const QStringList& files);
     const QStringList& files() const { return files_; }
     const evaluation::SystemTestResult* result() const { return result_.get(); }
@@ -57,7 +58,9 @@ class TestWindow : public QWidget {
     class Watch;
 
     void chooseFiles();
+    void showFiles(const QStringList& files);
     void done();
+    void tellFinished();
     void showResult(const evaluation::SystemTestResult& r);
     void fillTable(const evaluation::SystemTestResult& r);
 
@@ -74,6 +77,7 @@ class TestWindow : public QWidget {
     std::vector<systems::System> tried_;
     QStringList triedOn_;
     bool running_ = false;
+    bool chosenHere_ = false;  // the files were chosen in this window
     std::shared_ptr<std::atomic<bool>> stop_;
     std::shared_ptr<std::atomic<std::int64_t>> done_, total_;
     QFutureWatcher<Outcome> watcher_;
