@@ -15,25 +15,34 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include "core/Glossary.h"
+#include "lib/systems/SystemReader.h"
+#include "lib/systems/SystemStore.h"
 #include "tests/ui/UiTest.h"
 #include "ui/common/ErrorBox.h"
 #include "ui/main/CardLink.h"
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/HelpLink.h"
+#include "ui/main/SignalsLink.h"
 #include "ui/main/StatisticsLink.h"
 #include "ui/main/SystemsLink.h"
 #include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
+#include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
+#include "ui/signals/SignalsWindow.h"
+#include "ui/signals/TextLine.h"
 #include "ui/statistics/ColourScale.h"
 #include "ui/statistics/StatisticsWindow.h"
 #include "ui/systems/ConditionLine.h"
@@ -182,7 +191,10 @@ class GermanTest : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    void initTestCase() {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        signalsModule().useMaker([]() -> SignalsView* { return new SignalsWindow; });
+    }
     void init() {
         data_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", data_->path().toUtf8());
@@ -266,6 +278,16 @@ class GermanTest : public QObject {
         inspectNextModal();  // the question of "Löschen"
         systems.deleteSelected();
         QCOMPARE(seen_.size(), 15);
+        systems::setSwitchedOn(
+            systems::storeFolder(),
+            {systems::saveToStore(systems::storeFolder(),
+                                  systems::readSystem(R"({"format": 1, "name": "N", "rules":
+                [{"bet": "neighbours 0 2", "progression": "labouchere"}]})"))
+                 .filename()
+                 .string()});
+        w->findChild<QAction*>("Signale1")->trigger();
+        QCOMPARE(w->signalsLink().window()->findChildren<TextLine*>().size(), 3);
+        found_ << englishIn(textsOf(*w->signalsLink().window()));
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));
@@ -306,6 +328,14 @@ class GermanTest : public QObject {
             auto* area = qobject_cast<QAbstractScrollArea*>(x->parentWidget());
             if (control && (area == nullptr || area->viewport() != x))
                 QVERIFY2(!name(x).isEmpty(), x->metaObject()->className());
+        }
+        w->findChild<QAction*>("Signale1")->trigger();
+        for (QWidget* x : w->signalsLink().window()->findChildren<QWidget*>()) {
+            const bool field = qobject_cast<QAbstractSpinBox*>(x) != nullptr ||
+                               qobject_cast<QAbstractButton*>(x) != nullptr ||
+                               qobject_cast<QTableWidget*>(x) != nullptr ||
+                               qobject_cast<QListWidget*>(x) != nullptr;
+            if (field && x->isVisible()) QVERIFY2(!name(x).isEmpty(), qPrintable(x->objectName()));
         }
         w->findChild<QAction*>("PermanenzenAuswerten1")->trigger();
         w->findChild<QAction*>("EigeneSysteme1")->trigger();

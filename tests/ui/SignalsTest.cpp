@@ -30,6 +30,7 @@
 #include "ui/signals/GroupsTab.h"
 #include "ui/signals/SignalRows.h"
 #include "ui/signals/SignalsWindow.h"
+#include "ui/signals/TextLine.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -41,6 +42,10 @@ std::vector<std::int32_t> wheelNumbers(const UndoLog& log) {
     for (std::int32_t n : session::acceptedSpins(log.inEffect()))
         if (n >= 0 && n <= 36) numbers.push_back(n);
     return numbers;
+}
+
+QString lineText(const QWidget& w, const char* name) {
+    return w.findChild<TextLine*>(name)->text();
 }
 
 const char* const RedAfterBlack = R"({"format": 1, "name": "Rot nach Schwarz", "rules": [
@@ -122,8 +127,8 @@ class SignalsTest : public QObject {
             }
             QCOMPARE(rows[k].bets.size(), b);
             const QByteArray n = QByteArray::number(static_cast<int>(k + 1));
-            QCOMPARE(labelText(s, ("Setzen" + n).constData()), betsText(rows[k]));
-            QCOMPARE(labelText(s, ("Saldo" + n).constData()), balanceText(rows[k]));
+            QCOMPARE(lineText(s, ("Setzen" + n).constData()), betsText(rows[k]));
+            QCOMPARE(lineText(s, ("Saldo" + n).constData()), balanceText(rows[k]));
         }
     }
 
@@ -178,20 +183,20 @@ class SignalsTest : public QObject {
         QVERIFY(!child<QCheckBox>(s, "Ton")->isChecked());
         const QString title = w->windowTitle();
         enterResult(*w, "2");
-        QCOMPARE(labelText(s, "Setzen1"), QString("Kein Einsatz auf den nächsten Coup."));
+        QCOMPARE(lineText(s, "Setzen1"), QString("Kein Einsatz auf den nächsten Coup."));
         QCOMPARE(s.alarm().rung(), 0);
         enterResult(*w, "4");
-        QCOMPARE(labelText(s, "Setzen1"),
+        QCOMPARE(lineText(s, "Setzen1"),
                  QString("Neue Serie: 1 Stück auf Rot, Stufe 1 der Martingale."));
         QCOMPARE(s.alarm().rung(), 1);
         QVERIFY(s.alarm().flashing());
-        QVERIFY(child<QWidget>(s, "Signal1")->autoFillBackground());
+        QVERIFY(child<AlarmFrame>(s, "Signal1")->lit());
         QCOMPARE(w->windowTitle(), title);
         keyInEntry(*w, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(labelText(s, "Setzen1"), QString("Kein Einsatz auf den nächsten Coup."));
+        QCOMPARE(lineText(s, "Setzen1"), QString("Kein Einsatz auf den nächsten Coup."));
         QCOMPARE(s.alarm().rung(), 1);  // an undo rings nothing
         QTRY_VERIFY(!s.alarm().flashing());
-        QVERIFY(!child<QWidget>(s, "Signal1")->autoFillBackground());
+        QVERIFY(!child<AlarmFrame>(s, "Signal1")->lit());
         child<QCheckBox>(s, "Ton")->setChecked(true);
         QVERIFY(QSettings("zandolor", "zandolor").value("Signale/Ton").toBool());
     }

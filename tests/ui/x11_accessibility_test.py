@@ -18,6 +18,7 @@ windows over the bus:
   balance, the buttons and the card have German names, the card reads the last coups, and
   follows an undo in the main window;
 - the manual (F1 there): its text and its buttons have German names;
+- window "Signale" (Ctrl+G): read with the others (x11_signals_test.py reads its signals);
 - no name or description in any of them (menus, table headers and cells too) holds an English
   word.
 
@@ -426,8 +427,13 @@ def run(path, bus, data):
         card_tree = tree(window(app, "Permanenzkarte"))
         check_card_window(card_tree)
         check_card_follows_undo(program, app, state)
+        program.xdotool("windowactivate", "--sync", program.window(CAPTION))
+        program.keys("ctrl+g")
+        if program.window("Signale") is None:
+            fail("the window \"Signale\" did not open")
+        signals_tree = tree(window(app, "Signale"))
         check_german(main_tree, statistics_tree, evaluation_tree, results_tree, help_tree,
-                     card_tree)
+                     card_tree, signals_tree)
     finally:
         program.kill()
 

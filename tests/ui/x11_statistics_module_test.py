@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""The windows "Statistik" and "Permanenzen auswerten" of the real program on a private X server
-(Xvfb with openbox): each is a module loaded when the player first opens the window, so that the
-program's start loads neither Qt Charts nor the evaluation.
+"""The windows "Statistik", "Permanenzen auswerten" and "Signale" of the real program on a
+private X server (Xvfb with openbox): each is a module loaded when the player first opens the
+window, so that the program's start loads neither Qt Charts nor the evaluation nor the signals.
 
-- the program started: the module is not in its memory; Ctrl+T (Ctrl+P) opens the window, and
-  only then is the module loaded (for "Statistik" with Qt Charts);
+- the program started: the module is not in its memory; Ctrl+T (Ctrl+P, Ctrl+G) opens the
+  window, and only then is the module loaded (for "Statistik" with Qt Charts);
 - a copy of the program without the module beside it, and one with a damaged module: the key
   tells the player in a box, and the program goes on (the next spin is shown);
 - a copy whose module is cut short, to several sizes in turn (within its loaded parts, within
@@ -24,7 +24,8 @@ from x11_session_kill_test import CAPTION, X11, Program, fail  # noqa: E402
 # The module, the key that opens its window, the window's title and a library only it loads.
 WINDOWS = [("zandolor-statistics.so", "ctrl+t", "Statistik", "libQt6Charts"),
            ("zandolor-evaluation.so", "ctrl+p", "Permanenzen auswerten", "zandolor-evaluation.so"),
-           ("zandolor-systems.so", "ctrl+shift+s", "Eigene Systeme", "zandolor-systems.so")]
+           ("zandolor-systems.so", "ctrl+shift+s", "Eigene Systeme", "zandolor-systems.so"),
+           ("zandolor-signals.so", "ctrl+g", "Signale", "zandolor-signals.so")]
 
 
 def loaded(program, library):

@@ -1,6 +1,7 @@
 #include "ui/signals/Alarm.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
@@ -19,12 +20,15 @@ QColor alarmColour() {
     return {255, 190, 80};
 }
 
-void lightUp(QWidget& row, bool lit) {
-    row.setAutoFillBackground(lit);
-    QPalette p = row.palette();
-    p.setColor(QPalette::Window,
-               lit ? alarmColour() : QApplication::palette().color(QPalette::Window));
-    row.setPalette(p);
+void AlarmFrame::setLit(bool lit) {
+    if (lit == lit_) return;
+    lit_ = lit;
+    update();
+}
+
+void AlarmFrame::paintEvent(QPaintEvent* e) {
+    if (lit_) QPainter(this).fillRect(rect(), alarmColour());
+    QFrame::paintEvent(e);
 }
 
 Alarm::Alarm(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {

@@ -5,6 +5,7 @@
 // main window.
 
 #include <QColor>
+#include <QFrame>
 #include <QObject>
 #include <functional>
 #include <vector>
@@ -43,7 +44,21 @@ class Alarm : public QObject {
     bool sound_ = false;
 };
 
-// A widget's background in the alarm colour (true) or the window's.
-void lightUp(QWidget& row, bool lit);
+// A row of the signals: a frame whose background is drawn in the alarm colour while it is lit
+// (a palette set on it would reach every widget inside and lay them all out again).
+class AlarmFrame : public QFrame {
+    Q_OBJECT
+
+  public:
+    using QFrame::QFrame;
+    void setLit(bool lit);
+    bool lit() const { return lit_; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    bool lit_ = false;
+};
 
 }  // namespace zandolor::ui

@@ -58,7 +58,14 @@ GroupsTab::GroupsTab(QWidget* parent) : QWidget(parent) {
     bold.setBold(true);
     fair->setFont(bold);
     fair->setAccessibleName(fair->text());
-    chanceMeaning_ = sentence("ChanceBedeutet", {});
+    chanceMeaning_ = sentence(
+        "ChanceBedeutet",
+        "„Chance am fairen Kessel“: wie wahrscheinlich ein fairer Kessel irgendwo in einer "
+        "Sitzung von so vielen Coups, wie diese bisher hat, eine Abwesenheit der Gruppe bringt, "
+        "die mindestens so lang ist wie ihre längste in dieser Sitzung. Ein kleiner Wert ist "
+        "selten, sagt aber nichts über den nächsten Coup.");
+    coups_ = new TextLine(false);
+    coups_->setObjectName("SitzungCoups");
     table_ = new QTableWidget(0, ColumnCount);
     table_->setObjectName("Gruppen");
     table_->setAccessibleName("Abwesenheit jeder Gruppe des Tableaus");
@@ -67,8 +74,6 @@ GroupsTab::GroupsTab(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int c = 0; c < AlarmCol; ++c)
-        table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     const auto& groups = systems::bettingGroups();
     table_->setRowCount(static_cast<int>(groups.size()));
@@ -78,11 +83,17 @@ GroupsTab::GroupsTab(QWidget* parent) : QWidget(parent) {
         table_->item(r, GroupCol)->setText(QString::fromStdString(g.name));
         table_->item(r, KindCol)->setText(QString::fromStdString(systems::groupKindName(g.kind)));
     }
+    // The columns as wide as their headings and the widest figures, measured once: measuring
+    // them at every coup would cost more than all the rest of the window.
+    for (int c = CurrentCol; c <= ChanceCol; ++c)
+        table_->item(0, c)->setText(c == ChanceCol ? "unter 0,01 %" : "100.000 Coups");
+    table_->resizeColumnsToContents();
     past_.assign(groups.size(), false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fair);
     layout->addWidget(thresholdBox());
     layout->addWidget(chanceMeaning_);
+    layout->addWidget(coups_);
     layout->addWidget(table_, 1);
     showRows();
 }
@@ -155,12 +166,7 @@ void GroupsTab::paintRow(int row, bool lit) {
 
 void GroupsTab::showRows() {
     const auto spins = static_cast<qlonglong>(absences_.spins());
-    chanceMeaning_->setText(
-        QString("„Chance am fairen Kessel“: wie wahrscheinlich ein fairer Kessel irgendwo in einer "
-                "Sitzung von %1 Coups eine Abwesenheit der Gruppe bringt, die mindestens so lang "
-                "ist wie ihre längste in dieser Sitzung. Ein kleiner Wert ist selten, sagt aber "
-                "nichts über den nächsten Coup.")
-            .arg(QLocale(QLocale::German).toString(spins)));
+    coups_->setText("Coups dieser Sitzung: " + QLocale(QLocale::German).toString(spins));
     const auto& rows = absences_.rows();
     for (int r = 0; r < table_->rowCount(); ++r) {
         const auto& a = rows[static_cast<std::size_t>(r)];

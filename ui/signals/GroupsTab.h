@@ -14,6 +14,7 @@
 
 #include "lib/systems/Groups.h"
 #include "ui/signals/Alarm.h"
+#include "ui/signals/TextLine.h"
 
 class QLabel;
 class QSpinBox;
@@ -44,6 +45,7 @@ class GroupsTab : public QWidget {
     std::array<QSpinBox*, systems::GroupKindCount> thresholds_{};
     std::vector<bool> past_;
     QLabel* chanceMeaning_;
+    TextLine* coups_;
     QTableWidget* table_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/signals/LayoutPicture.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <bit>
 
 #include "lib/systems/Targets.h"
@@ -65,6 +66,10 @@ LayoutPicture::LayoutPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void LayoutPicture::showChips(std::vector<Placed> chips) {
+    const auto same = [](const Placed& a, const Placed& b) {
+        return a.chip == b.chip && a.unit == b.unit;
+    };
+    if (std::ranges::equal(chips, chips_, same)) return;
     chips_ = std::move(chips);
     update();
 }
@@ -77,18 +82,15 @@ QSize LayoutPicture::minimumSizeHint() const {
     return {Columns * 18, Rows * 14};
 }
 
-void LayoutPicture::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void LayoutPicture::drawTable(QPainter& p, qreal w, qreal h) const {
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal w = qMin(width() / qreal(Columns), height() * 1.4 / Rows);
-    const qreal h = w / 1.4;
     QFont f = font();
     f.setPixelSize(qMax(7, int(h * 0.55)));
     p.setFont(f);
     p.setPen(QColor(230, 230, 230));
     for (int n = 0; n <= 36; ++n) {
         const QRectF r = cellOf(n, w, h);
-        const bool red = n > 0 && systems::covers(systems::chipOn(systems::redMask()), n);
+        const bool red = n > 0 && ((systems::redMask() >> n) & 1U) != 0;
         p.fillRect(r, n == 0 ? QColor(0, 120, 60) : red ? QColor(180, 30, 30) : QColor(30, 30, 30));
         p.drawRect(r);
         p.drawText(r, Qt::AlignCenter, QString::number(n));
@@ -111,6 +113,25 @@ void LayoutPicture::paintEvent(QPaintEvent*) {
         p.drawRect(e);
         p.drawText(e, Qt::AlignCenter, outside[k]);
     }
+}
+
+void LayoutPicture::paintEvent(QPaintEvent*) {
+    const qreal w = qMin(width() / qreal(Columns), height() * 1.4 / Rows);
+    const qreal h = w / 1.4;
+    // The table itself is drawn once for its size: its 52 texts cost more than the chips.
+    if (background_.size() != size() * devicePixelRatioF()) {
+        background_ = QPixmap(size() * devicePixelRatioF());
+        background_.setDevicePixelRatio(devicePixelRatioF());
+        background_.fill(Qt::transparent);
+        QPainter t(&background_);
+        drawTable(t, w, h);
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(0, 0, background_);
+    QFont f = font();
+    f.setPixelSize(qMax(7, int(h * 0.55)));
+    p.setFont(f);
     const qreal radius = h * 0.45;
     for (const Placed& c : chips_) {
         const QPointF at = centreOf(c.chip, w, h);

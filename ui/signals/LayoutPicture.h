@@ -3,11 +3,14 @@
 // A small table layout of the single-zero table, with a system's chips drawn where the croupier
 // would place them and the pieces per chip written on each: the picture beside a signal.
 
+#include <QPixmap>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
 
 #include "lib/systems/System.h"
+
+class QPainter;
 
 namespace zandolor::ui {
 
@@ -27,7 +30,10 @@ class LayoutPicture : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    void drawTable(QPainter& p, qreal w, qreal h) const;
+
     std::vector<Placed> chips_;
+    QPixmap background_;
 };
 
 }  // namespace zandolor::ui

@@ -55,12 +55,17 @@ SignalRows::SignalRows(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayo
 
 SignalRows::Row SignalRows::makeRow(std::size_t k) {
     const QString n = QString::number(k + 1);
-    auto* frame = new QFrame;
+    auto* frame = new AlarmFrame;
     frame->setObjectName("Signal" + n);
     frame->setFrameShape(QFrame::StyledPanel);
-    Row r{frame, plainLabel("System" + n, "System"),
-          plainLabel("Setzen" + n, "Einsatz auf den nächsten Coup"),
-          plainLabel("Saldo" + n, "Saldo des Systems"), new LayoutPicture};
+    Row r{frame, plainLabel("System" + n, "System"), new TextLine, new TextLine(false),
+          new LayoutPicture};
+    r.bets->setObjectName("Setzen" + n);
+    r.bets->setKeepsHeight(true);
+    r.bets->setAccessibleDescription("Einsatz auf den nächsten Coup");
+    r.balance->setObjectName("Saldo" + n);
+    r.balance->setAccessibleDescription("Saldo des Systems");
+    r.name->setWordWrap(false);  // a name of at most 80 characters, never measured again
     QFont bold = r.name->font();
     bold.setBold(true);
     r.name->setFont(bold);
@@ -90,6 +95,7 @@ std::vector<Alarm::Flash> SignalRows::showSignals(const std::vector<systems::Sys
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const systems::SystemSignal& s = rows[k];
         Row& r = rows_[k];
+        if (r.name->text() != text(s.name)) r.bets->forgetHeight();  // another system
         r.name->setText(text(s.name));
         r.frame->setAccessibleName("Signal von " + text(s.name));
         r.bets->setText(betsText(s));
@@ -101,9 +107,9 @@ std::vector<Alarm::Flash> SignalRows::showSignals(const std::vector<systems::Sys
         r.picture->setAccessibleName("Tableau mit den Chips von " + text(s.name));
         r.frame->setProperty("startsSeries", s.startsSeries);
         if (!s.startsSeries) continue;
-        QPointer<QWidget> frame = r.frame;
+        QPointer<AlarmFrame> frame = r.frame;
         flashes.emplace_back([frame](bool lit) {
-            if (frame) lightUp(*frame, lit);
+            if (frame) frame->setLit(lit);
         });
     }
     return flashes;

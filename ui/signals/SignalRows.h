@@ -9,6 +9,7 @@
 
 #include "lib/systems/Signals.h"
 #include "ui/signals/Alarm.h"
+#include "ui/signals/TextLine.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -26,10 +27,10 @@ class SignalRows : public QWidget {
 
   private:
     struct Row {
-        QWidget* frame;
+        AlarmFrame* frame;
         QLabel* name;
-        QLabel* bets;
-        QLabel* balance;
+        TextLine* bets;
+        TextLine* balance;
         LayoutPicture* picture;
     };
     Row makeRow(std::size_t k);
