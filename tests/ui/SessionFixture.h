@@ -50,10 +50,12 @@ inline Json replayedState(const QString& file) {
     } while (false)
 
 // Presses a key in the entry field of the active main window (in the offscreen platform the
-// main window does not become active again by itself after a modal dialog).
+// main window does not become active again by itself after a modal dialog). The main window
+// itself must be the active one: isActiveWindow() also holds while one of its transient
+// windows beside it is active, whose keys do not reach the main window's shortcuts.
 inline void keyInEntry(MainWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_VERIFY(QApplication::activeWindow() == &w);
     QTest::keyClick(w.view().entryField(), key, modifiers);
 }
 
