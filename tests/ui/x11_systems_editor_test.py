@@ -94,7 +94,10 @@ def run(path, bus, data):
         editor = window_starting(app, "System bearbeiten")
         # The main window stays above the others: the editor beside it, where clicks reach it.
         program.xdotool("windowmove", program.window(CAPTION), "1700", "0")
+        # It opened in the room beside the main window where that stood; wide enough now for
+        # every field of a rule to be in sight.
         program.xdotool("windowmove", program.window("System bearbeiten: .*"), "0", "0")
+        program.xdotool("windowsize", program.window("System bearbeiten: .*"), "1270", "900")
         time.sleep(0.5)
         type_into(program, find(editor, "text", "Name des Systems"), "Rot nach Pause")
         click(program, find(editor, "push button", "Bedingung hinzufügen"))

@@ -20,10 +20,12 @@
 #include "lib/systems/SystemWriter.h"
 #include "lib/systems/Targets.h"
 #include "ui/common/ErrorBox.h"
+#include "ui/common/Placement.h"
 #include "ui/common/Widgets.h"
 #include "ui/systems/ChipView.h"
 #include "ui/systems/NumberField.h"
 #include "ui/systems/RuleLine.h"
+#include "ui/systems/SystemsWindow.h"
 #include "ui/systems/TargetPicker.h"
 #include "ui/systems/TestWindow.h"
 
@@ -265,7 +267,12 @@ bool EditorWindow::save() {
 void EditorWindow::test() {
     const auto s = edited();
     if (!s) return;
-    if (!test_) test_ = std::make_unique<TestWindow>(this);
+    if (!test_) {
+        test_ = std::make_unique<TestWindow>(this);
+        auto* list = qobject_cast<SystemsWindow*>(parentWidget());
+        if (list != nullptr && list->mainWindow() != nullptr)
+            placeBesideMain(*test_, *list->mainWindow(), false);
+    }
     test_->setWindowTitle("System testen: " + QString::fromStdString(s->name));
     test_->start(*s);
     test_->show();

@@ -82,6 +82,7 @@ SystemsWindow::SystemsWindow(std::filesystem::path folder)
 SystemsWindow::~SystemsWindow() = default;
 
 void SystemsWindow::placeBeside(QWidget& main) {
+    main_ = &main;
     placeBesideMain(*this, main, placeKept_);
 }
 
@@ -157,6 +158,8 @@ EditorWindow* SystemsWindow::openEditor(const systems::System& s,
         }
     auto editor = std::make_unique<EditorWindow>(s, folder_, file, this);
     connect(editor.get(), &EditorWindow::saved, this, [this] { refresh(); });
+    // Beside the main window and this list, in their band: never behind the list.
+    if (main_ != nullptr) placeBesideMain(*editor, *main_, false);
     editor->show();
     editors_.push_back(std::move(editor));
     return editors_.back().get();

@@ -5,6 +5,7 @@
 // question), "Importieren …" and "Exportieren …"; the files the store refused are named with
 // their reason. Each system opens in an editor of its own (EditorWindow).
 
+#include <QPointer>
 #include <QStringList>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,9 @@ class SystemsWindow : public SystemsView {
     ~SystemsWindow() override;
 
     void placeBeside(QWidget& main) override;
+    // The main window this window opened beside (nullptr before), beside which its editors and
+    // their test windows open too, in the same band.
+    QWidget* mainWindow() const { return main_; }
     // Reads the store again and shows it, keeping the selection.
     void refresh();
     const systems::StoreContents& contents() const { return contents_; }
@@ -65,6 +69,7 @@ class SystemsWindow : public SystemsView {
     QPushButton *edit_, *copy_, *delete_, *export_;
     std::vector<std::unique_ptr<EditorWindow>> editors_;
     bool placeKept_ = false;
+    QPointer<QWidget> main_;
 };
 
 }  // namespace zandolor::ui
