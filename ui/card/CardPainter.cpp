@@ -170,12 +170,15 @@ qreal cardColumnsHeight(const CardPage& page, const CardMetrics& m) {
     return (rowsOf(page) + 1) * m.rowHeight;
 }
 
-void paintCardColumns(QPainter& p, QPointF topLeft, const CardPage& page, const CardMetrics& m) {
+void paintCardColumns(QPainter& p, QPointF topLeft, const CardPage& page, const CardMetrics& m,
+                      qreal fromX, qreal toX) {
     p.save();
     const int rows = rowsOf(page);
-    for (std::size_t c = 0; c < page.columns.size(); ++c)
-        paintColumn(p, topLeft + QPointF(static_cast<qreal>(c) * m.columnWidth(), 0),
-                    page.columns[c], rows, m);
+    for (std::size_t c = 0; c < page.columns.size(); ++c) {
+        const QPointF at = topLeft + QPointF(static_cast<qreal>(c) * m.columnWidth(), 0);
+        if (at.x() + m.columnWidth() < fromX || at.x() > toX) continue;
+        paintColumn(p, at, page.columns[c], rows, m);
+    }
     p.restore();
 }
 

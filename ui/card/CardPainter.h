@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 // Draws the pages of the permanence card (lib/figures/PermanenceCard) with a painter, the same
 // on the screen and on paper: the heading with the table and the day, the columns of coups with
 // the coup number, red numbers left, black right, the zero marked in the middle, the balance
@@ -47,9 +49,11 @@ struct CardMetrics {
     figures::CardShape shapeFor(qreal width, qreal height) const;
 };
 
-// The columns of a page from `topLeft` on, each with its head row.
+// The columns of a page from `topLeft` on, each with its head row; only those that reach into
+// the band from `fromX` to `toX` (a screen paints what it shows, not a whole evening).
 void paintCardColumns(QPainter& painter, QPointF topLeft, const figures::CardPage& page,
-                      const CardMetrics& m);
+                      const CardMetrics& m, qreal fromX = -std::numeric_limits<qreal>::infinity(),
+                      qreal toX = std::numeric_limits<qreal>::infinity());
 // The height the columns of `page` take, head row included.
 qreal cardColumnsHeight(const figures::CardPage& page, const CardMetrics& m);
 

@@ -46,12 +46,14 @@ void CardSheet::layOut() {
     update();
 }
 
-void CardSheet::paintEvent(QPaintEvent*) {
+void CardSheet::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const CardMetrics m(font(), this, static_cast<std::int64_t>(spins_.size()),
                         withBalances_ ? &balances_ : nullptr);
-    paintCardColumns(p, QPointF(Margin, Margin), pages_.front(), m);
+    const QRect shown = e->rect();  // the part of the sheet its scroll area shows
+    paintCardColumns(p, QPointF(Margin, Margin), pages_.front(), m, shown.left(),
+                     shown.right() + 1);
 }
 
 void CardSheet::resizeEvent(QResizeEvent* e) {
