@@ -120,9 +120,10 @@ QString meaningText(const analyse::SessionFigures& f, double arcP) {
     if (!f.numbers.enough) return qText(analyse::tooFewWords(f.numbers.needed));
     const QStringList found = findings(f, arcP);
     if (found.isEmpty())
-        return "Nichts hier geht über den Zufall hinaus: So streuen die Zahlen auch an einem "
-               "fairen Kessel, wenn man berücksichtigt, wie viele Zahlen und Bögen man "
-               "ansieht.";
+        return "Nichts hier weicht mehr ab, als es auch ein fairer Kessel oft tut: So streuen die "
+               "Zahlen auch dort, wenn man berücksichtigt, wie viele Zahlen und Bögen man "
+               "ansieht. Dass der Kessel fair ist, zeigt das nicht; es spricht nur nichts "
+               "dagegen.";
     return "Auch nach der Korrektur für die Zahl der Vergleiche auffällig: " + found.join("; ") +
            ". Das kann Zufall sein (1 von 20 Mal), ist aber seltener als üblich.";
 }
