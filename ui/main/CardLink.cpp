@@ -5,8 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
-#include "ui/common/ErrorBox.h"
-#include "ui/modules/Modules.h"
+#include "ui/main/WindowLink.h"
 
 namespace zandolor::ui {
 
@@ -38,25 +37,15 @@ void CardLink::sessionChanged() {
 
 void CardLink::open() {
     if (!window_) {
-        QString why;
-        window_ = cardModule().make(why);
-        if (!window_) {
-            ErrorBox::show(qobject_cast<QWidget*>(parent()),
-                           "Das Fenster „Permanenzkarte“ lässt sich nicht öffnen. " + why);
-            return;
-        }
-        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
+        window_ = makeBesideMain(cardModule(), *this, "Permanenzkarte");
+        if (!window_) return;
     }
     update();
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(*window_);
 }
 
 void CardLink::update() {
-    static const std::vector<UndoLog::Line> none;
-    const UndoLog* log = log_();
-    window_->follow(log != nullptr ? log->inEffect() : none, play_(), sessionDay(file_()));
+    window_->follow(linesInEffect(log_()), play_(), sessionDay(file_()));
 }
 
 }  // namespace zandolor::ui

@@ -3,9 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/common/ErrorBox.h"
+#include "ui/main/WindowLink.h"
 #include "ui/modules/EvaluationView.h"
-#include "ui/modules/Modules.h"
 
 namespace zandolor::ui {
 
@@ -24,19 +23,11 @@ EvaluationLink::~EvaluationLink() = default;
 
 void EvaluationLink::open() {
     if (!window_) {
-        QString why;
-        window_ = evaluationModule().make(why);
-        if (!window_) {
-            ErrorBox::show(qobject_cast<QWidget*>(parent()),
-                           "Das Fenster „Permanenzen auswerten“ lässt sich nicht öffnen. " + why);
-            return;
-        }
+        window_ = makeBesideMain(evaluationModule(), *this, "Permanenzen auswerten");
+        if (!window_) return;
         window_->setSessionSpins(sessionSpins_);
-        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
     }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(*window_);
 }
 
 }  // namespace zandolor::ui

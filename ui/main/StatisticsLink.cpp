@@ -3,8 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/common/ErrorBox.h"
-#include "ui/modules/Modules.h"
+#include "ui/main/WindowLink.h"
 
 namespace zandolor::ui {
 
@@ -27,25 +26,15 @@ void StatisticsLink::sessionChanged() {
 
 void StatisticsLink::open() {
     if (!window_) {
-        QString why;
-        window_ = statisticsModule().make(why);
-        if (!window_) {
-            ErrorBox::show(qobject_cast<QWidget*>(parent()),
-                           "Das Fenster „Statistik“ lässt sich nicht öffnen. " + why);
-            return;
-        }
-        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
+        window_ = makeBesideMain(statisticsModule(), *this, "Statistik");
+        if (!window_) return;
     }
     update();
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(*window_);
 }
 
 void StatisticsLink::update() {
-    static const std::vector<UndoLog::Line> none;
-    const UndoLog* log = log_();
-    window_->follow(log != nullptr ? log->inEffect() : none, play_());
+    window_->follow(linesInEffect(log_()), play_());
 }
 
 }  // namespace zandolor::ui

@@ -3,8 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "ui/common/ErrorBox.h"
-#include "ui/modules/Modules.h"
+#include "ui/main/WindowLink.h"
 
 namespace zandolor::ui {
 
@@ -20,18 +19,10 @@ SystemsLink::~SystemsLink() = default;
 
 void SystemsLink::open() {
     if (!window_) {
-        QString why;
-        window_ = systemsModule().make(why);
-        if (!window_) {
-            ErrorBox::show(qobject_cast<QWidget*>(parent()),
-                           "Das Fenster „Eigene Systeme“ lässt sich nicht öffnen. " + why);
-            return;
-        }
-        if (auto* main = qobject_cast<QWidget*>(parent())) window_->placeBeside(*main);
+        window_ = makeBesideMain(systemsModule(), *this, "Eigene Systeme");
+        if (!window_) return;
     }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    bringToFront(*window_);
 }
 
 }  // namespace zandolor::ui
