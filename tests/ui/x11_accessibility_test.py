@@ -438,8 +438,9 @@ def run(path, bus, data):
         program.kill()
 
 
-def main():
-    system_python()
+def run_on_bus(run):
+    """Calls run(program, bus, data folder) with the program of the command line, a private
+    accessibility bus and a data folder of its own; the exit status of the test."""
     missing = missing_packages()
     if missing:
         print("SKIP: the accessibility bus needs " + ", ".join(missing))
@@ -455,6 +456,11 @@ def main():
             bus.stop()
     print("PASS")
     return 0
+
+
+def main():
+    system_python()
+    return run_on_bus(run)
 
 
 if __name__ == "__main__":

@@ -12,12 +12,11 @@ Usage: scripts/x11-session.sh run x11_signals_test.py ZANDOLOR"""
 import importlib.util
 import os
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11_accessibility_test import (SKIP, AccessibilityBus, application, check_german,  # noqa: E402
-                                    missing_packages, tree, window)
+from x11_accessibility_test import (  # noqa: E402
+    application, check_german, run_on_bus, tree, window)
 from x11_session_kill_test import CAPTION, X11, Program, fail, restore  # noqa: E402
 
 SYSTEM = """{"format": 1, "name": "Rot nach Schwarz", "rules": [{"bet": "red",
@@ -160,21 +159,7 @@ def system_python():
 
 def main():
     system_python()
-    missing = missing_packages()
-    if missing:
-        print("SKIP: the accessibility bus needs " + ", ".join(missing))
-        return SKIP
-    path = sys.argv[1]
-    with tempfile.TemporaryDirectory() as runtime, tempfile.TemporaryDirectory() as data:
-        bus = AccessibilityBus()
-        try:
-            bus.start(runtime)
-            os.environ.update(bus.reader_env)
-            run(path, bus, data)
-        finally:
-            bus.stop()
-    print("PASS")
-    return 0
+    return run_on_bus(run)
 
 
 if __name__ == "__main__":
