@@ -8,14 +8,8 @@ namespace zandolor::systems {
 
 namespace {
 
-std::uint64_t bit(std::int32_t n) {
-    return std::uint64_t{1} << n;
-}
-
-std::uint64_t rangeOf(std::int32_t from, std::int32_t to, std::int32_t step = 1) {
-    std::uint64_t m = 0;
-    for (std::int32_t n = from; n <= to; n += step) m |= bit(n);
-    return m;
+constexpr std::uint64_t bit(std::int32_t n) {
+    return numberBit(n);
 }
 
 std::int32_t lowest(std::uint64_t m) {
@@ -33,10 +27,10 @@ std::string numbersOf(std::uint64_t m, std::string_view sep) {
 std::string evenChanceName(std::uint64_t m) {
     if (m == redMask()) return "Rot";
     if (m == blackMask()) return "Schwarz";
-    if (m == rangeOf(2, 36, 2)) return "Gerade";
-    if (m == rangeOf(1, 35, 2)) return "Ungerade";
-    if (m == rangeOf(1, 18)) return "1–18 (Manque)";
-    if (m == rangeOf(19, 36)) return "19–36 (Passe)";
+    if (m == rangeMask(2, 36, 2)) return "Gerade";
+    if (m == rangeMask(1, 35, 2)) return "Ungerade";
+    if (m == rangeMask(1, 18)) return "1–18 (Manque)";
+    if (m == rangeMask(19, 36)) return "19–36 (Passe)";
     return {};
 }
 
@@ -56,11 +50,11 @@ std::string groupedName(const Chip& c) {
         case 2:
             return "Cheval " + numbersOf(c.numbers, "/");
         case 3:
-            if (first > 0 && c.numbers == rangeOf(first, first + 2))
+            if (first > 0 && c.numbers == rangeMask(first, first + 2))
                 return "Transversale " + std::to_string(first) + "–" + std::to_string(first + 2);
             return "Dreier " + numbersOf(c.numbers, "/");
         case 4:
-            if (c.numbers == rangeOf(0, 3)) return "die ersten vier (0–3)";
+            if (c.numbers == rangeMask(0, 3)) return "die ersten vier (0–3)";
             return "Carré " + numbersOf(c.numbers, "/");
         case 6:
             return "Sechserreihe " + std::to_string(first) + "–" + std::to_string(first + 5);

@@ -11,14 +11,8 @@ namespace zandolor::systems {
 
 namespace {
 
-std::uint64_t bit(std::int32_t n) {
-    return std::uint64_t{1} << n;
-}
-
-std::uint64_t rangeOf(std::int32_t from, std::int32_t to, std::int32_t step = 1) {
-    std::uint64_t m = 0;
-    for (std::int32_t n = from; n <= to; n += step) m |= bit(n);
-    return m;
+constexpr std::uint64_t bit(std::int32_t n) {
+    return numberBit(n);
 }
 
 void add(std::vector<BettingGroup>& g, GroupKind kind, std::string name, std::uint64_t numbers) {
@@ -27,8 +21,8 @@ void add(std::vector<BettingGroup>& g, GroupKind kind, std::string name, std::ui
 
 std::vector<BettingGroup> makeGroups() {
     std::vector<BettingGroup> g;
-    const std::uint64_t evens[] = {redMask(),         blackMask(),    rangeOf(2, 36, 2),
-                                   rangeOf(1, 35, 2), rangeOf(1, 18), rangeOf(19, 36)};
+    const std::uint64_t evens[] = {redMask(),           blackMask(),      rangeMask(2, 36, 2),
+                                   rangeMask(1, 35, 2), rangeMask(1, 18), rangeMask(19, 36)};
     for (std::uint64_t m : evens) add(g, GroupKind::EvenChance, chipName(chipOn(m)), m);
     for (int k = 1; k <= 3; ++k)
         add(g, GroupKind::DozenOrColumn, std::to_string(k) + ". Dutzend", dozenMask(k));
@@ -44,9 +38,9 @@ std::vector<BettingGroup> makeGroups() {
             std::to_string(p[0]) + ". und " + std::to_string(p[1]) + ". Kolonne",
             columnMask(p[0]) | columnMask(p[1]));
     for (int n = 1; n <= 34; n += 3)
-        add(g, GroupKind::Street, chipName(chipOn(rangeOf(n, n + 2))), rangeOf(n, n + 2));
+        add(g, GroupKind::Street, chipName(chipOn(rangeMask(n, n + 2))), rangeMask(n, n + 2));
     for (int n = 1; n <= 31; n += 3)
-        add(g, GroupKind::Line, chipName(chipOn(rangeOf(n, n + 5))), rangeOf(n, n + 5));
+        add(g, GroupKind::Line, chipName(chipOn(rangeMask(n, n + 5))), rangeMask(n, n + 5));
     for (const char* s : {"voisins", "tiers", "orphelins", "zero spiel"})
         add(g, GroupKind::Sector, announcedName(s), groupMask(s));
     for (int n = 0; n <= 36; ++n) add(g, GroupKind::Number, "Zahl " + std::to_string(n), bit(n));

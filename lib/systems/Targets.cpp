@@ -12,18 +12,12 @@ namespace zandolor::systems {
 namespace {
 
 constexpr std::uint64_t bit(std::int32_t n) {
-    return std::uint64_t{1} << n;
+    return numberBit(n);
 }
 
 std::uint64_t maskOf(std::initializer_list<std::int32_t> numbers) {
     std::uint64_t m = 0;
     for (std::int32_t n : numbers) m |= bit(n);
-    return m;
-}
-
-std::uint64_t rangeMask(std::int32_t from, std::int32_t to, std::int32_t step = 1) {
-    std::uint64_t m = 0;
-    for (std::int32_t n = from; n <= to; n += step) m |= bit(n);
     return m;
 }
 

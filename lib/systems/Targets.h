@@ -43,6 +43,17 @@ std::vector<Chip> chipsBefore(const Target& t, std::span<const std::int32_t> res
 void chipsInto(const Target& t, std::span<const std::int32_t> results, std::uint64_t gameNumbers,
                std::vector<Chip>& out);
 
+// The number n as a mask of numbers (bit n), and the numbers from `from` to `to` in steps of
+// `step`.
+constexpr std::uint64_t numberBit(std::int32_t n) {
+    return std::uint64_t{1} << n;
+}
+constexpr std::uint64_t rangeMask(std::int32_t from, std::int32_t to, std::int32_t step = 1) {
+    std::uint64_t m = 0;
+    for (std::int32_t n = from; n <= to; n += step) m |= numberBit(n);
+    return m;
+}
+
 // The groups of the layout.
 std::uint64_t dozenMask(int d);   // 1 to 3
 std::uint64_t columnMask(int c);  // 1 to 3
