@@ -79,31 +79,31 @@ above_in_stack() {
 
 # Opens both windows beside the main window (the main window active for each key) and checks
 # their frames on the screen `sw` x `sh`.
+# Every window beside the main window that a key opens from it: its key and its title (a pattern).
+BESIDE=("ctrl+t" "Statistik" "ctrl+p" "Permanenzen auswerten" "ctrl+shift+s" "Eigene Systeme"
+        "ctrl+g" "Signale" "F1" "Zandolor – Hilfe.*")
+
 windows_beside() {
-  local main=$1 sw=$2 sh=$3 key title ids=() frames=() id f i
-  for key in ctrl+t ctrl+p; do
-    title=$([ "$key" = ctrl+t ] && echo "Statistik" || echo "Permanenzen auswerten")
-    xdotool windowactivate --sync "$main" key --clearmodifiers "$key"
-    id=$(x11_wait_window "$title" 30) || fail "the window \"$title\" did not open"
+  local main=$1 sw=$2 sh=$3 ids=() frames=() id f i
+  for ((i = 0; i < ${#BESIDE[@]}; i += 2)); do
+    xdotool windowactivate --sync "$main" key --clearmodifiers "${BESIDE[$i]}"
+    id=$(x11_wait_window "${BESIDE[$((i + 1))]}" 30) ||
+      fail "the window \"${BESIDE[$((i + 1))]}\" did not open"
     ids+=("$id")
   done
-  for i in 0 1; do
+  for i in "${!ids[@]}"; do
     f=$(plain_frame_of "${ids[$i]}")
     frames+=("$f")
-    echo "  window ${ids[$i]}: frame $f"
-    # shellcheck disable=SC2086
+    echo "  window ${ids[$i]} (${BESIDE[$((2 * i + 1))]}): frame $f"
     if ! on_screen $f "$sw" "$sh"; then
-      # A window whose own minimum size (with its frame) is larger than the screen cannot be
-      # placed on it: that is its layout's fault, not its placement's, and is told apart.
       fits_by_minimum "${ids[$i]}" $f "$sw" "$sh" ||
         { echo "  NOTE: window ${ids[$i]} is larger than the screen by its minimum size"; continue; }
       fail "window $i beside the main window is not wholly on the screen"
     fi
-    # shellcheck disable=SC2086
     ! overlap $f $(frame_of "$main") || fail "window $i beside the main window lies over it"
   done
+  # On a wide screen the first two find room of their own; the later ones take what is left.
   if [ "$sw" -ge 1920 ] && [ "${QT_SCALE_FACTOR:-1}" = 1 ]; then
-    # shellcheck disable=SC2086
     ! overlap ${frames[0]} ${frames[1]} || fail "the two windows beside the main window overlap"
   fi
   xdotool windowactivate --sync "$main"
