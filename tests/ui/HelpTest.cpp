@@ -11,11 +11,18 @@
 #include <QTextBrowser>
 
 #include "tests/ui/UiTest.h"
+#include "ui/main/CardLink.h"
 #include "ui/main/EvaluationLink.h"
 #include "ui/main/HelpLink.h"
 #include "ui/main/HelpWindow.h"
+#include "ui/main/SignalsLink.h"
+#include "ui/main/SystemsLink.h"
+#include "ui/modules/CardView.h"
 #include "ui/modules/EvaluationView.h"
+#include "ui/modules/SignalsView.h"
 #include "ui/statistics/StatisticsWindow.h"
+#include "ui/systems/EditorWindow.h"
+#include "ui/systems/SystemsWindow.h"
 
 namespace zandolor::ui::test {
 namespace {
@@ -53,7 +60,7 @@ class HelpTest : public QObject {
         QCOMPARE(help->parentWidget(), w.get());
     }
 
-    void f1InTheMainWindowAndTheWindowsBesideOpensTheirPages() {
+    void f1InTheMainWindowAndEveryWindowBesideOpensTheirPages() {
         auto w = startedWindow();
         pressF1(w->view().entryField(), *w, "hauptfenster.html");
         StatisticsWindow& s = openStatistics(*w);
@@ -63,6 +70,15 @@ class HelpTest : public QObject {
         pressF1(evaluation.findChild<QLineEdit*>(), *w, "auswertung.html");
         // F1 in the help itself keeps its page.
         pressF1(w->help().window()->browser(), *w, "auswertung.html");
+        w->findChild<QAction*>("EigeneSysteme1")->trigger();
+        auto& systems = *qobject_cast<SystemsWindow*>(w->systems().window());
+        pressF1(&systems, *w, "eigene-systeme.html#liste");
+        EditorWindow& editor = *systems.newSystem();
+        pressF1(editor.findChild<QLineEdit*>(), *w, "eigene-systeme.html#editor");
+        w->findChild<QAction*>("Signale1")->trigger();
+        pressF1(w->signalsLink().window(), *w, "eigene-systeme.html#signale");
+        w->findChild<QAction*>("Permanenzkarte1")->trigger();
+        pressF1(w->card().window(), *w, "permanenzkarte.html");
     }
 
     void f1InEachDialogOpensItsPageAsAWindowOfTheDialog() {

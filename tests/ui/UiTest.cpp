@@ -13,6 +13,7 @@
 #include "ui/main/StatisticsLink.h"
 #include "ui/modules/Modules.h"
 #include "ui/session/SessionKeeper.h"
+#include "ui/signals/SignalsWindow.h"
 #include "ui/statistics/StatisticsWindow.h"
 #include "ui/systems/SystemsWindow.h"
 
@@ -41,6 +42,10 @@ void useBuiltHelp() {
 
 void linkCardWindow() {
     cardModule().useMaker([]() -> CardView* { return new CardWindow; });
+}
+
+void linkSignalsWindow() {
+    signalsModule().useMaker([]() -> SignalsView* { return new SignalsWindow; });
 }
 
 StatisticsWindow* statisticsWindow(const MainWindow& w) {

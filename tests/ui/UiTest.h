@@ -62,6 +62,8 @@ void linkSystemsWindow();
 void useBuiltHelp();
 // And the window "Permanenzkarte".
 void linkCardWindow();
+// And the window "Signale".
+void linkSignalsWindow();
 }  // namespace zandolor::ui::test
 
 // A test program's main: no display is needed, whoever runs it.
@@ -78,6 +80,7 @@ void linkCardWindow();
         zandolor::ui::test::linkSystemsWindow();            \
         zandolor::ui::test::useBuiltHelp();                 \
         zandolor::ui::test::linkCardWindow();               \
+        zandolor::ui::test::linkSignalsWindow();            \
         TestClass tc;                                       \
         return QTest::qExec(&tc, argc, argv);               \
     }

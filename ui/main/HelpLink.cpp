@@ -28,6 +28,11 @@ constexpr std::pair<const char*, const char*> WindowPages[] = {
     {"TForm11", "fiktiver-verlust.html"},
     {"Statistik", "statistik.html"},
     {"PermanenzenAuswerten", "auswertung.html"},
+    {"EigeneSysteme", "eigene-systeme.html#liste"},
+    {"SystemEditor", "eigene-systeme.html#editor"},
+    {"SystemTesten", "eigene-systeme.html#testen"},
+    {"Signale", "eigene-systeme.html#signale"},
+    {"Permanenzkarte", "permanenzkarte.html"},
 };
 
 }  // namespace
