@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -267,6 +267,11 @@ void EvaluationWindow::tell(const QString& text, bool fault) {
 
 void EvaluationWindow::placeBeside(QWidget& main) {
     placeBesideMain(*this, main, placeKept_);
+}
+
+void EvaluationWindow::showEvent(QShowEvent* e) {
+    if (!runner_->running()) form_->readSystems();
+    EvaluationView::showEvent(e);
 }
 
 void EvaluationWindow::closeEvent(QCloseEvent* e) {

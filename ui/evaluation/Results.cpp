@@ -212,6 +212,10 @@ void EvaluationResults::show(const evaluation::Evaluation& e) {
                     {spread}),
                "Vergleich");
     }
+    if (e.systems)
+        addTab(page("EigeneSystemeErgebnis", e.systems->plain, e.systems->meaning, e.systems->text,
+                    {}),
+               "Eigene Systeme");
 }
 
 }  // namespace zandolor::ui
