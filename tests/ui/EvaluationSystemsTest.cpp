@@ -4,6 +4,7 @@
 // with two; the part in the report, its sentence on the first page.
 #include <QLabel>
 #include <QProcess>
+#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <random>
@@ -152,6 +153,27 @@ class EvaluationSystemsTest : public QObject {
                                                                 e.systems->comparison.systems);
         QVERIFY(labelText(*w, "AussageEigeneSystemeErgebnis")
                     .endsWith(QString::fromStdString(warning)));
+    }
+
+    void theSystemsShowTheirProgressAndStopAtAbbrechen() {
+        QByteArray many;
+        for (int i = 0; i < 3'000'000; ++i) many += QByteArray::number(i % 37) + '\n';
+        const QString big = write(dir_, "lang.txt", many);
+        auto w = freshWindow();
+        FileChooser chooser;
+        chooser.add(*w, {big});
+        for (const char* part : {"TeilBackTest", "TeilFairness", "TeilVergleich"})
+            child<QCheckBox>(*w, part)->setChecked(false);
+        for (QCheckBox* b : systemBoxes(*w)) b->setChecked(true);
+        child<QPushButton>(*w, "Auswerten")->click();
+        const auto* bar = child<QProgressBar>(*w, "Fortschritt");
+        QTRY_VERIFY_WITH_TIMEOUT(bar->format().startsWith("Eigene Systeme"), 20000);
+        QVERIFY(w->runner().running());
+        child<QPushButton>(*w, "Abbrechen")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->runner().running(), 20000);
+        QCOMPARE(message(*w), QString("Die Auswertung wurde abgebrochen; sie kann neu gestartet "
+                                      "werden."));
+        QVERIFY(w->runner().result() == nullptr);
     }
 
     void theReportHasThePartAndItsSentenceOnTheFirstPage() {
