@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QToolButton>
 #include <random>
 
 #include "lib/systems/SystemReader.h"
@@ -153,6 +155,16 @@ class EvaluationSystemsTest : public QObject {
                                                                 e.systems->comparison.systems);
         QVERIFY(labelText(*w, "AussageEigeneSystemeErgebnis")
                     .endsWith(QString::fromStdString(warning)));
+        // Under "Einzelheiten", the ranked table, wider than the page, shows every row above its
+        // scroll bar.
+        w->findChild<QTabWidget*>("Ergebnisse")->setCurrentIndex(1);
+        w->findChild<QToolButton*>("EinzelheitenEigeneSystemeErgebnis")->click();
+        const QTableWidget& table = resultTable(*w, "EigeneSystemeErgebnisTabelle1");
+        QTRY_VERIFY(table.isVisible() && table.horizontalScrollBar()->isVisible());
+        int rows = 0;
+        for (int r = 0; r < table.rowCount(); ++r) rows += table.rowHeight(r);
+        QVERIFY2(table.viewport()->height() >= rows,
+                 qPrintable(QString("%1 < %2").arg(table.viewport()->height()).arg(rows)));
     }
 
     void theSystemsShowTheirProgressAndStopAtAbbrechen() {
