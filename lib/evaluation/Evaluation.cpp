@@ -57,6 +57,10 @@ Evaluation evaluateParts(const EvaluationRequest& request, EvaluationWatch& watc
         e.comparison = runPart<ComparisonPart>(request, watch, reads, "Vergleich", comparisonPart);
         if (!e.backtest) e.spins = e.comparison->json.at("spins").get<std::int64_t>();
     }
+    if (!request.systems.empty()) {
+        e.systems = runPart<SystemsPart>(request, watch, reads, "Eigene Systeme", systemsPart);
+        if (!e.backtest && !e.fairness && !e.comparison) e.spins = e.systems->comparison.spins;
+    }
     if (e.backtest && e.comparison)  // the back-test's sentence agrees with the comparison's
         e.backtest->meaning = backtestMeaning(e.backtest->result, &e.comparison->combos);
     for (const std::optional<permanence::FileRead>& r : reads) e.files.push_back(r.value());

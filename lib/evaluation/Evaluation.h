@@ -1,9 +1,10 @@
 #pragma once
 
 // The evaluation of recorded permanence files as the desktop program's window "Permanenzen
-// auswerten" runs it: the back-test of the games, the fairness analysis of the wheel and the
-// comparison of games and progressions, each computed by the very functions of its command
-// (--permanence, --analyse, --permanence --compare), so that the window shows the figures, the
+// auswerten" runs it: the back-test of the games, the fairness analysis of the wheel, the
+// comparison of games and progressions and that of the player's own systems, each computed by the
+// very functions of its command (--permanence, --analyse, --permanence --compare, --permanence
+// --system ... --compare), so that the window shows the figures, the
 // tables and the charts the command line prints and writes. Nothing here reads an option or
 // prints a line.
 
@@ -20,7 +21,9 @@
 #include "lib/engine/Comparison.h"
 #include "lib/engine/MoneyRules.h"
 #include "lib/figures/Printout.h"
+#include "lib/output/SystemComparison.h"
 #include "lib/permanence/FileRead.h"
+#include "lib/systems/System.h"
 
 namespace zandolor::evaluation {
 
@@ -48,6 +51,9 @@ struct EvaluationRequest {
     engine::MoneyRules rules;
     // Of the fairness analysis: replicates, seed, split, prior (`threads` below is used).
     analyse::AnalysisOptions analysis;
+    // The player's own systems to compare on the files, each with its own table rules; none: no
+    // such part.
+    std::vector<systems::System> systems;
     unsigned threads = 1;  // worker threads of every part
 };
 
@@ -56,7 +62,8 @@ class EvaluationWatch {
   public:
     virtual ~EvaluationWatch() = default;
     // Called from the evaluating thread, at most a few times a second and after every part:
-    // the part running ("Back-Test", "Fairness", "Vergleich"), its progress in `unit`.
+    // the part running ("Back-Test", "Fairness", "Vergleich", "Eigene Systeme"), its progress in
+    // `unit`.
     virtual void progressed(const std::string& part, std::int64_t done, std::int64_t total,
                             const std::string& unit) = 0;
     // Asked often, from the evaluating thread and its workers; once true the work stops within
@@ -120,12 +127,21 @@ struct ComparisonPart {  // NOLINT(bugprone-exception-escape): an empty JSON doc
     std::string plain;
 };
 
+struct SystemsPart {  // NOLINT(bugprone-exception-escape): an empty JSON document
+    output::SystemComparison comparison;
+    figures::Printout text;       // what --permanence ... --system ... --compare prints
+    nlohmann::ordered_json json;  // the same with --json
+    std::string meaning;
+    std::string plain;  // a sentence per system, and on overfitting with two or more
+};
+
 struct Evaluation {
     std::int64_t spins = 0;                   // of all files together
     std::vector<permanence::FileRead> files;  // what every part read of each file
     std::optional<BacktestPart> backtest;
     std::optional<FairnessPart> fairness;
     std::optional<ComparisonPart> comparison;
+    std::optional<SystemsPart> systems;
 };
 
 // The German reason why the request cannot run (no file, no part, no game chosen, a starting

@@ -27,6 +27,8 @@ FairnessPart fairnessPart(const EvaluationRequest& request, base::ProgressWatche
                           FileReads& reads);
 ComparisonPart comparisonPart(const EvaluationRequest& request, base::ProgressWatcher& watcher,
                               FileReads& reads);
+SystemsPart systemsPart(const EvaluationRequest& request, base::ProgressWatcher& watcher,
+                        FileReads& reads);
 
 // A column of the back-test against the fair wheel's -1/37: the two-sided p-value of the
 // table's z, corrected (Holm) over the distinct columns with stakes.
@@ -44,11 +46,14 @@ std::vector<ColumnTest> columnTests(const engine::BacktestResult& result);
 std::string backtestMeaning(const engine::BacktestResult& result,
                             const std::vector<engine::ComboFigures>* comparison = nullptr);
 std::string fairnessMeaning(const analyse::TableAnalysis& together);
+std::string systemsMeaning(const output::SystemComparison& comparison);  // SystemsPart.cpp
 
 // The same in a player's words, without the statistical terms (PlainWords.cpp).
 std::string backtestPlain(const engine::BacktestResult& result);
 std::string fairnessPlain(const analyse::TableAnalysis& together);
 std::string comparisonPlain(const std::vector<engine::ComboFigures>& combos,
                             std::int64_t startingBalance);
+// The systems' sentences, in SystemsPart.cpp.
+std::string systemsPlain(const output::SystemComparison& comparison);
 
 }  // namespace zandolor::evaluation

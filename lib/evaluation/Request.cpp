@@ -64,7 +64,8 @@ std::string analysisFault(const analyse::AnalysisOptions& o) {
 
 std::string requestFault(const EvaluationRequest& r) {
     if (std::string f = fileFault(r); !f.empty()) return f;
-    if (!r.backtest && !r.fairness && !r.comparison) return "Kein Teil der Auswertung gewählt.";
+    if (!r.backtest && !r.fairness && !r.comparison && r.systems.empty())
+        return "Kein Teil der Auswertung gewählt.";
     if (r.games.empty() && (r.backtest || r.comparison)) return "Kein Spiel gewählt.";
     if (r.threads < 1) return "Die Auswertung braucht mindestens einen Thread.";
     if (r.backtest || r.comparison)

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -288,6 +289,13 @@ class GermanTest : public QObject {
         w->findChild<QAction*>("Signale1")->trigger();
         QCOMPARE(w->signalsLink().window()->findChildren<TextLine*>().size(), 3);
         found_ << englishIn(textsOf(*w->signalsLink().window()));
+        evaluation.hide();  // shown again, it lists the system saved meanwhile
+        evaluation.show();
+        evaluation.findChild<QCheckBox*>("EigenesSystem1")->setChecked(true);
+        evaluation.findChild<QPushButton*>("SitzungAuswerten")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evaluation.findChild<QLabel*>("GenauEigeneSystemeErgebnis") != nullptr, 60000);
+        found_ << englishIn(textsOf(evaluation));
         std::unique_ptr<QMenu> menu(w->view().entryField()->createStandardContextMenu());
         for (QAction* a : menu->actions()) found_ << englishIn({a->text()});
         found_ << englishIn(textsOf(*w));

@@ -269,6 +269,11 @@ void EvaluationWindow::placeBeside(QWidget& main) {
     placeBesideMain(*this, main, placeKept_);
 }
 
+void EvaluationWindow::showEvent(QShowEvent* e) {
+    if (!runner_->running()) form_->readSystems();
+    EvaluationView::showEvent(e);
+}
+
 void EvaluationWindow::closeEvent(QCloseEvent* e) {
     if (runner_->running()) cancelEvaluation();
     keepPlace(*this, "Auswertung");

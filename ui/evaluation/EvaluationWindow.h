@@ -54,6 +54,8 @@ class EvaluationWindow : public EvaluationView {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    // The player's systems are read again: they may have been edited meanwhile.
+    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     // Files dropped on the window are added like those of "Dateien hinzufügen …".
     void dragEnterEvent(QDragEnterEvent* e) override;

@@ -10,6 +10,7 @@
 #include "lib/analyse/Analysis.h"
 #include "lib/engine/MoneyRules.h"
 #include "lib/engine/Progression.h"
+#include "ui/evaluation/SystemChoice.h"
 #include "ui/evaluation/Texts.h"
 
 namespace zandolor::ui {
@@ -81,6 +82,7 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
         games_[static_cast<std::size_t>(g.game)] =
             tick(("Spiel" + title).toUtf8().constData(), title, true);
     }
+    systems_ = new SystemChoice;
     startingBalance_ = field("Anfangssaldo", "1000");
     tableMin_ = field("Tischminimum", "1");
     tableMax_ = field("Tischmaximum", "", "ohne");
@@ -120,12 +122,17 @@ EvaluationForm::EvaluationForm(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group("Auswerten", parts));
+    layout->addWidget(systems_);
     layout->addWidget(group("Vergleich: Tisch und Sitzungen", money));
     layout->addWidget(group("Fairness: Monte Carlo", lab));
 }
 
 bool EvaluationForm::fairnessChosen() const {
     return fairness_->isChecked();
+}
+
+void EvaluationForm::readSystems() {
+    systems_->reload();
 }
 
 std::optional<evaluation::EvaluationRequest> EvaluationForm::request(QString& error) const {
@@ -136,6 +143,7 @@ std::optional<evaluation::EvaluationRequest> EvaluationForm::request(QString& er
     r.games = GameSet();
     for (const GameRow& g : GameTable)
         if (games_[static_cast<std::size_t>(g.game)]->isChecked()) r.games.add(g.game);
+    r.systems = systems_->chosen();
     r.startingBalance = startingBalance_->text().toStdString();
     std::optional<std::int64_t> min, max, loss, win, session, replicates, seed;
     const std::int64_t unit = engine::MaxUnit;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QToolButton>
@@ -85,6 +86,8 @@ QTableWidget* tableOf(const figures::TextTable& t, const QString& name) {
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
     for (int r = 0; r < table->rowCount(); ++r) height += table->rowHeight(r);
+    // Room for the scroll bar of a table wider than the page: it covers no row.
+    height += table->horizontalScrollBar()->sizeHint().height();
     table->setFixedHeight(height);
     return table;
 }
@@ -212,6 +215,10 @@ void EvaluationResults::show(const evaluation::Evaluation& e) {
                     {spread}),
                "Vergleich");
     }
+    if (e.systems)
+        addTab(page("EigeneSystemeErgebnis", e.systems->plain, e.systems->meaning, e.systems->text,
+                    {}),
+               "Eigene Systeme");
 }
 
 }  // namespace zandolor::ui

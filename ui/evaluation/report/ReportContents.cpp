@@ -75,6 +75,9 @@ std::vector<Section> sections(const evaluation::Evaluation& evaluation) {
                                               {}});
         addChart(s, part->spreadSvg, "Streuung des Endsaldos je Progression");
     }
+    if (const auto& part = evaluation.systems)
+        all.push_back(
+            Section{"Eigene Systeme", words(part->plain), words(part->meaning), &part->text, {}});
     return all;
 }
 
