@@ -61,8 +61,14 @@ std::string systemVerdict(const output::ComparedRow& row, bool simulated) {
                percent(row.expectedPerPiece) +
                ", auch nach der Holm-Korrektur; ob das mehr als Glück ist, zeigt erst ein Test "
                "auf Coups, die es noch nicht gesehen hat.";
-    return "Das System brachte " + figures + ", nicht mehr, als ein fairer Kessel mit seiner " +
-           "Erwartung von " + percent(row.expectedPerPiece) +
+    if (row.high < row.expectedPerPiece)
+        return "Das System brachte " + figures + " und blieb damit klar unter seiner Erwartung " +
+               "von " + percent(row.expectedPerPiece) +
+               " je Stück: auf diesen Coups verlor es mehr, als der Bankvorteil allein erklärt "
+               "(etwa durch wenige große Verluste einer Progression); kein Hinweis, dass es den "
+               "Bankvorteil schlägt.";
+    return "Das System brachte " + figures + ", im Rahmen dessen, was ein fairer Kessel mit " +
+           "seiner Erwartung von " + percent(row.expectedPerPiece) +
            " je Stück erwarten lässt: kein Hinweis, dass es den Bankvorteil schlägt.";
 }
 

@@ -8,6 +8,7 @@
 #include "lib/analyse/Stats.h"
 #include "lib/analyse/Verdict.h"
 #include "lib/evaluation/Parts.h"
+#include "lib/evaluation/SystemTest.h"
 #include "lib/figures/TextTable.h"
 #include "tools/replay/cli/GameOption.h"
 
@@ -217,6 +218,34 @@ TEST(EvaluationMeaning, OnTheRecordedPermanenceTheSentencesAgreeWithTheTables) {
               std::string::npos)
         << backtest;
 #endif
+}
+
+// The verdict of an own system's back-test ("Testen", the part "Eigene Systeme") says which side
+// of its expectation the result lies on: above it after Holm, within its interval, or clearly
+// below it, which a fair wheel's house edge alone does not explain.
+TEST(SystemVerdict, NamesTheSideOfItsExpectationTheResultLiesOn) {
+    struct Case {
+        double staked, perPiece, low, high, pHolm;
+        const char* says;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 1, "nie gesetzt"},
+        {5000, 0.05, 0.01, 0.09, 0.01, "über seiner Erwartung von -1,4 %"},
+        {5000, 0.05, -0.02, 0.12, 0.2, "im Rahmen dessen"},
+        {5000, -0.05, -0.12, 0.02, 0.9, "im Rahmen dessen"},
+        {5000, -0.099, -0.172, -0.027, 1, "klar unter seiner Erwartung von -1,4 %"},
+    };
+    for (const Case& c : cases) {
+        output::ComparedRow row;
+        row.staked = c.staked;
+        row.perPiece = c.perPiece;
+        row.low = c.low;
+        row.high = c.high;
+        row.expectedPerPiece = -0.0139;
+        row.pHolm = c.pHolm;
+        const std::string verdict = evaluation::systemVerdict(row, false);
+        EXPECT_NE(verdict.find(c.says), std::string::npos) << verdict;
+    }
 }
 
 }  // namespace zandolor::commands
