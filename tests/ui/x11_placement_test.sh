@@ -69,6 +69,18 @@ fits_by_minimum() {
 }
 
 # The client windows' frames from the bottom of the stack to its top.
+# Makes the window the active one and waits until it stays so: a window beside it that opened a
+# moment ago may still take the focus when the window manager gets to it.
+activate() {
+  local i
+  for i in $(seq 30); do
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    sleep 0.3
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+  done
+  fail "the window $1 did not become active"
+}
+
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'; }
 
 # Whether window $2 stands above window $1 in the window manager's stack.
@@ -86,7 +98,8 @@ BESIDE=("ctrl+t" "Statistik" "ctrl+p" "Permanenzen auswerten" "ctrl+shift+s" "Ei
 windows_beside() {
   local main=$1 sw=$2 sh=$3 ids=() frames=() id f i
   for ((i = 0; i < ${#BESIDE[@]}; i += 2)); do
-    xdotool windowactivate --sync "$main" key --clearmodifiers "${BESIDE[$i]}"
+    activate "$main"
+    xdotool key --clearmodifiers "${BESIDE[$i]}"
     id=$(x11_wait_window "${BESIDE[$((i + 1))]}" 30) ||
       fail "the window \"${BESIDE[$((i + 1))]}\" did not open"
     ids+=("$id")

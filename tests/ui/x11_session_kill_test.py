@@ -53,6 +53,22 @@ class Program:
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True,
                               text=True).stdout.strip()
 
+    def activate(self, window, timeout=10):
+        """Makes `window` the active window and waits until it stays so: a window that opened a
+        moment ago may still take the focus when the window manager gets to it."""
+        end = time.time() + timeout
+        while time.time() < end:
+            self.xdotool("windowactivate", window)
+            time.sleep(0.3)
+            if self.xdotool("getactivewindow") == window:
+                return True
+            # As a player does it: a click on the window's title bar.
+            self.xdotool("mousemove", "--window", window, "60", "-8", "click", "1")
+            time.sleep(0.3)
+            if self.xdotool("getactivewindow") == window:
+                return True
+        return False
+
     def window(self, name, timeout=20):
         end = time.time() + timeout
         while time.time() < end:

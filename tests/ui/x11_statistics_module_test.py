@@ -52,7 +52,8 @@ def loaded_on_first_use(path, data):
         if not loaded(program, library):
             fail("the window \"%s\" is open without %s" % (title, library))
         # Back to the main window, whose menu holds the next key.
-        program.xdotool("windowactivate", "--sync", program.window(CAPTION))
+        if not program.activate(program.window(CAPTION)):
+            fail("the main window did not become active again after \"%s\" opened" % title)
         print("ok: %s is loaded when its window first opens, not at the start" % module)
     program.kill()
 
