@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "base/Failure.h"
 #include "base/Progress.h"
 #include "lib/figures/TextTable.h"
 #include "ui/common/BackgroundPool.h"
@@ -213,8 +214,13 @@ void TestWindow::start(const systems::System& system) {
             out.cancelled = true;
         } catch (const std::bad_alloc&) {
             out.error = "Für diesen Test reicht der Arbeitsspeicher nicht.";
-        } catch (const std::exception& e) {
+        } catch (const base::Failure& e) {  // the files and the system, told in German
             out.error = QString::fromUtf8(e.what());
+        } catch (const std::exception& e) {
+            // Not a fault of the input: the reason is for the developer's terminal, the player
+            // is told in German.
+            qWarning("system test failed: %s", e.what());
+            out.error = "Der Test ist an einem Fehler des Programms gescheitert.";
         }
         return out;
     };
